@@ -53,7 +53,7 @@ QString KindOf(mode_t mode)
 
 std::optional<FileFailure> NotRegular(mode_t mode)
 {
-    return FileFailure{QStringLiteral("它是%1，不是普通文件。请选择游戏的 TPERSON.S10 文件。").arg(KindOf(mode))};
+    return FileFailure{QStringLiteral("它是%1，不是普通文件。").arg(KindOf(mode))};
 }
 
 std::optional<FileFailure> Failure(int error)
@@ -79,12 +79,9 @@ private:
     int fd_;
 };
 
-std::optional<FileFailure> TooLarge(qint64 size)
+std::optional<FileFailure> TooLarge(qint64 size, qint64 maxSize)
 {
-    return FileFailure{QStringLiteral("它有 %1 字节，超过了 %2 字节的上限；新武将登陆文件只有 28604 字节，"
-                                      "这不是新武将登陆文件。请选择游戏的 TPERSON.S10 文件。")
-                           .arg(size)
-                           .arg(kMaxFileSize)};
+    return FileFailure{QStringLiteral("它有 %1 字节，超过了 %2 字节的上限。").arg(size).arg(maxSize)};
 }
 
 } // namespace
@@ -140,7 +137,7 @@ void file_testing::SetStepHook(StepHook hook)
     stepHook = hook;
 }
 
-std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& contents)
+std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& contents, qint64 maxSize)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
@@ -148,8 +145,8 @@ std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& co
         return Failure(errno);
     if (!S_ISREG(info.st_mode))
         return NotRegular(info.st_mode);
-    if (info.st_size > kMaxFileSize)
-        return TooLarge(info.st_size);
+    if (info.st_size > maxSize)
+        return TooLarge(info.st_size, maxSize);
 
     // Non-blocking, in case a FIFO took the file's place since the check above.
     Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -161,13 +158,13 @@ std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& co
         return NotRegular(info.st_mode);
 
     // One byte more than the limit tells a file that grew past it since the check.
-    QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(info.st_size, kMaxFileSize) + 1), '\0');
+    QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(info.st_size, maxSize) + 1), '\0');
     qsizetype filled = 0;
     while (true) {
         if (filled == bytes.size()) {
-            if (bytes.size() > kMaxFileSize)
-                return TooLarge(filled);
-            bytes.resize(std::min<qsizetype>(bytes.size() * 2, kMaxFileSize + 1));
+            if (bytes.size() > maxSize)
+                return TooLarge(filled, maxSize);
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(bytes.size() * 2, maxSize + 1)));
         }
         const ssize_t n = ::read(fd.get(), bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
         if (n < 0 && errno == EINTR)

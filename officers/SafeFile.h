@@ -29,10 +29,12 @@ struct FileFailure {
     QString reason;
 };
 
-// Reads a whole regular file of at most kMaxFileSize bytes. Folders, FIFOs, devices and sockets
+// Reads a whole regular file of at most `maxSize` bytes. Folders, FIFOs, devices and sockets
 // are refused before they are opened for reading, and the opened file is checked again, so a
-// FIFO put in its place meanwhile cannot block.
-[[nodiscard]] std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& contents);
+// FIFO put in its place meanwhile cannot block. The reasons say what the thing is, not what
+// the caller wanted; callers add that.
+[[nodiscard]] std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& contents,
+                                                         qint64 maxSize = kMaxFileSize);
 
 // Replaces `path` with `bytes`: writes `path` + ".qm-tmp" in the same folder, syncs it, renames
 // it over `path` and syncs the folder (as far as the file system can: the new bytes are in
