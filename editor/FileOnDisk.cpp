@@ -78,31 +78,45 @@ FileOnDisk::SaveOutcome FileOnDisk::Save(Prompts& prompts, QWidget* parent, cons
                                          const OfficerTable& table)
 {
     const Busy busy(busy_);
-    const std::optional<QByteArray> expected = path == path_ ? std::optional(known_) : std::nullopt;
-    OfficerFileSave result = WriteOfficerFileIfUnchanged(path, table, expected);
-    if (result.changedOnDisk) {
-        const QString question =
-            QStringLiteral("文件“%1”在载入或上次保存之后被其他程序（例如游戏）改动了。\n\n"
-                           "覆盖：用编辑器里的武将覆盖文件里的武将（其他程序的改动会丢失）；\n"
-                           "重新载入：读入文件现在的内容（编辑器里未保存的修改会丢失）；\n"
-                           "取消：不保存，什么也不改。")
-                .arg(path);
-        switch (prompts.AskFileChanged(parent, question, true)) {
-        case Prompts::DiskAnswer::Overwrite:
-            result = WriteOfficerFileIfUnchanged(path, table, std::nullopt);
-            break;
-        case Prompts::DiskAnswer::Reload:
-            return SaveOutcome::ReloadWanted;
-        case Prompts::DiskAnswer::Cancel:
+    SaveOptions options;
+    if (path == path_)
+        options.expected = known_;
+    while (true) {
+        OfficerFileSave result = WriteOfficerFileIfUnchanged(path, table, options);
+        if (result.changedOnDisk) {
+            const QString question =
+                QStringLiteral("文件“%1”在载入或上次保存之后被其他程序（例如游戏）改动了。\n\n"
+                               "覆盖：用编辑器里的武将覆盖文件里的武将（其他程序的改动会丢失）；\n"
+                               "重新载入：读入文件现在的内容（编辑器里未保存的修改会丢失）；\n"
+                               "取消：不保存，什么也不改。")
+                    .arg(path);
+            switch (prompts.AskFileChanged(parent, question, true)) {
+            case Prompts::DiskAnswer::Overwrite:
+                options.expected.reset();
+                continue;
+            case Prompts::DiskAnswer::Reload:
+                return SaveOutcome::ReloadWanted;
+            case Prompts::DiskAnswer::Cancel:
+                return SaveOutcome::NotSaved;
+            }
+        }
+        if (result.readOnly) {
+            // Someone made the file read-only, perhaps to keep its officers as they are.
+            const QString question = QStringLiteral("文件“%1”是只读的：谁都没有写入它的权限，也许是有意防止它被改动。\n\n"
+                                                    "仍要保存吗？保存后它仍是只读的。")
+                                         .arg(path);
+            if (!prompts.Confirm(parent, question, QStringLiteral("仍然保存")))
+                return SaveOutcome::NotSaved;
+            options.allowReadOnly = true;
+            continue;
+        }
+        if (result.error) {
+            prompts.ErrorBox(parent, *result.error);
             return SaveOutcome::NotSaved;
         }
+        Track(path, result.written);
+        return SaveOutcome::Saved;
     }
-    if (result.error) {
-        prompts.ErrorBox(parent, *result.error);
-        return SaveOutcome::NotSaved;
-    }
-    Track(path, result.written);
-    return SaveOutcome::Saved;
 }
 
 bool FileOnDisk::AskReload(Prompts& prompts, QWidget* parent) const

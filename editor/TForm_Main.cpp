@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUndoStack>
 
 namespace {
@@ -26,6 +27,7 @@ TForm_Main::TForm_Main(const InstallDirEnv& env, QWidget* parent)
     , ui_(std::make_unique<Ui::TForm_Main>())
     , env_(env)
     , prompts_(env.prompts)
+    , openMark_(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/quillmark"))
 {
     ui_->setupUi(this);
     SetUpControls();
@@ -102,7 +104,11 @@ void TForm_Main::Menu_HelpClick()
 
 void TForm_Main::X1Click()
 {
-    const QString dir = ChooseInstallDir(this, env_);
+    // Cancel keeps the archives that are open; only an explicit empty choice closes them.
+    const std::optional<QString> chosen = ChooseInstallDir(this, env_);
+    if (!chosen)
+        return;
+    const QString dir = *chosen;
     FaceFile.Close();
     AddFaceFile.Close();
     if (dir.isEmpty()) {
@@ -131,12 +137,23 @@ void TForm_Main::LoadOfficerFile()
 // A failed load changes nothing: not the table, the list, the editor nor FileName.
 bool TForm_Main::LoadFrom(const QString& path)
 {
+    // Reloading the file this window holds is not opening it anew.
+    if (path != FileName && openMark_.HeldElsewhere(path)
+        && !prompts_.Confirm(this,
+                             QStringLiteral("文件“%1”已在另一个 Quillmark 窗口中打开。\n\n"
+                                            "两个窗口都修改并保存它时，后保存的一方会被告知文件已被改动，"
+                                            "只能在覆盖对方的修改和放弃自己的修改之间选择。最好只在一个窗口中编辑它。\n\n"
+                                            "仍要在这里打开吗？")
+                                 .arg(path),
+                             QStringLiteral("仍然打开")))
+        return false;
     QByteArray bytes;
     if (const std::optional<QString> error = ReadOfficerFile(path, OfficerTable, &bytes)) {
         prompts_.ErrorBox(this, *error);
         return false;
     }
     disk_.Track(path, bytes);
+    openMark_.Hold(path);
     FileName = path;
     ResetView();
     *savedTable_ = OfficerTable;

@@ -6,6 +6,7 @@
 #include "editor/TableUndo.h"
 #include "installdir/ResolveInstallDir.h"
 #include "officers/OfficerTable.h"
+#include "officers/OpenMark.h"
 #include "platform/Guard.h"
 #include "platform/Prompts.h"
 #include "portraits/FaceArchive.h"
@@ -149,6 +150,7 @@ private:
     bool selectedSinceLoad_ = false;
     bool closing_ = false;
     FileOnDisk disk_;
+    OpenMark openMark_;
 
     // Controls in the orders the rules use.
     std::array<QComboBox*, 7> choiceBoxes_{};

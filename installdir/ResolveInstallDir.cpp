@@ -33,9 +33,11 @@ QString KnownInstallDir(const InstallDirEnv& env)
     return ReadRememberedDir(env.iniDir, env.configDir);
 }
 
-QString ChooseInstallDir(QWidget* owner, const InstallDirEnv& env)
+std::optional<QString> ChooseInstallDir(QWidget* owner, const InstallDirEnv& env)
 {
     TForm_InstallDir dialog(owner, env.iniDir, env.prompts, env.configDir);
     env.showModal(dialog);
+    if (dialog.result() != QDialog::Accepted)
+        return std::nullopt;
     return dialog.InstallPath;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 class TForm_InstallDir;
@@ -38,5 +39,7 @@ QString ResolveInstallDir(QWidget* owner, const InstallDirEnv& env);
 // remembered one; empty when neither gives one.
 QString KnownInstallDir(const InstallDirEnv& env);
 
-// The chooser, always shown, whatever the registry holds; its answer (empty when cancelled).
-QString ChooseInstallDir(QWidget* owner, const InstallDirEnv& env);
+// The chooser, always shown, whatever the registry holds. Its answer when the player pressed OK
+// (empty for an explicit empty choice); nothing when the chooser was cancelled, by its button,
+// Escape or the title bar.
+std::optional<QString> ChooseInstallDir(QWidget* owner, const InstallDirEnv& env);

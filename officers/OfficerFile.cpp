@@ -3,7 +3,6 @@
 #include "RecordLayout.h"
 #include "codeconv/Jislib.h"
 
-#include "SafeFile.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -238,7 +237,7 @@ QString TooShort(const QString& path, qsizetype size)
 
 OfficerFileSave Failed(const QString& message)
 {
-    return {message, false, {}};
+    return {message, false, false, {}};
 }
 
 } // namespace
@@ -246,8 +245,10 @@ OfficerFileSave Failed(const QString& message)
 std::optional<QString> ReadOfficerFile(const QString& path, OfficerTable& table, QByteArray* loaded)
 {
     FileContents file;
-    if (const std::optional<FileFailure> failure = ReadRegularFile(path, file))
-        return QStringLiteral("无法打开文件“%1”：%2").arg(path, failure->reason);
+    if (const std::optional<FileFailure> failure = ReadRegularFile(path, file)) {
+        const QString advice = failure->error ? QString() : QStringLiteral("请选择游戏的 TPERSON.S10 文件。");
+        return QStringLiteral("无法打开文件“%1”：%2%3").arg(path, failure->reason, advice);
+    }
     if (file.bytes.size() < kOfficerFileSize)
         return TooShort(path, file.bytes.size());
     auto read = std::make_unique<OfficerTable>();
@@ -260,34 +261,44 @@ std::optional<QString> ReadOfficerFile(const QString& path, OfficerTable& table,
 
 std::optional<QString> WriteOfficerFile(const QString& path, const OfficerTable& table)
 {
-    return WriteOfficerFileIfUnchanged(path, table, std::nullopt).error;
+    SaveOptions options;
+    options.allowReadOnly = true;
+    return WriteOfficerFileIfUnchanged(path, table, options).error;
 }
 
-OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTable& table,
-                                            const std::optional<QByteArray>& expected)
+OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTable& table, const SaveOptions& options)
 {
     // Through a link the file it points to is replaced, so the link stays; the backup stays
     // beside the name the player chose.
     const QString canonical = QFileInfo(path).canonicalFilePath();
     const QString target = canonical.isEmpty() ? path : canonical;
     const QString backup = path + QStringLiteral(".bak");
+    const QString untouched = QStringLiteral("文件和备份都未改动。");
+
+    // Another window or program saving the same file would otherwise interleave with this
+    // save and cut the file or lose one of the two saves without a word.
+    WriterLock lock;
+    if (const std::optional<FileFailure> failure = lock.Take(target, options.lockWaitMs))
+        return Failed(QStringLiteral("无法保存文件“%1”：%2%3").arg(path, failure->reason, untouched));
 
     // Patch the file as it is on disk now, so that bytes the editor does not own stay current.
     // Nothing is touched before the file has been read whole and found sound.
     FileContents current;
     if (const std::optional<FileFailure> failure = ReadRegularFile(target, current))
-        return Failed(QStringLiteral("无法保存文件“%1”：%2文件未保存。").arg(path, failure->reason));
+        return Failed(QStringLiteral("无法保存文件“%1”：%2%3").arg(path, failure->reason, untouched));
     if (current.bytes.size() < kOfficerFileSize) {
-        if (expected && expected->size() >= kOfficerFileSize)
+        if (options.expected && options.expected->size() >= kOfficerFileSize)
             return Failed(QStringLiteral("文件“%1”在打开之后被其他程序截短了，现在只有 %2 字节。"
-                                         "请关闭正在写它的程序（例如游戏）后再保存。文件和备份“%3”都未改动。")
+                                         "请关闭正在写它的程序（例如游戏）后再保存。%3")
                               .arg(path)
                               .arg(current.bytes.size())
-                              .arg(backup));
-        return Failed(TooShort(path, current.bytes.size()) + QStringLiteral("文件未保存。"));
+                              .arg(untouched));
+        return Failed(TooShort(path, current.bytes.size()) + QStringLiteral("文件未保存；") + untouched);
     }
-    if (expected && current.bytes != *expected)
-        return {std::nullopt, true, {}};
+    if (options.expected && current.bytes != *options.expected)
+        return {std::nullopt, true, false, {}};
+    if ((current.mode & 0222) == 0 && !options.allowReadOnly)
+        return {std::nullopt, false, true, {}};
 
     QByteArray patched = current.bytes;
     PatchOfficerRecords(patched, table);
@@ -295,10 +306,23 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
     // The backup is the very bytes just checked, with the file's own permissions.
     if (const std::optional<FileFailure> failure =
             ReplaceFile(backup, current.bytes, current.mode, current.owner, current.group))
-        return Failed(QStringLiteral("无法写入备份“%1”：%2文件“%3”未改动。").arg(backup, failure->reason, path));
+        return Failed(QStringLiteral("无法写入备份“%1”：%2文件“%3”和原来的备份都未改动。").arg(backup, failure->reason, path));
+    // The game may write the file at any moment; what it wrote since the read above must not
+    // vanish under the rename.
+    const LastCheck stillAsRead = [&]() -> std::optional<FileFailure> {
+        FileContents now;
+        if (const std::optional<FileFailure> failure = ReadRegularFile(target, now))
+            return failure;
+        if (now.bytes != current.bytes)
+            return FileFailure{{}, 0, true};
+        return std::nullopt;
+    };
     if (const std::optional<FileFailure> failure =
-            ReplaceFile(target, patched, current.mode, current.owner, current.group))
+            ReplaceFile(target, patched, current.mode, current.owner, current.group, stillAsRead)) {
+        if (failure->changedMeanwhile)
+            return {std::nullopt, true, false, {}};
         return Failed(QStringLiteral("无法保存文件“%1”：%2文件未改动，备份“%3”是它的完整副本。")
                           .arg(path, failure->reason, backup));
-    return {std::nullopt, false, std::move(patched)};
+    }
+    return {std::nullopt, false, false, std::move(patched)};
 }

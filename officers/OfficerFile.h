@@ -2,6 +2,7 @@
 
 #include "OfficerTable.h"
 #include "RecordLayout.h"
+#include "SafeFile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -38,15 +39,29 @@ int UnshownCharacters(const QByteArray& file, int slot, Field field);
 // Checks the file, writes its current bytes to path + ".bak" atomically, then replaces the file
 // atomically with those bytes patched from the table. On failure returns a message; the file is
 // then unchanged and the backup holds either its earlier bytes or a full copy of the file.
+// A read-only file is saved too (and stays read-only); the window asks first.
 [[nodiscard]] std::optional<QString> WriteOfficerFile(const QString& path, const OfficerTable& table);
 
 struct OfficerFileSave {
-    std::optional<QString> error; // nothing was saved
-    bool changedOnDisk = false;   // the file is not the expected bytes; nothing was touched
+    std::optional<QString> error; // nothing was saved; says what became of the file and the backup
+    bool changedOnDisk = false;   // the file is not the expected bytes; the file was not touched
+    bool readOnly = false;        // nobody may write the file, and that was not allowed; nothing was touched
     QByteArray written;           // after a save: the bytes now in the file
 };
 
-// WriteOfficerFile, but only over the file as it was loaded or last saved: when `expected` is
-// given and the file's bytes differ from it, nothing is touched and changedOnDisk is set.
+struct SaveOptions {
+    // The file as it was loaded or last saved; when the file's bytes differ, nothing is touched
+    // and changedOnDisk is set. Without it the file is taken as it is now.
+    std::optional<QByteArray> expected;
+    // Whether a file without write permission for anyone may be replaced.
+    bool allowReadOnly = false;
+    // How long to wait for another program that is saving the same file.
+    int lockWaitMs = WriterLock::kWaitMs;
+};
+
+// WriteOfficerFile with the checks a window needs. One save at a time holds the file's lock.
+// The file is compared again just before it is replaced; when it changed after it was read (the
+// game wrote it), nothing is replaced and changedOnDisk is set, though the backup may by then
+// hold the bytes that were read.
 [[nodiscard]] OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTable& table,
-                                                          const std::optional<QByteArray>& expected);
+                                                          const SaveOptions& options);

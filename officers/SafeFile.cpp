@@ -1,12 +1,19 @@
 #include "SafeFile.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -56,9 +63,9 @@ std::optional<FileFailure> NotRegular(mode_t mode)
     return FileFailure{QStringLiteral("它是%1，不是普通文件。").arg(KindOf(mode))};
 }
 
-std::optional<FileFailure> Failure(int error)
+std::optional<FileFailure> Failure(int error, const QString& path)
 {
-    return FileFailure{SystemReason(error)};
+    return FileFailure{SystemReason(error, path), error};
 }
 
 class Descriptor {
@@ -86,50 +93,93 @@ std::optional<FileFailure> TooLarge(qint64 size, qint64 maxSize)
 
 } // namespace
 
+namespace {
+
+struct Reason {
+    int error;
+    const char* text; // UTF-8
+};
+
+// What the player reads for each error a file operation can meet. The system's own texts are
+// English and name no remedy, so none of them is shown.
+constexpr Reason kReasons[] = {
+    {ENOSPC, "磁盘空间不足。请腾出一些空间后再试。"},
+    {EDQUOT, "磁盘空间不足（超出了磁盘配额）。请腾出一些空间后再试。"},
+    {EFBIG, "文件超过了这个磁盘允许的大小。"},
+    {EACCES, "没有权限。请检查文件和所在文件夹的权限。"},
+    {EPERM, "操作不被允许。请检查文件和所在文件夹的权限，以及文件是否被设为不可更改。"},
+    {EROFS, "所在的文件系统是只读的。请以可写方式挂载该磁盘，或把文件复制到可写的位置。"},
+    {EISDIR, "这是一个文件夹。请把它移走或改名后再试。"},
+    {ENOENT, "文件或文件夹不存在。请检查它是否被移动、改名或删除。"},
+    {ENOTDIR, "路径中有一部分不是文件夹。请检查文件的位置。"},
+    {EEXIST, "已有同名的文件或文件夹。请把它移走或改名后再试。"},
+    {ENOTEMPTY, "文件夹不是空的。"},
+    {EIO, "读写磁盘时出错。请检查磁盘或存储设备是否正常连接。"},
+    {ETXTBSY, "文件正被占用。请关闭正在使用它的程序后再试。"},
+    {EBUSY, "文件或磁盘正被占用。请关闭正在使用它的程序后再试。"},
+    {EAGAIN, "文件暂时无法使用。请稍后再试。"},
+    {EINTR, "操作被中断了。请再试一次。"},
+    {EMFILE, "打开的文件太多。请关闭一些程序后再试。"},
+    {ENFILE, "系统打开的文件太多。请关闭一些程序后再试。"},
+    {ENAMETOOLONG, "文件名或路径太长。请把文件放到路径短一些的文件夹里。"},
+    {ELOOP, "符号链接层数太多或形成了循环。请检查路径中的符号链接。"},
+    {EXDEV, "文件跨越了不同的磁盘或文件系统。请把文件放在一个普通的文件夹里再试。"},
+    {EMLINK, "文件夹中的链接太多。"},
+    {ENXIO, "设备不可用。请检查磁盘是否仍然连接。"},
+    {ENODEV, "设备不可用。请检查磁盘是否仍然连接。"},
+    {ENOMEM, "内存不足。请关闭一些程序后再试。"},
+    {ESTALE, "网络文件系统上的文件已失效。请重新挂载该网络磁盘，或重新打开文件。"},
+    {ETIMEDOUT, "访问磁盘或网络超时。请检查网络磁盘的连接后再试。"},
+    {EHOSTDOWN, "网络磁盘所在的主机无法访问。请检查网络连接。"},
+    {EHOSTUNREACH, "网络磁盘所在的主机无法访问。请检查网络连接。"},
+    {ENETDOWN, "网络不可用。请检查网络连接后再试。"},
+    {ENETUNREACH, "网络不可用。请检查网络连接后再试。"},
+    {ECONNRESET, "与网络磁盘的连接中断了。请检查网络连接后再试。"},
+    {ENOTCONN, "网络磁盘未连接。请重新连接后再试。"},
+    {ECONNABORTED, "与网络磁盘的连接中断了。请检查网络连接后再试。"},
+    {ENOLCK, "系统无法为文件加锁。请稍后再试。"},
+    {EILSEQ, "文件名含有这个磁盘不接受的字符。请给文件或文件夹换一个名字。"},
+    {EINVAL, "文件名或操作不被这个磁盘接受。请给文件换一个名字，或把它放到普通的文件夹里。"},
+    {EOPNOTSUPP, "这个磁盘不支持所需的操作。请把文件放到普通的本地磁盘上。"},
+    {ENOSYS, "这个磁盘不支持所需的操作。请把文件放到普通的本地磁盘上。"},
+    {EOVERFLOW, "文件太大，无法处理。"},
+    {EBADF, "程序内部的文件句柄无效。请再试一次。"},
+    {EFAULT, "程序内部出错。请再试一次。"},
+    {ECANCELED, "操作被取消了。"},
+    {EUCLEAN, "磁盘上的文件系统已损坏。请检查并修复该磁盘。"},
+    {ENOMEDIUM, "驱动器中没有介质。请插入磁盘后再试。"},
+    {EREMOTEIO, "远程读写出错。请检查网络磁盘后再试。"},
+};
+
+} // namespace
+
 QString SystemReason(int error)
 {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("磁盘空间不足。请腾出一些空间后再试。");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("没有权限。请检查文件和所在文件夹的权限。");
-    case EROFS:
-        return QStringLiteral("所在的文件系统是只读的。请以可写方式挂载该磁盘，或把文件复制到可写的位置。");
-    case EISDIR:
-        return QStringLiteral("这是一个文件夹。请把它移走或改名后再试。");
-    case ENOENT:
-        return QStringLiteral("文件或文件夹不存在。请检查它是否被移动、改名或删除。");
-    case ENOTDIR:
-        return QStringLiteral("路径中有一部分不是文件夹。请检查文件的位置。");
-    case EIO:
-        return QStringLiteral("读写磁盘时出错。请检查磁盘或存储设备是否正常连接。");
-    case ETXTBSY:
-    case EBUSY:
-        return QStringLiteral("文件正被占用。请关闭正在使用它的程序后再试。");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("打开的文件太多。请关闭一些程序后再试。");
-    case ENAMETOOLONG:
-        return QStringLiteral("文件名或路径太长。");
-    case ELOOP:
-        return QStringLiteral("符号链接层数太多或形成了循环。");
-    case EFBIG:
-        return QStringLiteral("文件超过了系统允许的大小。");
-    case ENXIO:
-    case ENODEV:
-        return QStringLiteral("设备不可用。请检查磁盘是否仍然连接。");
-    case ENOMEM:
-        return QStringLiteral("内存不足。请关闭一些程序后再试。");
-    default:
-        return QStringLiteral("系统错误 %1（%2）。").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
-    }
+    for (const Reason& reason : kReasons)
+        if (reason.error == error)
+            return QString::fromUtf8(reason.text);
+    return QStringLiteral("发生了未预料的系统错误（错误号 %1）。请再试一次；如果仍然失败，请把这个错误号告诉开发者。").arg(error);
 }
 
-QString TemporaryNameFor(const QString& path)
+QString SystemReason(int error, const QString& path)
 {
-    return path + QStringLiteral(".qm-tmp");
+    // Qt reads a name that is not UTF-8 with replacement characters, so the name it gives back
+    // is no longer the one on disk.
+    if (error == ENOENT && path.contains(QChar::ReplacementCharacter))
+        return QStringLiteral("文件名或它所在文件夹的名字不是有效的 UTF-8 编码（也许是从 Windows 复制来的 GBK "
+                              "名字），所以无法按这个名字找到它。请把文件夹或文件改成 UTF-8 的名字（例如在文件管理器中"
+                              "重命名），或者以正确的字符集重新挂载该磁盘（例如 mount 的 iocharset=utf8 选项）。");
+    return SystemReason(error);
+}
+
+bool IsTemporaryOf(const QString& name, const QString& fileName)
+{
+    return name.startsWith(fileName + QStringLiteral(".qm-tmp"));
+}
+
+QString LockNameFor(const QString& path)
+{
+    return path + QStringLiteral(".lock");
 }
 
 void file_testing::SetStepHook(StepHook hook)
@@ -142,7 +192,7 @@ std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& co
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     if (::stat(name.constData(), &info) != 0)
-        return Failure(errno);
+        return Failure(errno, path);
     if (!S_ISREG(info.st_mode))
         return NotRegular(info.st_mode);
     if (info.st_size > maxSize)
@@ -151,9 +201,9 @@ std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& co
     // Non-blocking, in case a FIFO took the file's place since the check above.
     Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd)
-        return Failure(errno);
+        return Failure(errno, path);
     if (::fstat(fd.get(), &info) != 0)
-        return Failure(errno);
+        return Failure(errno, path);
     if (!S_ISREG(info.st_mode))
         return NotRegular(info.st_mode);
 
@@ -170,7 +220,7 @@ std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& co
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return Failure(errno);
+            return Failure(errno, path);
         if (n == 0)
             break;
         filled += n;
@@ -180,36 +230,95 @@ std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& co
     return std::nullopt;
 }
 
+namespace {
+
+// Whether the process that wrote a temporary name (".qm-tmp-<pid>-<random>") may still be
+// writing it. A name without a process, as earlier versions wrote, is a leftover.
+bool WriterAlive(const QString& name, const QString& fileName)
+{
+    const QString rest = name.mid(fileName.size() + QStringLiteral(".qm-tmp").size());
+    if (!rest.startsWith(u'-'))
+        return false;
+    bool ok = false;
+    const qint64 pid = rest.mid(1).section(u'-', 0, 0).toLongLong(&ok);
+    if (!ok || pid <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+// Deletes what replaces of `path` by processes that are gone left beside it.
+void RemoveLeftovers(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString fileName = info.fileName();
+    QDir folder = info.absoluteDir();
+    const QStringList names = folder.entryList({fileName + QStringLiteral(".qm-tmp*")},
+                                               QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : names)
+        if (IsTemporaryOf(name, fileName) && !WriterAlive(name, fileName))
+            ::unlink(QFile::encodeName(folder.filePath(name)).constData()); // a link goes, not its target
+}
+
+QByteArray RandomSuffix()
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix(8, 'a');
+    for (char& c : suffix)
+        c = kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetters - 1))];
+    return suffix;
+}
+
+// Whether the folder of `path` has less room than `needed` more bytes. FAT through FUSE says
+// "not permitted" when it is full; the free space tells the truth.
+bool OutOfSpace(const QString& path, qint64 needed)
+{
+    struct statvfs fs {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::statvfs(folder.constData(), &fs) != 0)
+        return false;
+    return static_cast<qint64>(fs.f_bavail) * static_cast<qint64>(fs.f_frsize) < std::max<qint64>(needed, 1);
+}
+
+} // namespace
+
 std::optional<FileFailure> ReplaceFile(const QString& path, const QByteArray& bytes, mode_t mode, uid_t owner,
-                                       gid_t group)
+                                       gid_t group, const LastCheck& lastCheck)
 {
     const QByteArray target = QFile::encodeName(path);
-    const QByteArray temporary = QFile::encodeName(TemporaryNameFor(path));
-    auto fail = [&](int error) {
-        ::unlink(temporary.constData());
-        return Failure(error);
-    };
+    RemoveLeftovers(path);
 
-    // What an earlier, killed save left there is ours to replace.
-    if (::unlink(temporary.constData()) != 0 && errno != ENOENT)
-        return Failure(errno);
     int opened = -1;
-    if (const int error = Run(FileStep::Open, [&] {
+    QByteArray temporary;
+    for (int attempt = 0;; ++attempt) {
+        temporary = target + ".qm-tmp-" + QByteArray::number(::getpid()) + '-' + RandomSuffix();
+        const int error = Run(FileStep::Open, [&] {
             return opened = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        }))
-        return Failure(error);
+        });
+        if (!error)
+            break;
+        if (error != EEXIST || attempt == 8)
+            return Failure(error, path);
+    }
     Descriptor fd(opened);
+    qsizetype written = 0;
+    auto fail = [&](int error) {
+        if ((error == EPERM || error == EACCES) && OutOfSpace(path, bytes.size() - written))
+            error = ENOSPC;
+        ::unlink(temporary.constData());
+        return Failure(error, path);
+    };
 
     // In pieces, so that a short write on a full disk goes on until the system names the error.
     constexpr qsizetype kPiece = 8192;
-    for (qsizetype done = 0; done < bytes.size();) {
-        const size_t piece = static_cast<size_t>(std::min(kPiece, bytes.size() - done));
+    while (written < bytes.size()) {
+        const size_t piece = static_cast<size_t>(std::min(kPiece, bytes.size() - written));
         ssize_t n = 0;
-        if (const int error = Run(FileStep::Write, [&] { return n = ::write(fd.get(), bytes.constData() + done, piece); }))
+        if (const int error =
+                Run(FileStep::Write, [&] { return n = ::write(fd.get(), bytes.constData() + written, piece); }))
             return fail(error);
         if (n == 0)
             return fail(ENOSPC);
-        done += n;
+        written += n;
     }
 
     struct stat info {};
@@ -231,6 +340,13 @@ std::optional<FileFailure> ReplaceFile(const QString& path, const QByteArray& by
         closeError = errno;
     if (closeError)
         return fail(closeError);
+    // As late as possible: whatever changes the file after this check is lost to the rename.
+    if (lastCheck) {
+        if (std::optional<FileFailure> failure = lastCheck()) {
+            ::unlink(temporary.constData());
+            return failure;
+        }
+    }
     if (const int error = Run(FileStep::Rename, [&] { return ::rename(temporary.constData(), target.constData()); }))
         return fail(error);
 
@@ -240,4 +356,55 @@ std::optional<FileFailure> ReplaceFile(const QString& path, const QByteArray& by
     if (dir)
         Run(FileStep::SyncFolder, [&] { return ::fsync(dir.get()); });
     return std::nullopt;
+}
+
+WriterLock::~WriterLock()
+{
+    Release();
+}
+
+void WriterLock::Release()
+{
+    if (fd_ < 0)
+        return;
+    // Removed while still locked, so that whoever waits on this file finds it gone and makes
+    // a new one rather than locking a name nobody else sees.
+    ::unlink(name_.constData());
+    ::close(fd_);
+    fd_ = -1;
+}
+
+std::optional<FileFailure> WriterLock::Take(const QString& path, int waitMs)
+{
+    Release();
+    name_ = QFile::encodeName(LockNameFor(path));
+    QDeadlineTimer deadline(waitMs);
+    while (true) {
+        int opened = -1;
+        if (const int error = Run(FileStep::Lock, [&] {
+                return opened = ::open(name_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            }))
+            return Failure(error, path);
+        Descriptor fd(opened);
+        int locked = 0;
+        while ((locked = ::flock(fd.get(), LOCK_EX | LOCK_NB)) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
+            if (deadline.hasExpired())
+                return FileFailure{QStringLiteral("另一个程序（也许是本编辑器的另一个窗口）正在保存这个文件。"
+                                                  "请等它保存完，再保存一次。"),
+                                   EWOULDBLOCK};
+            QThread::msleep(20);
+        }
+        if (locked != 0) {
+            // A file system without locks (some FUSE drivers): written as before, unlocked.
+            ::unlink(name_.constData());
+            return std::nullopt;
+        }
+        // The holder before us removes the name as it lets go: lock the file the name names now.
+        struct stat held {}, named {};
+        if (::fstat(fd.get(), &held) == 0 && ::stat(name_.constData(), &named) == 0 && held.st_ino == named.st_ino
+            && held.st_dev == named.st_dev) {
+            fd_ = fd.release();
+            return std::nullopt;
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <sys/types.h>
 
@@ -27,6 +28,8 @@ struct FileContents {
 // A failure, as a Chinese sentence or two.
 struct FileFailure {
     QString reason;
+    int error = 0;                 // the system's error number, 0 when none applies
+    bool changedMeanwhile = false; // a last check found the file changed; nothing was replaced
 };
 
 // Reads a whole regular file of at most `maxSize` bytes. Folders, FIFOs, devices and sockets
@@ -36,22 +39,59 @@ struct FileFailure {
 [[nodiscard]] std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& contents,
                                                          qint64 maxSize = kMaxFileSize);
 
-// Replaces `path` with `bytes`: writes `path` + ".qm-tmp" in the same folder, syncs it, renames
-// it over `path` and syncs the folder (as far as the file system can: the new bytes are in
-// place by then, so a folder that cannot be synced is no failure). The temporary name is fixed, so a save that was killed
-// leaves at most that one file, which the next replace overwrites. Permission bits and owner
-// that the file system cannot keep (FAT, some FUSE drivers) are not an error.
+// Run just before the rename that replaces a file: a failure stops the replace, and the file
+// keeps its old bytes.
+using LastCheck = std::function<std::optional<FileFailure>()>;
+
+// Replaces `path` with `bytes`: writes a temporary file of its own beside `path`, syncs it, runs
+// `lastCheck`, renames the temporary file over `path` and syncs the folder (as far as the file
+// system can: the new bytes are in place by then, so a folder that cannot be synced is no
+// failure). Each replace has a temporary name of its own (see IsTemporaryOf), created
+// exclusively, so two writers never share or delete each other's; one left by a killed process
+// is deleted by the next replace of the same file. Permission bits and owner that the file
+// system cannot keep (FAT, some FUSE drivers) are not an error.
 [[nodiscard]] std::optional<FileFailure> ReplaceFile(const QString& path, const QByteArray& bytes, mode_t mode,
-                                                     uid_t owner, gid_t group);
+                                                     uid_t owner, gid_t group, const LastCheck& lastCheck = {});
 
 // The Chinese reason for a system error number, with advice where the player can act on it.
+// Never the system's own (English) text.
 QString SystemReason(int error);
+// As SystemReason, for an error met on `path`: a name the system cannot have (one that is not
+// valid UTF-8, such as a GBK name copied from Windows) is said to be that.
+QString SystemReason(int error, const QString& path);
 
-// The name of the temporary file ReplaceFile writes beside `path`.
-QString TemporaryNameFor(const QString& path);
+// Whether `name` (a file name without folder) is a temporary file that ReplaceFile writes for
+// a file named `fileName` in the same folder.
+bool IsTemporaryOf(const QString& name, const QString& fileName);
 
-// Steps of ReplaceFile at which tests can make a call fail or stop the process.
-enum class FileStep : std::uint8_t { Open, Write, SetMode, SetOwner, Sync, Close, Rename, SyncFolder };
+// One writer at a time: an exclusive lock on `path` + ".lock", held while the object lives and
+// released (the lock file removed) on destruction. The system drops the lock of a process that
+// dies, so a lock file left by a crash never blocks. File systems that cannot lock at all are
+// written without it.
+class WriterLock {
+public:
+    WriterLock() = default;
+    ~WriterLock();
+    WriterLock(const WriterLock&) = delete;
+    WriterLock& operator=(const WriterLock&) = delete;
+
+    // Takes the lock, waiting up to `waitMs` for another writer to finish.
+    [[nodiscard]] std::optional<FileFailure> Take(const QString& path, int waitMs);
+    void Release();
+
+    // How long a second writer waits before it reports the first one.
+    static constexpr int kWaitMs = 3000;
+
+private:
+    int fd_ = -1;
+    QByteArray name_;
+};
+
+// The name of the lock file WriterLock uses for `path`.
+QString LockNameFor(const QString& path);
+
+// Steps of ReplaceFile and WriterLock at which tests can make a call fail or stop the process.
+enum class FileStep : std::uint8_t { Open, Write, SetMode, SetOwner, Sync, Close, Rename, SyncFolder, Lock };
 
 namespace file_testing {
 // Called before each step; a non-zero result is taken as the step's error number and the step's

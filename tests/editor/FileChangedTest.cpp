@@ -1,6 +1,7 @@
 #include "support/MainWindowFixture.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -144,6 +145,59 @@ TEST_F(FileChangedTest, AChangeOnDiskOffersToReloadWhileNothingIsUnsaved)
     window->Menu_SaveClick();
     ASSERT_EQ(prompts.shown.size(), 4u);
     EXPECT_EQ(prompts.shown[3].caption, "overwrite");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FileChangedTest, AReadOnlyFileIsReplacedOnlyWhenThePlayerSaysSoAndStaysReadOnly)
+{
+    Open(OfficerFile());
+    const QByteArray sample = Bytes(OfficerFile());
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(OfficerFile(), readOnly));
+    CommitWuli(1, "90");
+
+    for (const bool goAhead : {false, true}) {
+        SCOPED_TRACE(goAhead);
+        prompts.shown.clear();
+        prompts.confirmAnswers = {goAhead};
+        window->Menu_SaveClick();
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].kind, Kind::Confirm);
+        EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("只读"))) << prompts.shown[0].text.toStdString();
+        EXPECT_EQ(Bytes(OfficerFile()) == sample, !goAhead);
+        EXPECT_EQ(window->IsModified(), !goAhead);
+        EXPECT_EQ(QFile::permissions(OfficerFile()) & 0x7077, readOnly & 0x7077); // root may write anyway
+    }
+}
+
+TEST_F(FileChangedTest, OpeningAFileAnotherWindowHasOpenAsksFirst)
+{
+    // Another running copy of the program, with the file open.
+    OpenMark other(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/quillmark");
+    other.Hold(OfficerFile());
+
+    for (const bool goAhead : {false, true}) {
+        SCOPED_TRACE(goAhead);
+        prompts.shown.clear();
+        prompts.confirmAnswers = {goAhead};
+        Open(OfficerFile());
+        ASSERT_EQ(prompts.shown.size(), 2u); // the open dialog, then the question
+        EXPECT_EQ(prompts.shown[1].kind, Kind::Confirm);
+        EXPECT_TRUE(prompts.shown[1].text.contains(QStringLiteral("另一个 Quillmark 窗口"))) << prompts.shown[1].text.toStdString();
+        EXPECT_EQ(window->FileName, goAhead ? OfficerFile() : QString());
+    }
+
+    // Reloading the file the window holds asks nothing; once the other lets go, neither does Open.
+    prompts.shown.clear();
+    window->R1Click();
+    EXPECT_TRUE(prompts.shown.empty());
+    other.Drop();
+    window->FileName.clear();
+    Open(OfficerFile());
+    EXPECT_EQ(prompts.shown.size(), 1u) << "only the open dialog";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "app/TForm_Help.h"
 
+#include <QPushButton>
+#include <QTreeView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -133,17 +135,13 @@ TEST_F(MainWindowTest, CtrlHInsideAnEditBoxOpensTheAboutBox)
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(MainWindowTest, TheDirectoryCommandReopensOrClosesTheArchives)
+TEST_F(MainWindowTest, TheDirectoryCommandReopensOrClosesTheArchivesAndCancelChangesNothing)
 {
-    chooser = [](TForm_InstallDir& d) { d.Btn_CancelClick(); };
-    CreateWindow();
-    window->X1Click();
-    EXPECT_EQ(prompts.Texts(), QStringList{QStringLiteral("无法定位安装路径,可能无法显示头像!")});
-    EXPECT_FALSE(window->FaceFile.IsOpen());
-    EXPECT_FALSE(window->AddFaceFile.IsOpen());
-
     const QString dir = game.path();
-    chooser = [dir](TForm_InstallDir& d) { d.InstallPath = dir; };
+    chooser = [dir](TForm_InstallDir& d) {
+        d.InstallPath = dir;
+        d.accept();
+    };
     CreateWindow(); // a window whose chooser answers the game directory
     window->FaceFile.Close();
     prompts.shown.clear();
@@ -151,6 +149,30 @@ TEST_F(MainWindowTest, TheDirectoryCommandReopensOrClosesTheArchives)
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_TRUE(window->FaceFile.IsOpen());
     EXPECT_TRUE(window->AddFaceFile.IsOpen());
+
+    const std::pair<const char*, std::function<void(TForm_InstallDir&)>> cancels[] = {
+        {"cancel_button", [](TForm_InstallDir& d) { d.Btn_Cancel->click(); }},
+        {"escape", [](TForm_InstallDir& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"title_bar", [](TForm_InstallDir& d) { d.close(); }},
+    };
+    for (const auto& [name, cancel] : cancels) {
+        SCOPED_TRACE(name);
+        chooser = cancel;
+        window->X1Click();
+        EXPECT_TRUE(prompts.shown.empty());
+        EXPECT_TRUE(window->FaceFile.IsOpen()) << "the open archives stay open";
+        EXPECT_TRUE(window->AddFaceFile.IsOpen());
+    }
+
+    // Only OK with no folder chosen closes them.
+    chooser = [](TForm_InstallDir& d) {
+        d.ShellTreeView_InstallDir->selectionModel()->clearSelection();
+        d.Btn_OkClick();
+    };
+    window->X1Click();
+    EXPECT_EQ(prompts.Texts(), QStringList{QStringLiteral("无法定位安装路径,可能无法显示头像!")});
+    EXPECT_FALSE(window->FaceFile.IsOpen());
+    EXPECT_FALSE(window->AddFaceFile.IsOpen());
 }
 
 TEST_F(MainWindowTest, UnsavedEditsAreAskedAboutBeforeTheyAreDropped)

@@ -4,7 +4,10 @@
 
 #include "InstallDirFixtures.h"
 
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
+#include "installdir/InstallDirDialog.h"
 
 #include <optional>
 
@@ -118,16 +121,27 @@ TEST(KnownInstallDir, IsTheRegistryElseTheRememberedDirectoryAndNeverAsks)
     }
 }
 
-TEST(ChooseInstallDir, IsAlwaysShownAndTheTitleBarKeepsTheIniValue)
+TEST(ChooseInstallDir, IsAlwaysShownAndOnlyOkGivesAnAnswer)
 {
     QTemporaryDir iniDir;
     WriteFile(InstallIniPath(iniDir.path()), "/from/ini");
     FakeRegistry registry({Kind::Text, "C:\\Koei"});
     RecordingPrompts prompts;
-    ModalDriver chooser([](TForm_InstallDir& dialog) { dialog.close(); });
-
-    EXPECT_EQ(ChooseInstallDir(nullptr, {registry, prompts, iniDir.path(), chooser.Show()}), "/from/ini");
-    EXPECT_EQ(chooser.shown, 1);
+    const std::pair<const char*, std::function<void(TForm_InstallDir&)>> cancels[] = {
+        {"title_bar", [](TForm_InstallDir& dialog) { dialog.close(); }},
+        {"cancel_button", [](TForm_InstallDir& dialog) { dialog.Btn_Cancel->click(); }},
+    };
+    for (const auto& [name, cancel] : cancels) {
+        SCOPED_TRACE(name);
+        ModalDriver chooser(cancel);
+        EXPECT_EQ(ChooseInstallDir(nullptr, {registry, prompts, iniDir.path(), chooser.Show()}), std::nullopt);
+        EXPECT_EQ(chooser.shown, 1);
+    }
+    ModalDriver emptyChoice([](TForm_InstallDir& dialog) {
+        dialog.ShellTreeView_InstallDir->selectionModel()->clearSelection();
+        dialog.Btn_Ok->click();
+    });
+    EXPECT_EQ(ChooseInstallDir(nullptr, {registry, prompts, iniDir.path(), emptyChoice.Show()}), QString());
     EXPECT_TRUE(registry.lookups.isEmpty()) << "the command does not consult the registry";
 }
 

@@ -24,10 +24,16 @@ inline void ExpectClearMessage(QString message, const QString& path, const char*
     EXPECT_FALSE(message.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}")))) << message.toStdString();
 }
 
-// Nothing but the file, its backup and the names in `allowed` is in a folder.
+// Nothing but the file, its backup and the names in `allowed` (wildcards allowed) is in a folder.
 inline void ExpectNothingElseIn(const QString& folder, const QStringList& allowed = {})
 {
+    auto isAllowed = [&](const QString& entry) {
+        for (const QString& pattern : allowed)
+            if (QRegularExpression::fromWildcard(pattern, Qt::CaseSensitive).match(entry).hasMatch())
+                return true;
+        return false;
+    };
     for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
-        EXPECT_TRUE(entry == "TPERSON.S10" || entry == "TPERSON.S10.bak" || allowed.contains(entry))
+        EXPECT_TRUE(entry == "TPERSON.S10" || entry == "TPERSON.S10.bak" || isAllowed(entry))
             << "left behind: " << entry.toStdString();
 }

@@ -4,10 +4,14 @@
 #include "officers/SafeFile.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <cstdlib>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -123,10 +127,41 @@ TEST_F(SaveFaultsTest, AFailedStepSaysWhatHappenedAndKeepsTheFileAndAFullBackup)
 
 TEST_F(SaveFaultsTest, AnUncommonErrorStillNamesItsNumber)
 {
-    Inject({FileStep::Rename, EXDEV, 2});
+    Inject({FileStep::Rename, ECHRNG, 2});
     const std::optional<QString> error = WriteOfficerFile(path, table);
     ASSERT_TRUE(error);
-    EXPECT_TRUE(error->contains(QStringLiteral("系统错误 %1").arg(EXDEV))) << error->toStdString();
+    ExpectClearMessage(*error, path, "错误号");
+    EXPECT_TRUE(error->contains(QString::number(ECHRNG))) << error->toStdString();
+}
+
+TEST(SystemReasonTest, EveryErrorNumberReadsAsChineseWithoutTheSystemsEnglish)
+{
+    for (int error = 1; error < 134; ++error) {
+        SCOPED_TRACE(error);
+        const QString reason = SystemReason(error);
+        EXPECT_FALSE(reason.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}")))) << reason.toStdString();
+        EXPECT_TRUE(reason.endsWith(u'。')) << reason.toStdString();
+    }
+}
+
+TEST(SystemReasonTest, ANameThatIsNotUtf8IsSaidToBeThat)
+{
+    // A folder copied from Windows with a GBK name ("张" is D5 C5): Qt reads it with a
+    // replacement character, and the name it gives back finds nothing.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray gbkFolder = QFile::encodeName(dir.path()) + "/\xD5\xC5";
+    ASSERT_EQ(::mkdir(gbkFolder.constData(), 0700), 0);
+    const QString path = QFile::decodeName(gbkFolder) + "/TPERSON.S10";
+    ASSERT_TRUE(path.contains(QChar::ReplacementCharacter));
+
+    OfficerTable table{};
+    const std::optional<QString> error = ReadOfficerFile(path, table);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->contains(QStringLiteral("不是有效的 UTF-8"))) << error->toStdString();
+    EXPECT_FALSE(error->contains(QStringLiteral("不存在"))) << error->toStdString();
+    // A name that is merely missing is still missing.
+    EXPECT_TRUE(ReadOfficerFile(dir.filePath("nothing"), table)->contains(QStringLiteral("不存在")));
 }
 
 TEST_F(SaveFaultsTest, FileSystemsThatCannotKeepPermissionsStillSave)
@@ -155,18 +190,62 @@ TEST_F(SaveFaultsTest, FileSystemsThatCannotKeepPermissionsStillSave)
     }
 }
 
-TEST_F(SaveFaultsTest, WhatAKilledSaveLeftIsReplacedByTheNextSave)
+TEST_F(SaveFaultsTest, WhatAKilledSaveLeftIsClearedAndALiveWritersTemporaryFileIsNot)
 {
+    // A process that has ended, for the name of a temporary file it left.
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    ASSERT_TRUE(ended.waitForFinished());
+    const QString dead = QString::number(ended.processId());
+    const QString live = QStringLiteral("TPERSON.S10.qm-tmp-%1-writing").arg(::getpid());
+
     // A leftover may be anything, even a link to a file that must not be written through.
     const QString victim = dir.filePath("victim");
     Write(victim, "keep me");
-    Write(path + ".qm-tmp", "half a file");
-    ASSERT_TRUE(QFile::link(victim, path + ".bak.qm-tmp"));
+    Write(path + ".qm-tmp", "half a file, by an earlier version");
+    Write(path + ".qm-tmp-" + dead + "-abcdefgh", "half a file");
+    ASSERT_TRUE(QFile::link(victim, path + ".bak.qm-tmp-" + dead + "-12345678"));
+    Write(dir.filePath(live), "another writer's, still being written");
+    Write(path + ".lock", ""); // a crash's lock file, locked by nobody
 
     ASSERT_FALSE(WriteOfficerFile(path, table));
     EXPECT_EQ(FileBytes(path + ".bak"), original);
     EXPECT_EQ(FileBytes(victim), "keep me");
-    ExpectNothingElseIn(dir.path(), {"victim"});
+    EXPECT_EQ(FileBytes(dir.filePath(live)), "another writer's, still being written");
+    ExpectNothingElseIn(dir.path(), {"victim", live});
+}
+
+TEST_F(SaveFaultsTest, AFullFatVolumeIsReportedAsAFullDisk)
+{
+    // FAT through FUSE answers a write to a full volume with "operation not permitted".
+    if (::system("command -v fusefat >/dev/null 2>&1 && command -v mkfs.fat >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "fusefat and mkfs.fat are not installed";
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString image = work.filePath("fat.img");
+    const QString mountPoint = work.filePath("mnt");
+    ASSERT_TRUE(QDir(work.path()).mkdir("mnt"));
+    {
+        QFile f(image);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.resize(64 * 1024); // room for the file and a little more, not for its backup too
+    }
+    const QByteArray mount = "mkfs.fat -F 12 '" + QFile::encodeName(image) + "' >/dev/null && fusefat -o rw+ '"
+                             + QFile::encodeName(image) + "' '" + QFile::encodeName(mountPoint) + "' >/dev/null 2>&1";
+    if (::system(mount.constData()) != 0)
+        GTEST_SKIP() << "cannot mount a FAT image through FUSE here";
+    const QString fatPath = mountPoint + "/TPERSON.S10";
+    Write(fatPath, original);
+    OfficerTable t{};
+    ASSERT_FALSE(ReadOfficerFile(fatPath, t));
+    t.Wuli[0] = 1;
+    const std::optional<QString> error = WriteOfficerFile(fatPath, t);
+    const QByteArray after = FileBytes(fatPath);
+    ::system(("fusermount -u '" + QFile::encodeName(mountPoint) + "' 2>/dev/null || umount '"
+              + QFile::encodeName(mountPoint) + "'").constData());
+    ASSERT_TRUE(error);
+    ExpectClearMessage(*error, fatPath, "磁盘空间不足");
+    EXPECT_EQ(after, original);
 }
 
 // A real full disk, where a write comes back short before the system names the error. Needs

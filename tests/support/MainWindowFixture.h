@@ -43,7 +43,9 @@ protected:
 
     void CreateWindow()
     {
-        env = std::make_unique<InstallDirEnv>(InstallDirEnv{registry, prompts, iniDir.path(), chooser});
+        // The chooser a test sets now answers, even for a window made earlier.
+        env = std::make_unique<InstallDirEnv>(
+            InstallDirEnv{registry, prompts, iniDir.path(), [this](TForm_InstallDir& d) { chooser(d); }});
         window = std::make_unique<TForm_Main>(*env);
     }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A mark, for as long as a window has an officer file open, that other running copies of the
+// program can see: two windows that edit one file make the later save ask about the earlier
+// one, and a player is better told at open time. The marks live in the user's runtime folder,
+// never beside the game's file, and the system drops a mark with the process that held it.
+class OpenMark {
+public:
+    // `folder` holds the marks (normally $XDG_RUNTIME_DIR/quillmark).
+    explicit OpenMark(QString folder);
+    ~OpenMark();
+    OpenMark(const OpenMark&) = delete;
+    OpenMark& operator=(const OpenMark&) = delete;
+
+    // Whether another process has a mark on the file `path` names (through links too).
+    // False when the marks cannot be kept here at all.
+    bool HeldElsewhere(const QString& path);
+    // Marks `path` as open here, dropping the mark held before.
+    void Hold(const QString& path);
+    void Drop();
+
+private:
+    QByteArray MarkName(const QString& path) const;
+
+    QString folder_;
+    QByteArray held_; // the mark file this process holds, empty when none
+    int fd_ = -1;
+};

@@ -1,0 +1,183 @@
+#include "FileChecks.h"
+#include "codeconv/Jislib.h"
+#include "officers/OfficerFile.h"
+#include "officers/SafeFile.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kFileSize = 28604;
+constexpr int kWuliOfSlot5 = 4 + 5 * 260 + 0x18;
+
+// What the tests do at each step of a save.
+std::function<void(FileStep)> onStep;
+
+int Trampoline(FileStep step)
+{
+    if (const std::function<void(FileStep)> run = onStep) // a copy: it may clear onStep
+        run(step);
+    return 0;
+}
+
+class TwoWritersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(LoadCodeTable());
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("TPERSON.S10");
+        original = QByteArray(kFileSize, '\0');
+        for (int i = 0; i < kFileSize; ++i)
+            original[i] = static_cast<char>(i * 13);
+    }
+    void TearDown() override
+    {
+        file_testing::SetStepHook(nullptr);
+        onStep = nullptr;
+    }
+
+    void Reset()
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(original), original.size());
+        f.close();
+        QFile::remove(path + ".bak");
+    }
+
+    // A table as a window that loaded the original file holds it, with Wuli of slot 5 edited.
+    OfficerTable Edited(std::uint16_t wuli) const
+    {
+        OfficerTable t{};
+        UnpackOfficerRecords(original, t);
+        t.Wuli[5] = wuli;
+        return t;
+    }
+
+    static int WuliOnDisk(const QByteArray& bytes) { return static_cast<unsigned char>(bytes[kWuliOfSlot5]); }
+
+    QTemporaryDir dir;
+    QString path;
+    QByteArray original;
+};
+
+// Two windows that loaded the same file both save; the second save starts at every step of the
+// first. Neither may cut the file or the backup, and one save may be lost only with a word: an
+// error for the second, or the changed-on-disk question for the first.
+TEST_F(TwoWritersTest, ASecondSaveAtAnyStepOfTheFirstLosesNothingWithoutAWord)
+{
+    int trials = 0;
+    for (int stepToHit = 1;; ++stepToHit) {
+        SCOPED_TRACE(stepToHit);
+        ASSERT_LT(stepToHit, 100);
+        Reset();
+        int steps = 0;
+        OfficerFileSave second;
+        bool secondRan = false;
+        onStep = [&](FileStep) {
+            if (++steps != stepToHit)
+                return;
+            onStep = nullptr; // the second save's own steps pass through
+            secondRan = true;
+            second = WriteOfficerFileIfUnchanged(path, Edited(22), {original, false, 0});
+        };
+        file_testing::SetStepHook(&Trampoline);
+        const OfficerFileSave first = WriteOfficerFileIfUnchanged(path, Edited(11), {original, false, 0});
+        file_testing::SetStepHook(nullptr);
+        if (!secondRan)
+            break;
+        ++trials;
+
+        const QByteArray now = FileBytes(path);
+        ASSERT_EQ(now.size(), kFileSize) << "the file was cut";
+        const QByteArray backup = FileBytes(path + ".bak");
+        EXPECT_EQ(backup.size(), kFileSize) << "the backup was cut";
+        const bool firstSaved = !first.error && !first.changedOnDisk;
+        const bool secondSaved = !second.error && !second.changedOnDisk;
+        EXPECT_NE(firstSaved, secondSaved) << "exactly one of the two saves may go through";
+        if (firstSaved) {
+            EXPECT_EQ(WuliOnDisk(now), 11);
+            EXPECT_EQ(first.written, now);
+            ASSERT_TRUE(second.error || second.changedOnDisk) << "the second save was dropped silently";
+            if (second.error) {
+                EXPECT_TRUE(second.error->contains(QStringLiteral("正在保存"))) << second.error->toStdString();
+            }
+        } else {
+            EXPECT_EQ(WuliOnDisk(now), 22);
+            EXPECT_TRUE(first.changedOnDisk) << "the first save was dropped silently";
+        }
+        ExpectNothingElseIn(dir.path());
+    }
+    EXPECT_GT(trials, 10);
+    std::cout << "[ trials   ] a second save at each of " << trials << " steps of the first\n";
+}
+
+TEST_F(TwoWritersTest, AFileChangedJustBeforeTheRenameIsNotReplaced)
+{
+    Reset();
+    QByteArray gameWrote = original;
+    gameWrote[kWuliOfSlot5 + 260] = 77; // the game registered another officer meanwhile
+    // The last step before the new file is renamed into place: its temporary file is closed.
+    int closes = 0;
+    onStep = [&](FileStep step) {
+        if (step != FileStep::Close || ++closes != 2) // the backup's close comes first
+            return;
+        QFile f(path);
+        if (f.open(QIODevice::ReadWrite)) // in place, as the game writes
+            f.write(gameWrote);
+    };
+    file_testing::SetStepHook(&Trampoline);
+    const OfficerFileSave result = WriteOfficerFileIfUnchanged(path, Edited(11), {original});
+    file_testing::SetStepHook(nullptr);
+    EXPECT_TRUE(result.changedOnDisk);
+    EXPECT_FALSE(result.error);
+    EXPECT_EQ(FileBytes(path), gameWrote) << "the game's write survives";
+    EXPECT_EQ(FileBytes(path + ".bak"), original);
+    ExpectNothingElseIn(dir.path());
+}
+
+TEST_F(TwoWritersTest, ASaveThatFindsTheLockTakenWaitsThenSaysSo)
+{
+    Reset();
+    WriterLock other;
+    ASSERT_FALSE(other.Take(path, 0));
+    const auto start = std::chrono::steady_clock::now();
+    const OfficerFileSave result = WriteOfficerFileIfUnchanged(path, Edited(11), {original, false, 300});
+    const auto waited = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(result.error);
+    ExpectClearMessage(*result.error, path, "正在保存");
+    EXPECT_TRUE(result.error->contains(QStringLiteral("文件和备份都未改动")));
+    EXPECT_GE(waited, std::chrono::milliseconds(300));
+    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
+
+    other.Release();
+    EXPECT_FALSE(QFileInfo::exists(LockNameFor(path))) << "the lock file goes with the lock";
+    EXPECT_FALSE(WriteOfficerFileIfUnchanged(path, Edited(11), {original, false, 0}).error);
+    EXPECT_EQ(WuliOnDisk(FileBytes(path)), 11);
+}
+
+TEST_F(TwoWritersTest, AReadOnlyFileIsReplacedOnlyWhenAllowedAndStaysReadOnly)
+{
+    Reset();
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const OfficerFileSave refused = WriteOfficerFileIfUnchanged(path, Edited(11), {original});
+    EXPECT_TRUE(refused.readOnly);
+    EXPECT_FALSE(refused.error);
+    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
+
+    const OfficerFileSave saved = WriteOfficerFileIfUnchanged(path, Edited(11), {original, true});
+    EXPECT_FALSE(saved.readOnly);
+    EXPECT_FALSE(saved.error);
+    EXPECT_EQ(WuliOnDisk(FileBytes(path)), 11);
+    EXPECT_EQ(QFile::permissions(path) & 0x7077, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+} // namespace
