@@ -5,6 +5,8 @@
 
 
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -263,7 +265,12 @@ std::optional<QString> WriteOfficerFile(const QString& path, const OfficerTable&
 {
     SaveOptions options;
     options.allowReadOnly = true;
-    return WriteOfficerFileIfUnchanged(path, table, options).error;
+    OfficerFileSave result = WriteOfficerFileIfUnchanged(path, table, options);
+    if (result.changedOnDisk)
+        return QStringLiteral("文件“%1”在保存的同时被其他程序（例如游戏）改动了，所以没有覆盖它；备份“%1.bak”是改动之前的内容。"
+                              "请等那个程序写完后再保存。")
+            .arg(path);
+    return result.error;
 }
 
 OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTable& table, const SaveOptions& options)
@@ -308,10 +315,16 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
             ReplaceFile(backup, current.bytes, current.mode, current.owner, current.group))
         return Failed(QStringLiteral("无法写入备份“%1”：%2文件“%3”和原来的备份都未改动。").arg(backup, failure->reason, path));
     // The game may write the file at any moment; what it wrote since the read above must not
-    // vanish under the rename.
+    // vanish under the rename. The file read last stays open: a write that lands in it between
+    // the check and the rename shows there afterwards.
+    int lastRead = -1;
+    const auto closeLastRead = qScopeGuard([&] {
+        if (lastRead >= 0)
+            ::close(lastRead);
+    });
     const LastCheck stillAsRead = [&]() -> std::optional<FileFailure> {
         FileContents now;
-        if (const std::optional<FileFailure> failure = ReadRegularFile(target, now))
+        if (const std::optional<FileFailure> failure = ReadRegularFile(target, now, kMaxFileSize, &lastRead))
             return failure;
         if (now.bytes != current.bytes)
             return FileFailure{{}, 0, true};
@@ -323,6 +336,16 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
             return {std::nullopt, true, false, {}};
         return Failed(QStringLiteral("无法保存文件“%1”：%2文件未改动，备份“%3”是它的完整副本。")
                           .arg(path, failure->reason, backup));
+    }
+    if (const std::optional<QByteArray> replaced = ReadAgain(lastRead); replaced && *replaced != current.bytes) {
+        // Written into the very moment of the rename: the file that holds it is the one just
+        // replaced. Its bytes go back, and the player is asked as for any change on disk.
+        if (const std::optional<FileFailure> failure =
+                ReplaceFile(target, *replaced, current.mode, current.owner, current.group))
+            return Failed(QStringLiteral("保存文件“%1”时，其他程序（例如游戏）同时写入了它，它写入的内容没能放回文件：%2"
+                                         "文件现在是编辑器保存的内容，备份“%3”是双方写入之前的内容。")
+                              .arg(path, failure->reason, backup));
+        return {std::nullopt, true, false, {}};
     }
     return {std::nullopt, false, false, std::move(patched)};
 }

@@ -91,6 +91,32 @@ std::optional<FileFailure> TooLarge(qint64 size, qint64 maxSize)
     return FileFailure{QStringLiteral("它有 %1 字节，超过了 %2 字节的上限。").arg(size).arg(maxSize)};
 }
 
+// Reads a descriptor whole from its start, `size` being what the file is expected to hold.
+// 0, EFBIG past maxSize (with bytes holding what was read), or the read's error number.
+int ReadFrom(int fd, qint64 size, qint64 maxSize, QByteArray& bytes)
+{
+    // One byte more than the limit tells a file that grew past it since it was measured.
+    bytes = QByteArray(static_cast<qsizetype>(std::min<qint64>(size, maxSize) + 1), '\0');
+    qsizetype filled = 0;
+    while (true) {
+        if (filled == bytes.size()) {
+            if (bytes.size() > maxSize)
+                return EFBIG;
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(bytes.size() * 2, maxSize + 1)));
+        }
+        const ssize_t n = ::pread(fd, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled), filled);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            break;
+        filled += n;
+    }
+    bytes.truncate(filled);
+    return 0;
+}
+
 } // namespace
 
 namespace {
@@ -187,7 +213,7 @@ void file_testing::SetStepHook(StepHook hook)
     stepHook = hook;
 }
 
-std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& contents, qint64 maxSize)
+std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& contents, qint64 maxSize, int* keep)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
@@ -207,27 +233,23 @@ std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& co
     if (!S_ISREG(info.st_mode))
         return NotRegular(info.st_mode);
 
-    // One byte more than the limit tells a file that grew past it since the check.
-    QByteArray bytes(static_cast<qsizetype>(std::min<qint64>(info.st_size, maxSize) + 1), '\0');
-    qsizetype filled = 0;
-    while (true) {
-        if (filled == bytes.size()) {
-            if (bytes.size() > maxSize)
-                return TooLarge(filled, maxSize);
-            bytes.resize(static_cast<qsizetype>(std::min<qint64>(bytes.size() * 2, maxSize + 1)));
-        }
-        const ssize_t n = ::read(fd.get(), bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return Failure(errno, path);
-        if (n == 0)
-            break;
-        filled += n;
-    }
-    bytes.truncate(filled);
+    QByteArray bytes;
+    if (const int error = ReadFrom(fd.get(), info.st_size, maxSize, bytes); error == EFBIG)
+        return TooLarge(bytes.size(), maxSize);
+    else if (error)
+        return Failure(error, path);
     contents = {std::move(bytes), info.st_mode & 0777, info.st_uid, info.st_gid};
+    if (keep)
+        *keep = fd.release();
     return std::nullopt;
+}
+
+std::optional<QByteArray> ReadAgain(int fd, qint64 maxSize)
+{
+    QByteArray bytes;
+    if (ReadFrom(fd, 0, maxSize, bytes) != 0)
+        return std::nullopt;
+    return bytes;
 }
 
 namespace {

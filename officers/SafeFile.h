@@ -35,9 +35,13 @@ struct FileFailure {
 // Reads a whole regular file of at most `maxSize` bytes. Folders, FIFOs, devices and sockets
 // are refused before they are opened for reading, and the opened file is checked again, so a
 // FIFO put in its place meanwhile cannot block. The reasons say what the thing is, not what
-// the caller wanted; callers add that.
+// the caller wanted; callers add that. With `keep`, the file stays open and its descriptor is
+// the caller's to close.
 [[nodiscard]] std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& contents,
-                                                         qint64 maxSize = kMaxFileSize);
+                                                         qint64 maxSize = kMaxFileSize, int* keep = nullptr);
+
+// Reads a file kept open by ReadRegularFile again, whole; nothing when it cannot.
+std::optional<QByteArray> ReadAgain(int fd, qint64 maxSize = kMaxFileSize);
 
 // Run just before the rename that replaces a file: a failure stops the replace, and the file
 // keeps its old bytes.

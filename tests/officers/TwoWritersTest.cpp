@@ -118,28 +118,38 @@ TEST_F(TwoWritersTest, ASecondSaveAtAnyStepOfTheFirstLosesNothingWithoutAWord)
     std::cout << "[ trials   ] a second save at each of " << trials << " steps of the first\n";
 }
 
-TEST_F(TwoWritersTest, AFileChangedJustBeforeTheRenameIsNotReplaced)
+TEST_F(TwoWritersTest, TheGamesWriteAtTheMomentOfTheRenameSurvivesAndIsAskedAbout)
 {
-    Reset();
     QByteArray gameWrote = original;
     gameWrote[kWuliOfSlot5 + 260] = 77; // the game registered another officer meanwhile
-    // The last step before the new file is renamed into place: its temporary file is closed.
-    int closes = 0;
-    onStep = [&](FileStep step) {
-        if (step != FileStep::Close || ++closes != 2) // the backup's close comes first
-            return;
-        QFile f(path);
-        if (f.open(QIODevice::ReadWrite)) // in place, as the game writes
-            f.write(gameWrote);
+    struct Row {
+        const char* name;
+        FileStep step; // the game writes just before this step of the file's replace
     };
-    file_testing::SetStepHook(&Trampoline);
-    const OfficerFileSave result = WriteOfficerFileIfUnchanged(path, Edited(11), {original});
-    file_testing::SetStepHook(nullptr);
-    EXPECT_TRUE(result.changedOnDisk);
-    EXPECT_FALSE(result.error);
-    EXPECT_EQ(FileBytes(path), gameWrote) << "the game's write survives";
-    EXPECT_EQ(FileBytes(path + ".bak"), original);
-    ExpectNothingElseIn(dir.path());
+    const Row rows[] = {
+        {"before_the_last_check", FileStep::Close},
+        {"between_the_last_check_and_the_rename", FileStep::Rename},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Reset();
+        int seen = 0;
+        onStep = [&](FileStep step) {
+            if (step != row.step || ++seen != (row.step == FileStep::Close ? 2 : 1)) // the backup closes first
+                return;
+            QFile f(path);
+            if (f.open(QIODevice::ReadWrite)) // in place, as the game writes
+                f.write(gameWrote);
+        };
+        file_testing::SetStepHook(&Trampoline);
+        const OfficerFileSave result = WriteOfficerFileIfUnchanged(path, Edited(11), {original});
+        file_testing::SetStepHook(nullptr);
+        EXPECT_TRUE(result.changedOnDisk);
+        EXPECT_FALSE(result.error);
+        EXPECT_EQ(FileBytes(path), gameWrote) << "the game's write survives";
+        EXPECT_EQ(FileBytes(path + ".bak"), original);
+        ExpectNothingElseIn(dir.path());
+    }
 }
 
 TEST_F(TwoWritersTest, ASaveThatFindsTheLockTakenWaitsThenSaysSo)
