@@ -7,7 +7,9 @@ QM_PACKAGES=(
   qt6-translations-l10n   # Qt's own dialogs and buttons in Chinese
 )
 # Only the tests and benchmarks:
-QM_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+QM_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
+  fusefat dosfstools      # a real FAT volume through FUSE, for the full-disk test where FUSE is allowed
+)
 # Making the Debian package (dpkg-shlibdeps finds the libraries' packages; CPack asks file for ELF):
 QM_DEB_PACKAGES=(dpkg-dev file)
 # Checking the Debian package:
