@@ -26,14 +26,15 @@ CsvParse ReadCsv(const QString& text, QChar separator)
     while (i < n) {
         CsvRecord record;
         record.line = line;
+        const int row = static_cast<int>(result.records.size()) + 1;
         while (true) {
             QString cell;
             if (i < n && text[i] == u'"') {
-                const int opened = line;
                 ++i;
                 while (true) {
                     if (i >= n) {
-                        result.error = QStringLiteral("第 %1 行开始的引号没有结束。").arg(opened);
+                        result.error = QStringLiteral("第 %1 行：有一个格子的引号直到文件末尾都没有结束，文件可能在这一行的中间断了。").arg(row);
+                        result.ended = false;
                         return result;
                     }
                     if (text[i] == u'"') {
@@ -54,13 +55,13 @@ CsvParse ReadCsv(const QString& text, QChar separator)
                     cell += text[i++];
                 }
                 if (i < n && text[i] != separator && !IsLineBreak(text[i])) {
-                    result.error = QStringLiteral("第 %1 行：引号结束后应是分隔符或换行。").arg(line);
+                    result.error = QStringLiteral("第 %1 行：引号结束后应是分隔符或换行。").arg(row);
                     return result;
                 }
             } else {
                 while (i < n && text[i] != separator && !IsLineBreak(text[i])) {
                     if (text[i] == u'"') {
-                        result.error = QStringLiteral("第 %1 行：未加引号的格子里有引号。").arg(line);
+                        result.error = QStringLiteral("第 %1 行：未加引号的格子里有引号。").arg(row);
                         return result;
                     }
                     cell += text[i++];
@@ -73,10 +74,10 @@ CsvParse ReadCsv(const QString& text, QChar separator)
             }
             break;
         }
-        if (const qsizetype b = BreakLength(text, i)) {
-            i += b;
-            ++line;
-        }
+        const qsizetype b = BreakLength(text, i);
+        i += b;
+        ++line;
+        result.ended = b > 0;
         result.records.push_back(std::move(record));
     }
     return result;

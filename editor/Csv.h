@@ -16,12 +16,17 @@ struct CsvRecord {
 
 struct CsvParse {
     std::vector<CsvRecord> records;
-    std::optional<QString> error; // set when the text is not well formed; records are then partial
+    // Set when the text is not well formed, naming the row (the record's number from 1, as a
+    // spreadsheet numbers its rows); records are then partial.
+    std::optional<QString> error;
+    // Whether the last record ends with a line break, as every row a spreadsheet writes does.
+    // A text cut inside its last record does not; an empty text counts as ended.
+    bool ended = true;
 };
 
 // Splits a text into records. A line break inside a quoted cell stays in the cell as it was
-// written. An empty last line is no record. separator is ',' unless the text says otherwise
-// (see GuessCsvSeparator).
+// written. An empty last line is no record; an empty line elsewhere is a record of one empty
+// cell. separator is ',' unless the text says otherwise (see GuessCsvSeparator).
 CsvParse ReadCsv(const QString& text, QChar separator = u',');
 
 // The separator of a text: the first of ',', ';' and tab found outside quotes on its first

@@ -15,6 +15,7 @@ namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV 表格 (*.csv)");
 constexpr qsizetype kErrorsShown = 15;
+constexpr std::size_t kOfficersShown = 15;
 
 QString Officer(const OfficerTable& table, int slot)
 {
@@ -27,6 +28,17 @@ QString ImportRefused(const QStringList& errors)
     if (errors.size() > kErrorsShown)
         text += QStringLiteral("\n……另有 %1 处错误。").arg(errors.size() - kErrorsShown);
     return text;
+}
+
+// What an import changed: how many officers the file held, and which ones now differ.
+QString ImportDone(const OfficerTable& table, std::size_t held, const std::vector<int>& changed)
+{
+    QString text = QStringLiteral("已导入文件中的 %1 名武将，其中 %2 名有改动：").arg(held).arg(changed.size());
+    for (std::size_t k = 0; k < changed.size() && k < kOfficersShown; ++k)
+        text += u'\n' + Officer(table, changed[k]);
+    if (changed.size() > kOfficersShown)
+        text += QStringLiteral("\n……另有 %1 名。").arg(changed.size() - kOfficersShown);
+    return text + QStringLiteral("\n导入可以撤销，保存前不会写入存档。");
 }
 
 } // namespace
@@ -80,8 +92,11 @@ void TForm_Main::Menu_ExportClick()
     const QString path = prompts_.SaveFileName(this, kCsvFilter, QFileInfo(FileName).dir().filePath(name));
     if (path.isEmpty())
         return;
-    if (const std::optional<QString> error = WriteOfficerCsvFile(path, ExportOfficerCsv(OfficerTable, officers)))
+    if (const std::optional<QString> error = WriteOfficerCsvFile(path, ExportOfficerCsv(OfficerTable, officers))) {
         prompts_.ErrorBox(this, *error);
+        return;
+    }
+    prompts_.ShowMessage(this, QStringLiteral("已导出 %1 名武将到“%2”。").arg(officers.size()).arg(path));
 }
 
 void TForm_Main::Menu_ImportClick()
@@ -126,6 +141,12 @@ void TForm_Main::Menu_ImportClick()
         prompts_.ErrorBox(this, ImportRefused(result.errors));
         return;
     }
-    // One step on the undo stack; only the imported slots differ from the table as it is.
-    ChangeSlots(QStringLiteral("导入武将"), result.officers, [&](::OfficerTable& table) { table = *result.table; });
+    if (result.changed.empty()) {
+        prompts_.ShowMessage(this, QStringLiteral("文件中的 %1 名武将与现有的完全相同，没有改动任何武将。")
+                                       .arg(read.csv.rows.size()));
+        return;
+    }
+    // One step on the undo stack; only the changed slots differ from the table as it is.
+    ChangeSlots(QStringLiteral("导入武将"), result.changed, [&](::OfficerTable& table) { table = *result.table; });
+    prompts_.ShowMessage(this, ImportDone(OfficerTable, read.csv.rows.size(), result.changed));
 }

@@ -5,16 +5,18 @@
 #include "editor/GbkLimit.h"
 #include "editor/RecordForm.h"
 #include "officers/Roster.h"
+#include "officers/SafeFile.h"
 #include "officers/Skills.h"
+#include "officers/SlotSnapshot.h"
 #include "platform/Gbk.h"
 #include "platform/StrToInt.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -235,29 +237,102 @@ QStringList ExportRow(const OfficerTable& table, int slot)
     return cells;
 }
 
-// Takes the bytes as text: a byte order mark names the encoding; without one, strict UTF-8,
-// then GBK, which a Chinese spreadsheet uses for plain "CSV".
-std::optional<QString> DecodeText(const QByteArray& bytes)
+const QString kSaveAsUtf8 = QStringLiteral("请在表格程序中把它另存为“CSV UTF-8”格式后重新导入。");
+
+QString OtherEncoding()
 {
-    auto strictly = [&](QStringDecoder decoder) -> std::optional<QString> {
-        if (!decoder.isValid())
-            return std::nullopt;
-        QString text = decoder.decode(bytes);
-        if (decoder.hasError())
-            return std::nullopt;
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
+    return QStringLiteral("文件不是 UTF-8、GBK 或带标记的 UTF-16 编码的文本：它可能是用别的编码（例如日文的 "
+                          "Shift-JIS）保存的，也可能根本不是表格文件。")
+           + kSaveAsUtf8;
+}
+
+struct DecodedText {
+    QString text;
+    bool cut = false;        // the bytes end inside a character: the file was cut there
+    bool guessedGbk = false; // no mark and not UTF-8, so taken as GBK
+    std::optional<QString> error;
+};
+
+// Whether GBK bytes end with a lead byte whose second byte is missing.
+bool GbkEndsInsideCharacter(const QByteArray& bytes)
+{
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x81 && b <= 0xFE) {
+            if (i + 1 == bytes.size())
+                return true;
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+    return false;
+}
+
+// Whether bytes taken as GBK read like Chinese text: nearly all of a Chinese text's characters
+// lie in the common GB2312 area, while another encoding read as GBK lands mostly outside it
+// (Shift-JIS kana and most kanji have lead bytes below 0xA1).
+bool LooksLikeGbk(const QByteArray& bytes)
+{
+    int pairs = 0;
+    int common = 0;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if (lead < 0x81 || lead > 0xFE || i + 1 == bytes.size()) {
+            ++i;
+            continue;
+        }
+        const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+        ++pairs;
+        if (((lead >= 0xA1 && lead <= 0xA9) || (lead >= 0xB0 && lead <= 0xF7)) && trail >= 0xA1 && trail <= 0xFE)
+            ++common;
+        i += 2;
+    }
+    return common * 4 >= pairs * 3;
+}
+
+// Takes the bytes as text: a byte order mark names the encoding; without one, UTF-8, then GBK,
+// which a Chinese spreadsheet uses for plain "CSV". A file that ends inside a character decodes
+// without it and says so.
+DecodedText DecodeText(const QByteArray& bytes)
+{
+    DecodedText result;
+    auto decode = [&](QStringDecoder decoder, const QByteArray& body) {
+        // Stateful, so that an incomplete last character is left out rather than an error.
+        result.text = decoder.decode(body);
+        return !decoder.hasError();
     };
-    if (bytes.startsWith("\xFF\xFE"))
-        return strictly(QStringDecoder(QStringConverter::Utf16LE));
-    if (bytes.startsWith("\xFE\xFF"))
-        return strictly(QStringDecoder(QStringConverter::Utf16BE));
-    if (std::optional<QString> text = strictly(QStringDecoder(QStringConverter::Utf8)))
-        return text;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return std::nullopt;
-    return strictly(QStringDecoder("GBK"));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const QByteArray body = bytes.mid(2);
+        if (!decode(QStringDecoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE),
+                    body))
+            result.error = QStringLiteral("文件开头标明是 UTF-16 编码，内容却不是有效的 UTF-16。") + kSaveAsUtf8;
+        result.cut = body.size() % 2 != 0;
+        return result;
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        const QByteArray body = bytes.mid(3);
+        if (!decode(QStringDecoder(QStringConverter::Utf8), body))
+            result.error = QStringLiteral("文件开头标明是 UTF-8 编码，其中却有不是 UTF-8 的字节。") + kSaveAsUtf8;
+        result.cut = result.text.toUtf8().size() != body.size();
+        return result;
+    }
+    // No text holds a zero byte; UTF-16 without its mark does, and so do workbooks and other files.
+    if (bytes.contains('\0')) {
+        result.error = OtherEncoding();
+        return result;
+    }
+    if (decode(QStringDecoder(QStringConverter::Utf8), bytes)) {
+        result.cut = result.text.toUtf8().size() != bytes.size();
+        return result;
+    }
+    if (decode(QStringDecoder("GBK"), bytes)) {
+        result.guessedGbk = true;
+        result.cut = GbkEndsInsideCharacter(bytes);
+        return result;
+    }
+    result.error = OtherEncoding();
+    return result;
 }
 
 bool Blank(const QStringList& cells)
@@ -332,7 +407,11 @@ private:
                 reason = QStringLiteral("不能为空");
                 return false;
             }
-            form_.numbers[c.index] = cell; // the commit reads and checks it
+            if (!ParseInt(cell)) {
+                reason = QStringLiteral("“%1”不是整数").arg(cell);
+                return false;
+            }
+            form_.numbers[c.index] = cell.trimmed(); // the commit checks the range
             return true;
         case Kind::Relation: return ReadRelation(c.index, cell, reason);
         case Kind::Skill: return ReadSkill(kSkills[static_cast<std::size_t>(c.index)], cell, reason);
@@ -385,9 +464,9 @@ private:
             choices_[list] = static_cast<std::uint8_t>(entry);
             return true;
         }
-        // A number is what an export writes for a byte with no entry; 255 is no choice at all.
+        // A number is what an export writes for a byte with no entry (255 is no choice at all).
         const std::optional<std::int32_t> value = ParseInt(cell);
-        if (value && (*value == 255 || *value == choices_[list])) {
+        if (value && *value >= entries.size() && *value <= 255) {
             choices_[list] = static_cast<std::uint8_t>(*value);
             return true;
         }
@@ -401,9 +480,9 @@ private:
             relations_[relation] = kNoPerson;
             return true;
         }
-        // Roster numbers are 0..859; any other value is taken only where it is stored already.
+        // Roster numbers are 0..859; an export writes any other stored value as its number too.
         const std::optional<std::int32_t> value = ParseInt(cell);
-        if (value && ((*value >= 0 && *value < kRosterNone) || *value == kNoPerson || *value == relations_[relation])) {
+        if (value && *value >= 0 && *value <= 65535) {
             relations_[relation] = static_cast<std::uint16_t>(*value);
             return true;
         }
@@ -426,20 +505,23 @@ private:
         return false;
     }
 
-    // A failed commit names the control at fault, and so the column.
+    // A failed commit names the control at fault, and so the column. Its advice is the record
+    // editor's ("…后再确认修改"); here the fix is made in the file and the file imported again.
     QString CommitError(const FormError& error) const
     {
+        QString message = error.message;
+        message.replace(QStringLiteral("后再确认修改"), QStringLiteral("后重新导入"));
+        message.replace(QStringLiteral("确认修改"), QStringLiteral("重新导入"));
         for (std::size_t k = 0; k < Columns().size(); ++k) {
             if (ControlName(Columns()[k]) != error.control)
                 continue;
             // The cell's place names the field already.
-            QString message = error.message;
             const QString label = QString::fromUtf8(Columns()[k].label) + QStringLiteral("：");
             if (message.startsWith(label))
                 message.remove(0, label.size());
             return AtCell(row_.row, static_cast<int>(k), message);
         }
-        return AtRow(row_.row, error.message);
+        return AtRow(row_.row, message);
     }
 
     const OfficerCsv& csv_;
@@ -475,14 +557,23 @@ QByteArray ExportOfficerCsv(const OfficerTable& table, const std::vector<int>& o
 OfficerCsvRead ParseOfficerCsv(const QByteArray& bytes)
 {
     OfficerCsvRead result;
-    const std::optional<QString> text = DecodeText(bytes);
-    if (!text) {
-        result.errors << QStringLiteral("文件不是 UTF-8 或 GBK 编码的文本。");
+    const DecodedText decoded = DecodeText(bytes);
+    if (decoded.error) {
+        result.errors << *decoded.error;
         return result;
     }
-    const CsvParse parse = ReadCsv(*text, GuessCsvSeparator(*text));
+    const CsvParse parse = ReadCsv(decoded.text, GuessCsvSeparator(decoded.text));
     if (parse.error) {
         result.errors << *parse.error;
+        return result;
+    }
+    // Every row a spreadsheet writes ends with a line break, the last one too: a file that ends
+    // inside a row was cut, and its last row would read with cells missing or shortened.
+    if (!parse.ended || decoded.cut) {
+        const std::size_t row = parse.ended ? parse.records.size() + 1 : parse.records.size();
+        result.errors << AtRow(static_cast<int>(row),
+                               QStringLiteral("文件在这一行的中间就结束了（每一行都应以换行结束），文件不完整。"
+                                              "请重新导出或重新保存后再导入。"));
         return result;
     }
     if (parse.records.empty()) {
@@ -502,19 +593,33 @@ OfficerCsvRead ParseOfficerCsv(const QByteArray& bytes)
             result.errors << AtRow(1, QStringLiteral("“%1”列出现了不止一次。").arg(label));
         result.csv.columns.push_back(column);
     }
+    // Another encoding read as GBK gives column names of strange characters, one error each;
+    // the one true error is the encoding.
+    if (!result.errors.isEmpty() && decoded.guessedGbk && !LooksLikeGbk(bytes)) {
+        result.errors = QStringList{OtherEncoding()};
+        return result;
+    }
 
     if (!result.errors.isEmpty())
         return result; // the rows' cells mean nothing under a header that is not understood
     for (std::size_t r = 1; r < parse.records.size(); ++r) {
         const QStringList& cells = parse.records[r].cells;
+        const int row = static_cast<int>(r) + 1;
+        if (cells.size() == 1 && cells.front().isEmpty())
+            continue; // an empty line
+        // A row short of a cell or over one is a cut or a broken row, never read by guessing.
+        if (cells.size() != header.size()) {
+            result.errors << AtRow(row, QStringLiteral("有 %1 个格子，标题行有 %2 个；这一行不完整，或多了、少了分隔符。")
+                                            .arg(cells.size())
+                                            .arg(header.size()));
+            continue;
+        }
         if (Blank(cells))
             continue;
-        const int row = static_cast<int>(r) + 1;
         for (qsizetype k = 0; k < cells.size(); ++k) {
-            if (cells[k].trimmed().isEmpty() || (k < header.size() && result.csv.columns[k] >= 0))
+            if (cells[k].trimmed().isEmpty() || result.csv.columns[static_cast<std::size_t>(k)] >= 0)
                 continue;
-            result.errors << AtRow(row, k < header.size() ? QStringLiteral("第 %1 格所在的列没有列名。").arg(k + 1)
-                                                          : QStringLiteral("格子比标题行多。"));
+            result.errors << AtRow(row, QStringLiteral("第 %1 格所在的列没有列名。").arg(k + 1));
             break;
         }
         result.csv.rows.push_back({row, cells});
@@ -525,42 +630,36 @@ OfficerCsvRead ParseOfficerCsv(const QByteArray& bytes)
 OfficerCsvRead ReadOfficerCsvFile(const QString& path)
 {
     OfficerCsvRead result;
-    std::error_code ec;
-    const std::filesystem::path where(QFile::encodeName(path).toStdString());
-    const std::filesystem::file_status status = std::filesystem::status(where, ec);
-    if (ec || !std::filesystem::exists(status)) {
-        result.errors << QStringLiteral("找不到文件“%1”。").arg(path);
+    FileContents file;
+    if (const std::optional<FileFailure> failure = ReadRegularFile(path, file, kMaxFileBytes)) {
+        result.errors << QStringLiteral("无法导入“%1”：%2").arg(path, failure->reason);
         return result;
     }
-    if (!std::filesystem::is_regular_file(status)) {
-        result.errors << QStringLiteral("“%1”不是普通文件，无法导入。").arg(path);
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.errors << QStringLiteral("无法打开文件“%1”：%2").arg(path, file.errorString());
-        return result;
-    }
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        result.errors << QStringLiteral("无法读取文件“%1”：%2").arg(path, file.errorString());
-        return result;
-    }
-    if (bytes.size() > kMaxFileBytes) {
-        result.errors << QStringLiteral("文件“%1”超过 %2 MB，不是武将表格。").arg(path, QString::number(kMaxFileBytes / (1024 * 1024)));
-        return result;
-    }
-    return ParseOfficerCsv(bytes);
+    return ParseOfficerCsv(file.bytes);
 }
 
 std::optional<QString> WriteOfficerCsvFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        return QStringLiteral("无法写入文件“%1”：%2。").arg(path, reason);
+    // Through a link the file it points to is replaced, so the link stays, as a save does.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString target = canonical.isEmpty() ? path : canonical;
+
+    // A file that is replaced keeps its permissions and owner; a new one is readable by all,
+    // in the group a setgid folder gives.
+    mode_t mode = 0644;
+    uid_t owner = ::geteuid();
+    gid_t group = ::getegid();
+    struct stat info {};
+    if (::stat(QFile::encodeName(target).constData(), &info) == 0 && S_ISREG(info.st_mode)) {
+        mode = info.st_mode & 0777;
+        owner = info.st_uid;
+        group = info.st_gid;
+    } else if (::stat(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), &info) == 0
+               && (info.st_mode & S_ISGID)) {
+        group = info.st_gid;
     }
+    if (const std::optional<FileFailure> failure = ReplaceFile(target, bytes, mode, owner, group))
+        return QStringLiteral("无法导出到“%1”：%2文件未写入；原有的文件（如果有）未改动。").arg(path, failure->reason);
     return std::nullopt;
 }
 
@@ -612,9 +711,13 @@ OfficerCsvImport ImportOfficerCsv(const OfficerCsv& csv, const OfficerTable& tab
         RowImport(csv, row, *scratch, *slot).Run(result.errors);
         result.officers.push_back(*slot);
     }
-    if (result.errors.isEmpty())
-        result.table = std::move(scratch);
-    else
+    if (!result.errors.isEmpty()) {
         result.officers.clear();
+        return result;
+    }
+    for (const int slot : result.officers)
+        if (CaptureSlot(*scratch, slot) != CaptureSlot(table, slot))
+            result.changed.push_back(slot);
+    result.table = std::move(scratch);
     return result;
 }

@@ -14,9 +14,10 @@
 // Columns, under the editor's labels: 编号 (officer number), the texts, 性别, the numbers, the
 // other choices, the relations, 列传, then one column per skill under its caption.
 // - Numbers are decimal.
-// - A choice is its entry's text; a byte with no entry is written as its number.
+// - A choice is its entry's text; a byte with no entry is written as its number and read back
+//   as that byte.
 // - A relation is a roster number, "无" for none (65535); any other stored value is written as
-//   its number and read back only into a slot that holds exactly that value.
+//   its number and read back as that value.
 // - Texts are Unicode; 列传 keeps its line breaks inside the cell.
 // - 读音 is bytes the program never converts: printable ASCII as itself, "\\" for a backslash,
 //   "\xHH" for any other byte. Reading back also takes other characters as their GBK bytes.
@@ -46,15 +47,21 @@ struct OfficerCsvRead {
 };
 
 // Decodes (UTF-8 with or without a byte order mark, UTF-16 with one, or else GBK as a Chinese
-// spreadsheet may save it), splits and reads the header. Columns may come in any order and any
-// may be left out; an unknown or repeated column is an error.
+// spreadsheet may save it; a file in any other encoding is refused as such), splits and reads
+// the header. Columns may come in any order and any may be left out; an unknown or repeated
+// column is an error. The file is read whole or not at all: every row must have exactly the
+// header's number of cells, and a file that ends inside a row (inside quotes, inside a
+// character or without the line break that ends every row) is refused, naming the row.
+// Empty lines are skipped.
 OfficerCsvRead ParseOfficerCsv(const QByteArray& bytes);
 
-// As ParseOfficerCsv, reading the named file first. Only a regular file of a sensible size is
-// read, so a FIFO or a device never blocks the program.
+// As ParseOfficerCsv, reading the named file first the way the officer file is read: only a
+// regular file of a sensible size, opened so that a FIFO or a device never blocks the program.
 OfficerCsvRead ReadOfficerCsvFile(const QString& path);
 
-// Writes the bytes to the named file, replacing it atomically. On failure returns a message.
+// Writes the bytes to the named file through the officer file's atomic replace: a replaced file
+// keeps its permissions and owner, a link keeps pointing at it. On failure returns a message
+// that says what happened to the file.
 [[nodiscard]] std::optional<QString> WriteOfficerCsvFile(const QString& path, const QByteArray& bytes);
 
 // The slot a row's 编号 names, when it names one.
@@ -63,6 +70,7 @@ std::optional<int> RowSlot(const OfficerCsv& csv, const OfficerCsv::Row& row);
 struct OfficerCsvImport {
     std::unique_ptr<OfficerTable> table; // the table after the import; null when there were errors
     std::vector<int> officers;           // the slots the rows replaced, in file order
+    std::vector<int> changed;            // of those, the slots whose bytes the import changes
     QStringList errors;                  // each naming its row, its column and the reason
 };
 

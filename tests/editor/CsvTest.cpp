@@ -40,18 +40,31 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"chinese", "姓,名\r\n张,飞\r\n", {{"姓", "名"}, {"张", "飞"}}, {1, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CsvTest, RefusesMalformedTextNamingItsLine)
+TEST(CsvTest, RefusesMalformedTextNamingItsRow)
 {
     const std::pair<QString, QString> cases[] = {
-        {"a\r\n\"open,b\r\nc", "第 2 行开始的引号没有结束。"},
+        {"a\r\n\"open,b\r\nc", "第 2 行：有一个格子的引号直到文件末尾都没有结束，文件可能在这一行的中间断了。"},
         {"a\r\nb\"c\r\n", "第 2 行：未加引号的格子里有引号。"},
         {"a\r\n\"x\"y\r\n", "第 2 行：引号结束后应是分隔符或换行。"},
+        // Rows, not lines: the first row holds a line break.
+        {"\"a\r\nb\"\r\nc\"d\r\n", "第 2 行：未加引号的格子里有引号。"},
     };
     for (const auto& [text, error] : cases) {
         const CsvParse parse = ReadCsv(text);
         ASSERT_TRUE(parse.error) << text.toStdString();
         EXPECT_EQ(*parse.error, error);
     }
+}
+
+// Whether the text ends with the line break that ends every row a spreadsheet writes.
+TEST(CsvTest, SaysWhetherTheLastRecordEnded)
+{
+    const std::pair<QString, bool> cases[] = {
+        {"a,b\r\n", true}, {"a,b\r", true},       {"a,b\n\r\n", true}, {"", true},
+        {"a,b", false},    {"a\r\n\"b\r\n", false}, {"a\r\n,", false},
+    };
+    for (const auto& [text, ended] : cases)
+        EXPECT_EQ(ReadCsv(text).ended, ended) << text.toStdString();
 }
 
 TEST(CsvTest, WrittenRecordsReadBackAndQuoteOnlyWhatNeedsIt)

@@ -76,11 +76,20 @@ TEST_F(ExchangeFileWindowTest, OneChangedCellChangesExactlyThatField)
     prompts.chooseAnswers.push_back(0);
     prompts.saveFileAnswers.push_back(csv);
     Menu("Menu_Export");
-    ASSERT_EQ(prompts.shown.size(), 2u);
+    ASSERT_EQ(prompts.shown.size(), 3u);
     EXPECT_EQ(prompts.shown[0].kind, Kind::Choose);
-    EXPECT_EQ(prompts.shown[0].caption.split(u'\n'),
-              (QStringList{"全部 110 名", QStringLiteral("选中的 652 %1").arg(Control<QComboBox>("ComboBox_Father")->itemText(652))}));
+    const QString name = Control<QComboBox>("ComboBox_Father")->itemText(652);
+    EXPECT_EQ(prompts.shown[0].caption.split(u'\n'), (QStringList{"全部 110 名", QStringLiteral("选中的 652 %1").arg(name)}));
     EXPECT_EQ(prompts.shown[1], (RecordingPrompts::Shown{Kind::SaveFile, "CSV 表格 (*.csv)", game.filePath("My Documents/Koei/San10/TPrsn/新武将.csv")}));
+    EXPECT_EQ(prompts.shown[2], (RecordingPrompts::Shown{Kind::Message, QStringLiteral("已导出 110 名武将到“%1”。").arg(csv), {}}));
+
+    // The file as exported changes nothing, and so is no step to undo.
+    prompts.shown.clear();
+    prompts.openFileAnswers.push_back(csv);
+    Menu("Menu_Import");
+    EXPECT_EQ(prompts.Texts().mid(1), QStringList{"文件中的 110 名武将与现有的完全相同，没有改动任何武将。"});
+    EXPECT_FALSE(window->IsModified());
+    EXPECT_FALSE(Control<QAction>("Menu_Undo")->isEnabled());
 
     QString text = QString::fromUtf8(Bytes(csv));
     QStringList lines = text.split(QStringLiteral("\r\n"));
@@ -99,8 +108,15 @@ TEST_F(ExchangeFileWindowTest, OneChangedCellChangesExactlyThatField)
     prompts.shown.clear();
     prompts.openFileAnswers.push_back(csv);
     Menu("Menu_Import");
-    ASSERT_EQ(prompts.shown.size(), 1u) << prompts.Texts().join(u'\n').toStdString();
+    ASSERT_EQ(prompts.shown.size(), 2u) << prompts.Texts().join(u'\n').toStdString();
     EXPECT_EQ(prompts.shown[0].kind, Kind::OpenFile);
+    EXPECT_EQ(prompts.shown[1], (RecordingPrompts::Shown{Kind::Message,
+                                                         QStringLiteral("已导入文件中的 110 名武将，其中 1 名有改动：\n"
+                                                                        "652 %1\n"
+                                                                        "导入可以撤销，保存前不会写入存档。")
+                                                             .arg(name),
+                                                         {}}));
+    EXPECT_TRUE(Control<QAction>("Menu_Undo")->isEnabled());
     EXPECT_EQ(window->OfficerTable.Wuli[2], 99);
     EXPECT_TRUE(window->IsModified());
     auto* list = Control<QTreeWidget>("ListView_SelPrsn");
@@ -176,6 +192,53 @@ TEST_F(ExchangeFileWindowTest, ABadCellIsReportedAndNothingChanges)
                                        {}}));
     EXPECT_EQ(std::memcmp(&before, &window->OfficerTable, sizeof before), 0);
     EXPECT_FALSE(window->IsModified());
+}
+
+// Many changed officers: the first few by number and name, then how many more.
+TEST_F(ExchangeFileWindowTest, AnImportOfManyChangesNamesTheFirstAndCountsTheRest)
+{
+    prompts.saveFileAnswers.push_back(csv);
+    Menu("Menu_Export");
+    QStringList lines = QString::fromUtf8(Bytes(csv)).split(QStringLiteral("\r\n"));
+    const qsizetype wuli = lines[0].split(u',').indexOf(QStringLiteral("武力"));
+    for (qsizetype row = 1; row < lines.size(); ++row) {
+        if (lines[row].isEmpty())
+            continue;
+        QStringList cells = lines[row].split(u',');
+        cells[wuli] = cells[wuli] == "1" ? "2" : "1";
+        lines[row] = cells.join(u',');
+    }
+    Write(csv, lines.join(QStringLiteral("\r\n")).toUtf8());
+
+    prompts.shown.clear();
+    prompts.openFileAnswers.push_back(csv);
+    Menu("Menu_Import");
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    QStringList expected{"已导入文件中的 110 名武将，其中 110 名有改动："};
+    for (int slot = 0; slot < 15; ++slot)
+        expected << QStringLiteral("%1 %2").arg(650 + slot).arg(Control<QComboBox>("ComboBox_Father")->itemText(650 + slot));
+    expected << "……另有 95 名。" << "导入可以撤销，保存前不会写入存档。";
+    EXPECT_EQ(prompts.shown[1].text.split(u'\n'), expected);
+
+    // One step takes all of them back.
+    Control<QAction>("Menu_Undo")->trigger();
+    EXPECT_FALSE(window->IsModified());
+}
+
+// An export that cannot be written says why and what became of the file.
+TEST_F(ExchangeFileWindowTest, AFailedExportSaysWhyAndThatNothingWasWritten)
+{
+    const QString nowhere = OfficerFile() + "/officers.csv";
+    prompts.saveFileAnswers.push_back(nowhere);
+    prompts.shown.clear();
+    Menu("Menu_Export");
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[1],
+              (RecordingPrompts::Shown{Kind::Error,
+                                       QStringLiteral("无法导出到“%1”：路径中有一部分不是文件夹。请检查文件的位置。"
+                                                      "文件未写入；原有的文件（如果有）未改动。")
+                                           .arg(nowhere),
+                                       {}}));
 }
 
 TEST_F(ExchangeFileWindowTest, WithoutAFileNothingIsAsked)

@@ -1,12 +1,20 @@
 #include "editor/OfficerCsv.h"
 
+#include "codeconv/Jislib.h"
+#include "editor/RecordForm.h"
+#include "officers/SafeFile.h"
+#include "officers/Skills.h"
+
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <string_view>
 #include <sys/stat.h>
@@ -43,9 +51,20 @@ QByteArray Utf8WithBom(const QString& text)
 OfficerCsvImport Import(const QByteArray& bytes, const OfficerTable& table, std::optional<int> into = {})
 {
     const OfficerCsvRead read = ParseOfficerCsv(bytes);
-    if (!read.errors.isEmpty())
-        return {nullptr, {}, read.errors};
+    if (!read.errors.isEmpty()) {
+        OfficerCsvImport refused;
+        refused.errors = read.errors;
+        return refused;
+    }
     return ImportOfficerCsv(read.csv, table, into);
+}
+
+void FillRandomly(OfficerTable& table, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    auto* raw = reinterpret_cast<unsigned char*>(&table);
+    for (std::size_t i = 0; i < sizeof(OfficerTable); ++i)
+        raw[i] = static_cast<unsigned char>(random.bounded(256));
 }
 
 // Random bytes in every field of every slot, so that anything an import should not touch shows.
@@ -53,14 +72,70 @@ class OfficerCsvTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QRandomGenerator random(15);
-        auto* raw = reinterpret_cast<unsigned char*>(&table);
-        for (std::size_t i = 0; i < sizeof(OfficerTable); ++i)
-            raw[i] = static_cast<unsigned char>(random.bounded(256));
+        ASSERT_TRUE(LoadCodeTable()); // a changed name must be one the game can show
+        FillRandomly(table, 15);
+    }
+
+    // Slots 3 to 5 with texts a person would write: names, and in slot 4 a biography with a
+    // quoted line break, so that its row spans two lines of the file.
+    void SetReadableTexts()
+    {
+        for (int slot = 3; slot <= 5; ++slot) {
+            PutBytes(table.Xing[slot], std::string_view("\xD5\xC5\0", 3)); // 张
+            PutBytes(table.Ming[slot], std::string_view("\xB7\xC9\0", 3)); // 飞
+            PutBytes(table.Zi[slot], std::string_view("\0", 1));
+            PutBytes(table.Yin[slot], std::string_view("zhang\0", 6));
+            PutBytes(table.Story[slot], std::string_view("\xD1\xE0\xC8\xCB\0", 5)); // 燕人
+        }
+        PutBytes(table.Story[4], std::string_view("\xD1\xE0\xC8\xCB\r\n\"\xCE\xE4\"\0", 11)); // 燕人 / "武"
     }
 
     OfficerTable table{};
 };
+
+// Tables of random bytes, several seeds: export then import gives back every byte. Into the same
+// table no slot changes; into one whose numbers, choices, relations and skills were scrambled
+// every exported value must be read back rather than kept, unlisted choice bytes and relations
+// of 860 and more included.
+TEST(OfficerCsvRoundTripTest, RandomTablesComeBackByteIdentical)
+{
+    for (const quint32 seed : {1u, 2u, 3u, 4u}) {
+        auto original = std::make_unique<OfficerTable>();
+        FillRandomly(*original, seed);
+        int unlisted = 0;
+        int beyondRoster = 0;
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            unlisted += original->Character[slot] >= ChoiceEntries(FormChoice::Character).size();
+            beyondRoster += original->Father[slot] >= 860 && original->Father[slot] != kNoPerson;
+        }
+        ASSERT_GT(unlisted, 0);
+        ASSERT_GT(beyondRoster, 0);
+        const QByteArray file = ExportOfficerCsv(*original, AllSlots());
+
+        const OfficerCsvImport same = Import(file, *original);
+        ASSERT_TRUE(same.table) << seed << ": " << same.errors.join(u'\n').toStdString();
+        EXPECT_EQ(same.officers, AllSlots());
+        EXPECT_TRUE(same.changed.empty()) << seed;
+        EXPECT_TRUE(SameTable(*same.table, *original)) << seed;
+
+        auto scrambled = std::make_unique<OfficerTable>(*original);
+        QRandomGenerator random(seed + 1000);
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            for (int i = 0; i < FormChoice::Count; ++i)
+                ((*scrambled).*ChoiceField(i))[slot] = static_cast<std::uint8_t>(random.bounded(256));
+            for (int i = 0; i < FormNumber::Count; ++i)
+                ((*scrambled).*NumberField(i))[slot] = static_cast<std::uint16_t>(random.bounded(65536));
+            for (int i = 0; i < FormRelation::Count; ++i)
+                ((*scrambled).*RelationField(i))[slot] = static_cast<std::uint16_t>(random.bounded(65536));
+            for (int b = 0; b < kSkillBytes; ++b)
+                scrambled->Skills[slot][b] ^= static_cast<std::uint8_t>(random.bounded(256)) & kSkillBitsInUse[b];
+        }
+        const OfficerCsvImport other = Import(file, *scrambled);
+        ASSERT_TRUE(other.table) << seed << ": " << other.errors.join(u'\n').toStdString();
+        EXPECT_EQ(other.changed, AllSlots()) << seed;
+        EXPECT_TRUE(SameTable(*other.table, *original)) << seed;
+    }
+}
 
 // Export then import changes no byte: random bytes everywhere, slot 0 all zeros, slot 109 all
 // ones, and slot 54 with texts that need quoting, line breaks of every kind and raw 读音 bytes.
@@ -226,18 +301,19 @@ TEST_P(OfficerCsvBadCellTest, NamesRowAndColumnAndStoresNothing)
 INSTANTIATE_TEST_SUITE_P(
     Cases, OfficerCsvBadCellTest,
     ::testing::Values(
-        BadCell{"number_not_a_number", "武力", "9a", "第 2 行“武力”列：'9a' is not a valid integer value."},
+        BadCell{"number_not_a_number", "武力", "9a", "第 2 行“武力”列：“9a”不是整数"},
         BadCell{"number_too_big", "统率", "70000", "第 2 行“统率”列：数值 70000 超出范围，应在 0 到 65535 之间。"},
         BadCell{"number_negative", "头像", "-1", "第 2 行“头像”列：数值 -1 超出范围，应在 0 到 65535 之间。"},
         BadCell{"number_empty", "名声", "", "第 2 行“名声”列：不能为空"},
         BadCell{"choice_unknown", "类型", "神将", "第 2 行“类型”列：“神将”不是可选的一项（平凡、猛将、识者、策士、将军、万能）"},
-        BadCell{"choice_byte_not_stored", "类型", "6", "第 2 行“类型”列：“6”不是可选的一项（平凡、猛将、识者、策士、将军、万能）"},
+        BadCell{"choice_listed_byte_as_number", "类型", "2", "第 2 行“类型”列：“2”不是可选的一项（平凡、猛将、识者、策士、将军、万能）"},
+        BadCell{"choice_beyond_a_byte", "性格", "256", "第 2 行“性格”列：“256”不是可选的一项（小心、冷静、刚胆、猪突）"},
         BadCell{"choice_empty", "性别", "", "第 2 行“性别”列：“”不是可选的一项（男、女）"},
-        BadCell{"relation_beyond_roster", "父亲", "860", "第 2 行“父亲”列：“860”不是人物编号（0 到 859，或“无”）"},
+        BadCell{"relation_beyond_a_word", "父亲", "65536", "第 2 行“父亲”列：“65536”不是人物编号（0 到 859，或“无”）"},
         BadCell{"relation_name", "母亲", "张飞", "第 2 行“母亲”列：“张飞”不是人物编号（0 到 859，或“无”）"},
         BadCell{"text_too_long", "姓", "诸葛亮", "第 2 行“姓”列：有 6 字节，最多 4 字节（汉字和换行各算 2 字节）"},
         BadCell{"text_line_break", "名", "a\nb", "第 2 行“名”列：不能换行"},
-        BadCell{"text_not_gbk", "字", "😀", "第 2 行“字”列：“字”中有 GBK 无法表示的字符，请删去后再确认修改。"},
+        BadCell{"text_not_gbk", "字", "😀", "第 2 行“字”列：“字”中有 GBK 无法表示的字符，请删去后重新导入。"},
         BadCell{"story_too_long", "列传", QString(76, u'传'), "第 2 行“列传”列：有 152 字节，最多 150 字节（汉字和换行各算 2 字节）"},
         BadCell{"reading_bad_escape", "读音", "a\\q", "第 2 行“读音”列：“\\”后应是“\\”或“x”加两位十六进制数"},
         BadCell{"reading_short_escape", "读音", "\\x4", "第 2 行“读音”列：“\\”后应是“\\”或“x”加两位十六进制数"},
@@ -256,29 +332,27 @@ TEST_F(OfficerCsvTest, RefusesBadRowsAndHeaders)
         {"武力\r\n1\r\n", {"第 1 行：缺少“编号”列，不知道每行是哪一名武将。"}},
         {"编号,武カ\r\n700,1\r\n", {"第 1 行：不认识的列“武カ”。"}},
         {"编号,武力,武力\r\n700,1,2\r\n", {"第 1 行：“武力”列出现了不止一次。"}},
-        {"编号,武力\r\n700,1,2\r\n", {"第 2 行：格子比标题行多。"}},
         {"编号,,武力\r\n700,5,2\r\n", {"第 2 行：第 2 格所在的列没有列名。"}},
-        {"编号,列传\r\n700,\"open\r\n", {"第 2 行开始的引号没有结束。"}},
         {"编号,武力\r\n", {"文件里没有武将。"}},
         {"", {"文件是空的，没有标题行。"}},
         // Errors in several rows are all reported.
         {"编号,武力,类型\r\n700,x,平凡\r\n701,1,无\r\n",
-         {"第 2 行“武力”列：'x' is not a valid integer value.", "第 3 行“类型”列：“无”不是可选的一项（平凡、猛将、识者、策士、将军、万能）"}},
+         {"第 2 行“武力”列：“x”不是整数", "第 3 行“类型”列：“无”不是可选的一项（平凡、猛将、识者、策士、将军、万能）"}},
     };
     for (const auto& [text, errors] : cases) {
         const OfficerCsvImport result = Import(Utf8WithBom(text), table);
         EXPECT_FALSE(result.table) << text.toStdString();
         EXPECT_EQ(result.errors, errors) << text.toStdString();
     }
-    EXPECT_EQ(Import(QByteArray("\x81\x20\x81"), table).errors, QStringList{"文件不是 UTF-8 或 GBK 编码的文本。"});
 }
 
-// Trailing empty cells a spreadsheet adds, and empty header cells over empty columns, are fine;
-// a column of its own ("备注") is not.
+// Empty header cells over empty columns, blank rows and empty lines (the last line above all)
+// are fine.
 TEST_F(OfficerCsvTest, ToleratesWhatSpreadsheetsAdd)
 {
-    const OfficerCsvImport result = Import(Utf8WithBom("编号,武力,\r\n700,12,,,\r\n"), table);
+    const OfficerCsvImport result = Import(Utf8WithBom("编号,武力,\r\n\r\n700,12,\r\n,,\r\n\r\n"), table);
     ASSERT_TRUE(result.table) << result.errors.join(u'\n').toStdString();
+    EXPECT_EQ(result.officers, std::vector<int>{50});
     EXPECT_EQ(result.table->Wuli[50], 12);
 }
 
@@ -323,38 +397,166 @@ TEST_F(OfficerCsvTest, ImportsOneRowIntoAChosenSlot)
     EXPECT_TRUE(Import(Utf8WithBom("武力\r\n5\r\n"), table, 80).table) << "no 编号 is needed";
 }
 
-TEST_F(OfficerCsvTest, FilesThatAreNotRegularOrCannotBeWrittenAreRefused)
+// A file cut at any byte is refused, naming the row it was cut in, unless the cut falls right
+// after a row's line break (or between its CR and LF), where every row before it is whole.
+TEST_F(OfficerCsvTest, AFileCutAnywhereIsRefusedNamingTheRow)
+{
+    SetReadableTexts();
+    const std::vector<int> rows = {3, 4, 5};
+    const QByteArray whole = ExportOfficerCsv(table, rows);
+    std::vector<qsizetype> rowEnds; // after the header, then after each row
+    for (std::size_t k = 0; k <= rows.size(); ++k)
+        rowEnds.push_back(ExportOfficerCsv(table, std::vector<int>(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(k))).size());
+    ASSERT_EQ(rowEnds.back(), whole.size());
+
+    for (qsizetype n = 4; n < whole.size(); ++n) { // from just after the byte order mark
+        const OfficerCsvRead read = ParseOfficerCsv(whole.left(n));
+        int row = 1;                     // the row the cut falls in
+        std::optional<std::size_t> whole; // the rows kept whole, when the cut ends a row
+        for (std::size_t k = 0; k < rowEnds.size(); ++k) {
+            if (n == rowEnds[k] || n == rowEnds[k] - 1)
+                whole = k;
+            row += rowEnds[k] <= n;
+        }
+        if (whole) {
+            EXPECT_TRUE(read.errors.isEmpty()) << n << ": " << read.errors.join(u'\n').toStdString();
+            EXPECT_EQ(read.csv.rows.size(), *whole) << n;
+        } else {
+            ASSERT_EQ(read.errors.size(), 1) << n;
+            EXPECT_TRUE(read.errors[0].startsWith(QStringLiteral("第 %1 行：").arg(row))) << n << ": " << read.errors[0].toStdString();
+        }
+    }
+
+    const QString cut = QStringLiteral("文件在这一行的中间就结束了（每一行都应以换行结束），文件不完整。请重新导出或重新保存后再导入。");
+    const qsizetype width = OfficerCsvLabels().size();
+    const QString cells = QStringLiteral("有 %1 个格子，标题行有 %2 个；这一行不完整，或多了、少了分隔符。");
+    QByteArray shortRow = whole;
+    shortRow.remove(shortRow.lastIndexOf(',', rowEnds[1]), rowEnds[1] - 2 - shortRow.lastIndexOf(',', rowEnds[1]));
+    QByteArray longRow = whole;
+    longRow.insert(rowEnds[1] - 2, ",1");
+    struct Cut {
+        const char* name;
+        QByteArray bytes;
+        QStringList errors;
+    };
+    const Cut cases[] = {
+        {"whole", whole, {}},
+        {"ending_between_cr_and_lf", whole.chopped(1), {}},
+        {"empty_last_line", whole + "\r\n", {}},
+        {"inside_quotes", whole.left(whole.indexOf("燕人\n") + 7), {"第 3 行：有一个格子的引号直到文件末尾都没有结束，文件可能在这一行的中间断了。"}},
+        {"mid_field", whole.left(rowEnds[2] + 2), {"第 4 行：" + cut}}, // 655 read as 65
+        {"inside_a_character", whole.left(rowEnds[2] + 5), {"第 4 行：" + cut}}, // in the middle of 张
+        {"no_final_line_break", whole.chopped(2), {"第 4 行：" + cut}},
+        {"inside_the_header", whole.left(20), {"第 1 行：" + cut}},
+        {"row_short_of_one_field", shortRow, {"第 2 行：" + cells.arg(width - 1).arg(width)}},
+        {"row_over_one_field", longRow, {"第 2 行：" + cells.arg(width + 1).arg(width)}},
+    };
+    for (const auto& c : cases) {
+        const OfficerCsvImport result = Import(c.bytes, table);
+        EXPECT_EQ(result.errors, c.errors) << c.name;
+        EXPECT_EQ(result.table != nullptr, c.errors.isEmpty()) << c.name;
+    }
+}
+
+TEST_F(OfficerCsvTest, AFileInAnotherEncodingIsRefusedAsSuch)
+{
+    SetReadableTexts();
+    const QString export3 = QString::fromUtf8(ExportOfficerCsv(table, {3, 4, 5}).mid(3));
+    const QString advice = QStringLiteral("请在表格程序中把它另存为“CSV UTF-8”格式后重新导入。");
+    const QString other = QStringLiteral("文件不是 UTF-8、GBK 或带标记的 UTF-16 编码的文本：它可能是用别的编码（例如日文的 "
+                                         "Shift-JIS）保存的，也可能根本不是表格文件。")
+                          + advice;
+    QStringEncoder sjis("Shift_JIS");
+    QStringEncoder sjis2("Shift_JIS");
+    QStringEncoder utf16(QStringConverter::Utf16LE);
+    QStringEncoder gbk("GBK");
+    const std::pair<const char*, QByteArray> refused[] = {
+        {"shift_jis_export", sjis.encode(export3)},
+        {"shift_jis_japanese", sjis2.encode(QStringLiteral("番号,名前,武力\r\n700,関羽,99\r\n"))},
+        {"utf16_without_mark", utf16.encode(export3)},
+        {"workbook", QByteArray("PK\x03\x04\x14\0\x06\0", 8)},
+        {"not_gbk_either", QByteArray("\x81\x20\x81")},
+    };
+    for (const auto& [name, bytes] : refused)
+        EXPECT_EQ(ParseOfficerCsv(bytes).errors, QStringList{other}) << name;
+
+    EXPECT_EQ(ParseOfficerCsv("\xEF\xBB\xBF编号\r\n\xFF\r\n").errors,
+              QStringList{"文件开头标明是 UTF-8 编码，其中却有不是 UTF-8 的字节。" + advice});
+    // A GBK file with a mistyped column is a GBK file: the column is what is named.
+    EXPECT_EQ(ParseOfficerCsv(gbk.encode(QStringLiteral("编号,武历\r\n700,1\r\n"))).errors,
+              QStringList{"第 1 行：不认识的列“武历”。"});
+}
+
+TEST_F(OfficerCsvTest, FilesThatAreNotRegularAreRefused)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString fifo = dir.filePath("pipe.csv");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_EQ(ReadOfficerCsvFile(fifo).errors, QStringList{QStringLiteral("“%1”不是普通文件，无法导入。").arg(fifo)});
-    EXPECT_EQ(ReadOfficerCsvFile(dir.path()).errors,
-              QStringList{QStringLiteral("“%1”不是普通文件，无法导入。").arg(dir.path())});
-    const QString missing = dir.filePath("missing.csv");
-    EXPECT_EQ(ReadOfficerCsvFile(missing).errors, QStringList{QStringLiteral("找不到文件“%1”。").arg(missing)});
-
     const QString big = dir.filePath("big.csv");
     {
         QFile f(big);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_TRUE(f.resize(5 * 1024 * 1024));
     }
-    ASSERT_EQ(ReadOfficerCsvFile(big).errors.size(), 1);
-    EXPECT_TRUE(ReadOfficerCsvFile(big).errors[0].contains("超过 4 MB"));
+    const std::pair<QString, QString> cases[] = {
+        {fifo, "它是一个命名管道（FIFO），不是普通文件。"},
+        {dir.path(), "它是一个文件夹，不是普通文件。"},
+        {dir.filePath("missing.csv"), "文件或文件夹不存在。请检查它是否被移动、改名或删除。"},
+        {big, "它有 5242880 字节，超过了 4194304 字节的上限。"},
+    };
+    for (const auto& [path, reason] : cases)
+        EXPECT_EQ(ReadOfficerCsvFile(path).errors, QStringList{QStringLiteral("无法导入“%1”：").arg(path) + reason});
+}
 
-    const QString written = dir.filePath("out.csv");
-    EXPECT_FALSE(WriteOfficerCsvFile(written, ExportOfficerCsv(table, AllSlots())));
-    const OfficerCsvRead read = ReadOfficerCsvFile(written);
-    ASSERT_TRUE(read.errors.isEmpty());
-    EXPECT_EQ(read.csv.rows.size(), 110u);
+int FullDisk(FileStep step)
+{
+    return step == FileStep::Write ? ENOSPC : 0;
+}
+
+// An export replaces its file as a save does: a new file readable by all, a replaced one keeping
+// its permissions, a link kept; a failure says why and leaves the old file as it was.
+TEST_F(OfficerCsvTest, ExportReplacesTheFileWholeOrNotAtAll)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray bytes = ExportOfficerCsv(table, AllSlots());
+    auto modeOf = [](const QString& path) {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : mode_t{0};
+    };
+    auto contents = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    };
+
+    const QString written = dir.filePath("new.csv");
+    ASSERT_EQ(WriteOfficerCsvFile(written, bytes), std::nullopt);
+    EXPECT_EQ(modeOf(written) & 0777, 0644u);
+    EXPECT_EQ(contents(written), bytes);
+    EXPECT_EQ(ReadOfficerCsvFile(written).csv.rows.size(), 110u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(written).constData(), 0600), 0);
+    const QString link = dir.filePath("link.csv");
+    ASSERT_TRUE(QFile::link(written, link));
+    ASSERT_EQ(WriteOfficerCsvFile(link, "x\r\n"), std::nullopt);
+    EXPECT_TRUE(S_ISLNK(modeOf(link)));
+    EXPECT_EQ(modeOf(written) & 0777, 0600u);
+    EXPECT_EQ(contents(written), "x\r\n");
+
+    file_testing::SetStepHook(FullDisk);
+    const std::optional<QString> full = WriteOfficerCsvFile(written, bytes);
+    file_testing::SetStepHook(nullptr);
+    EXPECT_EQ(full, QStringLiteral("无法导出到“%1”：磁盘空间不足。请腾出一些空间后再试。文件未写入；原有的文件（如果有）未改动。")
+                        .arg(written));
+    EXPECT_EQ(contents(written), "x\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System), (QStringList{"link.csv", "new.csv"}));
 
     // A folder that cannot be made, whoever runs the test: its parent is a file.
-    const QString nowhere = big + "/out.csv";
-    const std::optional<QString> error = WriteOfficerCsvFile(nowhere, "x");
-    ASSERT_TRUE(error);
-    EXPECT_TRUE(error->startsWith(QStringLiteral("无法写入文件“%1”：").arg(nowhere))) << error->toStdString();
+    const QString nowhere = written + "/out.csv";
+    EXPECT_EQ(WriteOfficerCsvFile(nowhere, "x"),
+              QStringLiteral("无法导出到“%1”：路径中有一部分不是文件夹。请检查文件的位置。文件未写入；原有的文件（如果有）未改动。")
+                  .arg(nowhere));
 }
 
 } // namespace
