@@ -1,6 +1,6 @@
 #include "codeconv/Jislib.h"
 #include "officers/OfficerFile.h"
-#include "officers/RecordLayout.h"
+#include "officers/Fields.h"
 
 #include <QFile>
 #include <QTemporaryDir>

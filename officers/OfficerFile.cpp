@@ -1,6 +1,6 @@
 #include "OfficerFile.h"
 
-#include "RecordLayout.h"
+#include "Fields.h"
 #include "codeconv/Jislib.h"
 
 
@@ -24,67 +24,6 @@ void WriteU16(char* p, std::uint16_t v)
 {
     p[0] = static_cast<char>(v & 0xFF);
     p[1] = static_cast<char>(v >> 8);
-}
-
-using WordField = PerSlot<std::uint16_t> OfficerTable::*;
-using ByteField = PerSlot<std::uint8_t> OfficerTable::*;
-
-// The 16-bit and one-byte fields of the table, by their place in the record; null for others.
-WordField Word(Field f)
-{
-    switch (f) {
-    case Field::Face: return &OfficerTable::Face;
-    case Field::Father: return &OfficerTable::Father;
-    case Field::Mother: return &OfficerTable::Mother;
-    case Field::Another: return &OfficerTable::Another;
-    case Field::BornYear: return &OfficerTable::BornYear;
-    case Field::EnterYear: return &OfficerTable::EnterYear;
-    case Field::DeadYear: return &OfficerTable::DeadYear;
-    case Field::Shengwang: return &OfficerTable::Shengwang;
-    case Field::Tongshuai: return &OfficerTable::Tongshuai;
-    case Field::Wuli: return &OfficerTable::Wuli;
-    case Field::Zhili: return &OfficerTable::Zhili;
-    case Field::Zhengzhi: return &OfficerTable::Zhengzhi;
-    case Field::Meili: return &OfficerTable::Meili;
-    case Field::Xiangxing: return &OfficerTable::Xiangxing;
-    default: return nullptr;
-    }
-}
-
-ByteField Byte(Field f)
-{
-    switch (f) {
-    case Field::Gender: return &OfficerTable::Gender;
-    case Field::Character: return &OfficerTable::Character;
-    case Field::Drink: return &OfficerTable::Drink;
-    case Field::Care: return &OfficerTable::Care;
-    case Field::Desire: return &OfficerTable::Desire;
-    case Field::Belief: return &OfficerTable::Belief;
-    case Field::Type: return &OfficerTable::Type;
-    default: return nullptr;
-    }
-}
-
-// The raw bytes of a text field (or the skill bytes) of one slot, as const as the table.
-template <typename Table>
-auto Bytes(Table& t, Field f, int slot)
-{
-    using Char = std::conditional_t<std::is_const_v<Table>, const char, char>;
-    using Result = std::pair<Char*, int>;
-    switch (f) {
-    case Field::Xing: return Result{t.Xing[slot].data(), kXingWidth};
-    case Field::Ming: return Result{t.Ming[slot].data(), kMingWidth};
-    case Field::Zi: return Result{t.Zi[slot].data(), kZiWidth};
-    case Field::Yin: return Result{t.Yin[slot].data(), kYinWidth};
-    case Field::Story: return Result{t.Story[slot].data(), kStoryWidth};
-    case Field::Skills: return Result{reinterpret_cast<Char*>(t.Skills[slot].data()), kSkillBytes};
-    default: return Result{nullptr, 0};
-    }
-}
-
-bool IsConvertedText(Field f)
-{
-    return f == Field::Xing || f == Field::Ming || f == Field::Zi || f == Field::Story;
 }
 
 // The length of a text in a field: up to its terminator, at most width - 1 bytes.
@@ -132,19 +71,23 @@ void UnpackOfficerRecords(const QByteArray& file, OfficerTable& table)
         return;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const char* record = file.constData() + kHeaderSize + slot * kRecordSize;
-        for (const FieldSpan& span : kRecordLayout) {
-            const char* at = record + span.offset;
-            if (const WordField w = Word(span.field)) {
-                (table.*w)[slot] = ReadU16(at);
-            } else if (const ByteField b = Byte(span.field)) {
-                (table.*b)[slot] = static_cast<std::uint8_t>(*at);
-            } else if (auto [bytes, width] = Bytes(table, span.field, slot); bytes) {
-                if (IsConvertedText(span.field))
-                    ReadConvertedText(at, width, bytes);
+        for (const FieldSpec& spec : kFields) {
+            const char* at = record + spec.offset;
+            switch (spec.kind) {
+            case FieldKind::Number:
+            case FieldKind::Relation: SetFieldValue(table, spec.field, slot, ReadU16(at)); break;
+            case FieldKind::Choice: SetFieldValue(table, spec.field, slot, static_cast<std::uint8_t>(*at)); break;
+            case FieldKind::Text:
+            case FieldKind::Skills: {
+                const std::span<char> bytes = FieldBytes(table, spec.field, slot);
+                if (spec.converted)
+                    ReadConvertedText(at, spec.size, bytes.data());
                 else
-                    std::copy(at, at + width, bytes);
+                    std::copy(at, at + spec.size, bytes.data());
+                break;
             }
-            // Registered is never read.
+            case FieldKind::Registered: break; // never read
+            }
         }
     }
 }
@@ -155,32 +98,38 @@ void PatchOfficerRecords(QByteArray& file, const OfficerTable& table)
         return;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         char* record = file.data() + kHeaderSize + slot * kRecordSize;
-        for (const FieldSpan& span : kRecordLayout) {
-            char* at = record + span.offset;
-            if (span.field == Field::Registered) {
+        for (const FieldSpec& spec : kFields) {
+            char* at = record + spec.offset;
+            switch (spec.kind) {
+            case FieldKind::Registered:
                 if (table.Type[slot] != kNoType)
                     *at = 1;
-            } else if (const WordField w = Word(span.field)) {
-                WriteU16(at, (table.*w)[slot]);
-            } else if (const ByteField b = Byte(span.field)) {
-                *at = static_cast<char>((table.*b)[slot]);
-            } else if (auto [bytes, width] = Bytes(table, span.field, slot); bytes) {
-                if (IsConvertedText(span.field)) {
-                    const int length = TextLength(bytes, width);
-                    // A text the editor shows as the file holds it keeps every byte of its field:
-                    // converting back could pick another variant of a kanji or lose one that
-                    // came in as "? ", and the bytes after the terminator are the game's.
-                    std::array<char, kStoryWidth> onDisk{};
-                    if (ReadConvertedText(at, width, onDisk.data()) == length
-                        && std::equal(bytes, bytes + length, onDisk.data()))
-                        continue;
-                    // A changed text at full width: converted, then zeros to the end of the field.
-                    std::fill(at, at + width, '\0');
-                    std::copy(bytes, bytes + length, at);
-                    ToJis(at, static_cast<std::size_t>(length));
-                } else {
-                    std::copy(bytes, bytes + width, at); // Yin and Skills, byte for byte
+                break;
+            case FieldKind::Number:
+            case FieldKind::Relation: WriteU16(at, FieldValue(table, spec.field, slot)); break;
+            case FieldKind::Choice: *at = static_cast<char>(FieldValue(table, spec.field, slot)); break;
+            case FieldKind::Skills:
+            case FieldKind::Text: {
+                const std::span<const char> bytes = FieldBytes(table, spec.field, slot);
+                if (!spec.converted) {
+                    std::copy(bytes.begin(), bytes.end(), at); // Yin and Skills, byte for byte
+                    break;
                 }
+                const int width = spec.size;
+                const int length = TextLength(bytes.data(), width);
+                // A text the editor shows as the file holds it keeps every byte of its field:
+                // converting back could pick another variant of a kanji or lose one that
+                // came in as "? ", and the bytes after the terminator are the game's.
+                std::array<char, kStoryWidth> onDisk{};
+                if (ReadConvertedText(at, width, onDisk.data()) == length
+                    && std::equal(bytes.data(), bytes.data() + length, onDisk.data()))
+                    break;
+                // A changed text at full width: converted, then zeros to the end of the field.
+                std::fill(at, at + width, '\0');
+                std::copy(bytes.data(), bytes.data() + length, at);
+                ToJis(at, static_cast<std::size_t>(length));
+                break;
+            }
             }
         }
     }
@@ -191,15 +140,11 @@ namespace {
 // The bytes of a converted text field of a slot in a whole file, or null.
 const char* FieldBytes(const QByteArray& file, int slot, Field field, int& width)
 {
-    if (file.size() < kOfficerFileSize || slot < 0 || slot >= kSlotCount || !IsConvertedText(field))
+    const FieldSpec& spec = Spec(field);
+    if (file.size() < kOfficerFileSize || slot < 0 || slot >= kSlotCount || !spec.converted)
         return nullptr;
-    for (const FieldSpan& span : kRecordLayout) {
-        if (span.field == field) {
-            width = span.size;
-            return file.constData() + kHeaderSize + slot * kRecordSize + span.offset;
-        }
-    }
-    return nullptr;
+    width = spec.size;
+    return file.constData() + kHeaderSize + slot * kRecordSize + spec.offset;
 }
 
 } // namespace

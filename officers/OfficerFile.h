@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OfficerTable.h"
-#include "RecordLayout.h"
+#include "Fields.h"
 #include "SafeFile.h"
 
 #include <QByteArray>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fields.h"
 #include "OfficerTable.h"
 
 #include <array>
@@ -9,60 +10,23 @@
 // Every field of one slot as it is held in the table, all bytes of each text field included
 // (not only up to the terminator), so that restoring it gives back exactly the same table.
 
-// Calls visit(member) for each per-slot field of the table, one member pointer after another.
-template <typename Visit>
-constexpr void ForEachSlotField(Visit&& visit)
-{
-    visit(&OfficerTable::Type);
-    visit(&OfficerTable::Belief);
-    visit(&OfficerTable::Character);
-    visit(&OfficerTable::Drink);
-    visit(&OfficerTable::Care);
-    visit(&OfficerTable::Desire);
-    visit(&OfficerTable::Gender);
-    visit(&OfficerTable::Tongshuai);
-    visit(&OfficerTable::Wuli);
-    visit(&OfficerTable::Zhili);
-    visit(&OfficerTable::Zhengzhi);
-    visit(&OfficerTable::Meili);
-    visit(&OfficerTable::Shengwang);
-    visit(&OfficerTable::Face);
-    visit(&OfficerTable::BornYear);
-    visit(&OfficerTable::EnterYear);
-    visit(&OfficerTable::DeadYear);
-    visit(&OfficerTable::Father);
-    visit(&OfficerTable::Mother);
-    visit(&OfficerTable::Another);
-    visit(&OfficerTable::Xiangxing);
-    visit(&OfficerTable::Xing);
-    visit(&OfficerTable::Ming);
-    visit(&OfficerTable::Zi);
-    visit(&OfficerTable::Yin);
-    visit(&OfficerTable::Story);
-    visit(&OfficerTable::Skills);
-}
-
 namespace slot_snapshot_detail {
-
-template <typename T>
-constexpr std::size_t ElementSize(PerSlot<T> OfficerTable::*)
-{
-    return sizeof(T);
-}
 
 constexpr std::size_t SlotBytes()
 {
     std::size_t total = 0;
-    ForEachSlotField([&total](auto member) { total += ElementSize(member); });
+    for (const FieldSpec& spec : kFields)
+        if (HeldInTable(spec))
+            total += spec.size;
     return total;
 }
 
 } // namespace slot_snapshot_detail
 
-// The 220 bytes of fields one slot holds.
+// The 220 bytes of fields one slot holds, each as the record lays it out.
 inline constexpr std::size_t kSlotBytes = slot_snapshot_detail::SlotBytes();
 static_assert(kSlotBytes == 220, "every field of a slot, each at its full width");
-static_assert(kSlotBytes * kSlotCount == sizeof(OfficerTable), "a field of the table is missing from the list");
+static_assert(kSlotBytes * kSlotCount == sizeof(OfficerTable), "a field of the table is missing from the record");
 
 struct SlotSnapshot {
     int slot = 0;

@@ -1,7 +1,7 @@
 #include "tools/SampleOfficers.h"
 
 #include "officers/OfficerFile.h"
-#include "officers/RecordLayout.h"
+#include "officers/Fields.h"
 #include "platform/Gbk.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "FileChecks.h"
 #include "codeconv/Jislib.h"
 #include "officers/OfficerFile.h"
-#include "officers/RecordLayout.h"
+#include "officers/Fields.h"
 
 #include <QFileInfo>
 #include <QProcess>

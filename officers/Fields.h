@@ -1,0 +1,169 @@
+#pragma once
+
+#include "OfficerTable.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The officer record, declared once: where each owned field lies in the officer file, what it
+// holds and how the editor names it. Reading, saving, snapshots, the record editor's rules, the
+// exchange file's columns and the list all work from this table; the bytes it does not name are
+// never read or written.
+
+inline constexpr int kHeaderSize = 0x04;
+inline constexpr int kRecordSize = 0x104; // 260
+inline constexpr int kOfficerFileSize = kHeaderSize + kSlotCount * kRecordSize; // 28604
+
+enum class Field : std::uint8_t {
+    Face, Father, Mother, Another,
+    BornYear, EnterYear, DeadYear, Shengwang,
+    Tongshuai, Wuli, Zhili, Zhengzhi, Meili,
+    Gender, Character, Drink, Care, Desire,
+    Skills,
+    Registered, // a byte of the file only: 1 is written for a slot whose Type is not 255
+    Xiangxing,
+    Belief, Type,
+    Xing, Ming, Zi, Yin, Story,
+};
+
+enum class FieldKind : std::uint8_t {
+    Number,     // 16 bits, little-endian
+    Choice,     // one byte, an index into the field's entries
+    Relation,   // 16 bits: a roster number, 0..859; 65535 and anything from 860 up is none
+    Text,       // zero-terminated bytes
+    Skills,     // 42 flags in 6 bytes
+    Registered, // written by the save, never read
+};
+
+struct FieldSpec {
+    Field field;
+    std::string_view name; // the name the record has always used for it ("Wuli")
+    std::uint16_t offset;  // in the record
+    std::uint8_t size;     // bytes
+    FieldKind kind;
+    std::string_view label;                     // the editor's label, UTF-8 ("武力")
+    std::span<const std::string_view> choices;  // the entries of a Choice, UTF-8, index 0 first
+    std::uint8_t textLimit;                     // GBK bytes the editor accepts in a Text
+    bool converted;                             // a Text that is Shift-JIS in the file, GBK in the table
+};
+
+namespace field_choices {
+// "小心 " ends in a blank in the game's own list; kept so.
+inline constexpr std::string_view kType[] = {"平凡", "猛将", "识者", "策士", "将军", "万能"};
+inline constexpr std::string_view kBelief[] = {"大志", "忠义", "临机", "功名", "我道"};
+inline constexpr std::string_view kCharacter[] = {"小心 ", "冷静", "刚胆", "猪突"};
+inline constexpr std::string_view kDrink[] = {"苦手", "普通", "得意"};
+inline constexpr std::string_view kCare[] = {"武艺", "收集", "读书"};
+inline constexpr std::string_view kDesire[] = {"无欲", "普通", "强欲"};
+inline constexpr std::string_view kGender[] = {"男", "女"};
+} // namespace field_choices
+
+// In the order of the record; the gaps between are the game's own bytes.
+inline constexpr std::array<FieldSpec, 28> kFields{{
+    {Field::Face, "Face", 0x00, 2, FieldKind::Number, "头像", {}, 0, false},
+    {Field::Father, "Father", 0x02, 2, FieldKind::Relation, "父亲", {}, 0, false},
+    {Field::Mother, "Mother", 0x04, 2, FieldKind::Relation, "母亲", {}, 0, false},
+    {Field::Another, "Another", 0x06, 2, FieldKind::Relation, "配偶", {}, 0, false},
+    // 0x08..0x0D not owned
+    {Field::BornYear, "BornYear", 0x0E, 2, FieldKind::Number, "诞生年", {}, 0, false},
+    {Field::EnterYear, "EnterYear", 0x10, 2, FieldKind::Number, "登场年", {}, 0, false},
+    {Field::DeadYear, "DeadYear", 0x12, 2, FieldKind::Number, "死亡年", {}, 0, false},
+    {Field::Shengwang, "Shengwang", 0x14, 2, FieldKind::Number, "名声", {}, 0, false},
+    {Field::Tongshuai, "Tongshuai", 0x16, 2, FieldKind::Number, "统率", {}, 0, false},
+    {Field::Wuli, "Wuli", 0x18, 2, FieldKind::Number, "武力", {}, 0, false},
+    {Field::Zhili, "Zhili", 0x1A, 2, FieldKind::Number, "智力", {}, 0, false},
+    {Field::Zhengzhi, "Zhengzhi", 0x1C, 2, FieldKind::Number, "政治", {}, 0, false},
+    {Field::Meili, "Meili", 0x1E, 2, FieldKind::Number, "魅力", {}, 0, false},
+    // 0x20..0x22 not owned
+    {Field::Gender, "Gender", 0x23, 1, FieldKind::Choice, "性别", field_choices::kGender, 0, false},
+    {Field::Character, "Character", 0x24, 1, FieldKind::Choice, "性格", field_choices::kCharacter, 0, false},
+    {Field::Drink, "Drink", 0x25, 1, FieldKind::Choice, "饮酒", field_choices::kDrink, 0, false},
+    {Field::Care, "Care", 0x26, 1, FieldKind::Choice, "关心", field_choices::kCare, 0, false},
+    {Field::Desire, "Desire", 0x27, 1, FieldKind::Choice, "物欲", field_choices::kDesire, 0, false},
+    // 0x28..0x2E not owned
+    {Field::Skills, "Skills", 0x2F, 6, FieldKind::Skills, "技能", {}, 0, false},
+    // 0x35..0x3D not owned
+    {Field::Registered, "Registered", 0x3E, 1, FieldKind::Registered, "登录", {}, 0, false},
+    // 0x3F not owned
+    {Field::Xiangxing, "Xiangxing", 0x40, 2, FieldKind::Relation, "相性", {}, 0, false},
+    // 0x42..0x45 not owned
+    {Field::Belief, "Belief", 0x46, 1, FieldKind::Choice, "信念", field_choices::kBelief, 0, false},
+    {Field::Type, "Type", 0x47, 1, FieldKind::Choice, "类型", field_choices::kType, 0, false},
+    // 0x48..0x50 not owned
+    {Field::Xing, "Xing", 0x51, 5, FieldKind::Text, "姓", {}, 4, true},
+    {Field::Ming, "Ming", 0x56, 5, FieldKind::Text, "名", {}, 4, true},
+    {Field::Zi, "Zi", 0x5B, 5, FieldKind::Text, "字", {}, 4, true},
+    {Field::Yin, "Yin", 0x60, 11, FieldKind::Text, "读音", {}, 10, false},
+    {Field::Story, "Story", 0x6B, 153, FieldKind::Text, "列传", {}, 150, true},
+}};
+
+// The entry of a field in kFields.
+constexpr const FieldSpec& Spec(Field field)
+{
+    for (const FieldSpec& spec : kFields)
+        if (spec.field == field)
+            return spec;
+    return kFields.front(); // unreachable: every Field has its row
+}
+
+// A field by its name or its label ("Wuli" or "武力"; a name in any case).
+std::optional<Field> FieldNamed(std::string_view nameOrLabel);
+
+// A Number, Choice or Relation field of a slot.
+std::uint16_t FieldValue(const OfficerTable& table, Field field, int slot);
+void SetFieldValue(OfficerTable& table, Field field, int slot, std::uint16_t value);
+
+// The bytes of a Text or the Skills of a slot, at the field's full width.
+std::span<char> FieldBytes(OfficerTable& table, Field field, int slot);
+std::span<const char> FieldBytes(const OfficerTable& table, Field field, int slot);
+
+// The fields a slot of the table holds: every field but Registered.
+constexpr bool HeldInTable(const FieldSpec& spec)
+{
+    return spec.kind != FieldKind::Registered;
+}
+
+namespace field_checks {
+
+constexpr bool FieldsFitAndDoNotOverlap()
+{
+    int end = 0;
+    for (const FieldSpec& spec : kFields) {
+        if (spec.offset < end || spec.size == 0)
+            return false;
+        end = spec.offset + spec.size;
+    }
+    return end <= kRecordSize;
+}
+
+constexpr bool SizesMatchKinds()
+{
+    for (const FieldSpec& spec : kFields) {
+        const bool ok = (spec.kind == FieldKind::Number && spec.size == 2)
+                        || (spec.kind == FieldKind::Relation && spec.size == 2)
+                        || (spec.kind == FieldKind::Choice && spec.size == 1 && !spec.choices.empty())
+                        || (spec.kind == FieldKind::Registered && spec.size == 1)
+                        || (spec.kind == FieldKind::Skills && spec.size == kSkillBytes)
+                        || (spec.kind == FieldKind::Text && spec.textLimit > 0 && spec.textLimit < spec.size);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+constexpr int OwnedBytes()
+{
+    int total = 0;
+    for (const FieldSpec& spec : kFields)
+        total += spec.size;
+    return total;
+}
+
+static_assert(FieldsFitAndDoNotOverlap(), "record fields must lie inside 260 bytes, in order, apart");
+static_assert(SizesMatchKinds(), "each field's size fits its kind");
+static_assert(OwnedBytes() == 221, "220 bytes of fields plus the Registered byte");
+
+} // namespace field_checks
