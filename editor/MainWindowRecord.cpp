@@ -4,6 +4,7 @@
 #include "officers/Roster.h"
 #include "officers/Skills.h"
 #include "platform/Gbk.h"
+#include "platform/StrToInt.h"
 #include "portraits/FaceNumbering.h"
 #include "portraits/ShowFace.h"
 #include "portraits/TfrmPic.h"
@@ -191,7 +192,8 @@ bool TForm_Main::CommitControls()
                              QStringLiteral("继续修改")))
         return false;
     if (const std::optional<FormError> error = CommitRecordForm(form, shownForm_, OfficerTable, slot)) {
-        prompts_.ErrorBox(this, error->message);
+        prompts_.ErrorBox(this, error->advice.isEmpty() ? error->message
+                                                        : WithNumberAdvice(error->message, error->advice));
         FocusControl(error->control);
         return false;
     }

@@ -200,7 +200,8 @@ std::optional<FormError> CommitRecordForm(const RecordForm& current, const Recor
         try {
             value = StrToInt(current.numbers[i]);
         } catch (const ConversionError& e) {
-            return FormError{QStringLiteral("%1：%2").arg(label, e.message()), control};
+            return FormError{QStringLiteral("%1：%2").arg(label, e.message()), control,
+                             QStringLiteral("请输入 0 到 65535 之间的整数，可以留空表示不改动。")};
         }
         if (value < 0 || value > 65535)
             return FormError{QStringLiteral("%1：数值 %2 超出范围，应在 0 到 65535 之间。").arg(label).arg(value),

@@ -44,10 +44,12 @@ struct RecordForm {
 };
 
 // Why a commit was refused: the message for the player, which names the field, and the object
-// name of the control at fault, for the window to put the focus there.
+// name of the control at fault, for the window to put the focus there. `advice` says, where the
+// message does not, what the record editor's control takes; the window shows it after the message.
 struct FormError {
     QString message;
     QString control;
+    QString advice{};
 };
 
 // Object names of the controls, for the window to find them.

@@ -174,7 +174,8 @@ TEST_F(EditSafetyWindowTest, ARefusedValueNamesItsFieldAndTakesTheFocus)
     prompts.shown.clear();
     window->Btn_MConfirmClick();
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, "武力：'abc' is not a valid integer value.");
+    EXPECT_EQ(prompts.shown[0].text,
+              QStringLiteral("武力：'abc' is not a valid integer value.\n请输入 0 到 65535 之间的整数，可以留空表示不改动。"));
     EXPECT_EQ(window->focusWidget(), Edit("Edit_Wuli"));
     EXPECT_EQ(Edit("Edit_Wuli")->selectedText(), "abc");
     EXPECT_EQ(window->OfficerTable.Wuli[1], 35);

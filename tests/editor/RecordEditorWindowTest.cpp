@@ -72,7 +72,7 @@ TEST_F(RecordEditorWindowTest, ARefusedNumberStoresNothingAndKeepsTheRow)
     const Case cases[] = {
         {"70000", nullptr},
         {"-1", nullptr},
-        {"9a", "智力：'9a' is not a valid integer value."},
+        {"9a", "智力：'9a' is not a valid integer value.\n请输入 0 到 65535 之间的整数，可以留空表示不改动。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

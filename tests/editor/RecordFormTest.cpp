@@ -211,18 +211,20 @@ TEST_F(RecordFormTest, RefusedNumberStoresNothingAtAll)
         QString text;
         QString message;
         QString control;
+        bool advised = false; // the message is the conversion's English sentence
     } const cases[] = {
         {"too large", FormNumber::Wuli, "70000", "武力：数值 70000 超出范围，应在 0 到 65535 之间。", "Edit_Wuli"},
         {"just too large", FormNumber::Tongshuai, "65536", "统率：数值 65536 超出范围，应在 0 到 65535 之间。",
          "Edit_Tongshuai"},
         {"negative", FormNumber::Wuli, "-1", "武力：数值 -1 超出范围，应在 0 到 65535 之间。", "Edit_Wuli"},
         {"hex too large", FormNumber::Face, "$10000", "头像：数值 65536 超出范围，应在 0 到 65535 之间。", "Edit_Face"},
-        {"not a number", FormNumber::Zhili, "9a", "智力：'9a' is not a valid integer value.", "Edit_Zhili"},
+        {"not a number", FormNumber::Zhili, "9a", "智力：'9a' is not a valid integer value.", "Edit_Zhili", true},
         {"trailing blank", FormNumber::DeadYear, "230 ", "死亡年：'230 ' is not a valid integer value.",
-         "Edit_DeadYear"},
+         "Edit_DeadYear", true},
         {"past 32 bits", FormNumber::BornYear, "4294967296", "诞生年：'4294967296' is not a valid integer value.",
-         "Edit_BornYear"},
-        {"full-width digits", FormNumber::Meili, "９９", "魅力：'９９' is not a valid integer value.", "Edit_Meili"},
+         "Edit_BornYear", true},
+        {"full-width digits", FormNumber::Meili, "９９", "魅力：'９９' is not a valid integer value.", "Edit_Meili",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,6 +241,7 @@ TEST_F(RecordFormTest, RefusedNumberStoresNothingAtAll)
         ASSERT_TRUE(error);
         EXPECT_EQ(error->message, c.message);
         EXPECT_EQ(error->control, c.control);
+        EXPECT_EQ(error->advice, c.advised ? "请输入 0 到 65535 之间的整数，可以留空表示不改动。" : "");
         EXPECT_TRUE(SameTable(table, before));
     }
 }
