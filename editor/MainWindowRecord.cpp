@@ -51,25 +51,29 @@ void TForm_Main::ShowRecord()
     }
 
     SetRecordEnabled(true);
-    shownForm_ = ShowRecordForm(OfficerTable, slot);
+    const RecordForm form = ShowRecordForm(OfficerTable, slot);
     for (std::size_t i = 0; i < choiceBoxes_.size(); ++i)
-        SetIndex(choiceBoxes_[i], shownForm_.choices[i]);
-    ShowNumbers(shownForm_);
+        SetIndex(choiceBoxes_[i], form.choices[i]);
+    ShowNumbers(form);
     for (std::size_t i = 0; i < relationBoxes_.size(); ++i)
-        SetIndex(relationBoxes_[i], shownForm_.relations[i]);
+        SetIndex(relationBoxes_[i], form.relations[i]);
     for (std::size_t i = 0; i < textEdits_.size(); ++i) {
         // A stored text is shown as it is, even one the control would not let the user type.
         textValidators_[i]->SetShowing(true);
-        textEdits_[i]->setText(shownForm_.texts[i]);
+        textEdits_[i]->setText(form.texts[i]);
         textValidators_[i]->SetShowing(false);
     }
-    ui_->Memo_Story->setPlainText(shownForm_.texts[FormText::Story]);
+    ui_->Memo_Story->setPlainText(form.texts[FormText::Story]);
     UpdateToolTips();
+    // An edit is what the player changed on the controls, so they are compared with what they
+    // held now, not with the table: a stored value they cannot show is no edit.
+    shownForm_ = ReadControls();
 }
 
 void TForm_Main::ShowSkills()
 {
     ShowSkillBits(OfficerTable.Skills[CurrentSlot]);
+    shownForm_.skills = ReadControls().skills;
 }
 
 void TForm_Main::ShowSkillBits(const std::array<std::uint8_t, kSkillBytes>& bits)
@@ -144,7 +148,7 @@ RecordForm TForm_Main::ReadControls() const
 
 bool TForm_Main::HasUncommittedEdits() const
 {
-    return selectedSinceLoad_ && ReadControls() != ShowRecordForm(OfficerTable, CurrentSlot);
+    return selectedSinceLoad_ && ReadControls() != shownForm_;
 }
 
 // Before an action that would drop what the controls hold: commit, discard or cancel.

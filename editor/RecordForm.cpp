@@ -232,18 +232,24 @@ std::optional<FormError> CommitRecordForm(const RecordForm& current, const Recor
                              control};
     }
 
+    // A list left as it was shown keeps its byte: one with no entry (a choice past the list, a
+    // relation from 860 up) would otherwise come back as "none".
     for (int i = 0; i < FormChoice::Count; ++i)
-        (table.*kChoiceFields[i])[slot] = static_cast<std::uint8_t>(current.choices[i] & 0xFF);
+        if (current.choices[i] != shown.choices[i])
+            (table.*kChoiceFields[i])[slot] = static_cast<std::uint8_t>(current.choices[i] & 0xFF);
     for (int i = 0; i < FormNumber::Count; ++i)
         if (numbers[i])
             (table.*kNumberFields[i])[slot] = *numbers[i];
     for (int i = 0; i < FormRelation::Count; ++i)
-        (table.*kRelationFields[i])[slot] = PositionToRelation(current.relations[i]);
+        if (current.relations[i] != shown.relations[i])
+            (table.*kRelationFields[i])[slot] = PositionToRelation(current.relations[i]);
     for (int i = 0; i < FormText::Count; ++i)
         if (texts[i])
             WithTextField(table, slot, i, [&](auto& field) { StoreText(field, *texts[i]); });
+    // The boxes own the bits that carry skills; the others are no control's to change.
     for (int b = 0; b < kSkillBytes; ++b)
-        table.Skills[slot][b] = current.skills[b] & kSkillBitsInUse[b];
+        table.Skills[slot][b] = static_cast<std::uint8_t>((current.skills[b] & kSkillBitsInUse[b])
+                                                          | (table.Skills[slot][b] & ~kSkillBitsInUse[b]));
     return std::nullopt;
 }
 

@@ -66,10 +66,17 @@ RecordForm ShowRecordForm(const OfficerTable& table, int slot);
 // Stores the form into the slot, all or nothing: when a numeric text is refused, or a changed
 // text holds a character GBK lacks or one the game's code cannot take (names, style name and
 // biography go to the game as Shift-JIS), nothing is stored and the refusal is returned.
-// An empty numeric text leaves its field alone. A text equal to its text in `shown` (the form
-// the controls were last filled from) keeps the field's bytes exactly; a changed text is stored
-// as GBK, cut at a character boundary to fit, and the bytes after its terminator keep their
-// contents. Skill bits that carry no skill are stored as 0.
+// `shown` is what the controls held when the slot was shown; what the player left as it was
+// there is not changed:
+// - An empty numeric text leaves its field alone.
+// - A choice or relation list equal to its value in `shown` keeps the field's stored value, so a
+//   choice byte with no entry or a relation from 860 up (shown as "无") survives; a list the
+//   player changed stores its entry (no selection and "无" as none).
+// - A text equal to its text in `shown` keeps the field's bytes exactly; a changed text is stored
+//   as GBK, cut at a character boundary to fit, and the bytes after its terminator keep their
+//   contents.
+// - The skill boxes set the bits that carry skills; the bits no box shows (bits 7 to 2 of the
+//   last byte) keep their stored values, as an import from the exchange file keeps them.
 [[nodiscard]] std::optional<FormError> CommitRecordForm(const RecordForm& current, const RecordForm& shown,
                                                         OfficerTable& table, int slot);
 

@@ -123,6 +123,32 @@ TEST_F(EditSafetyWindowTest, NothingIsAskedWhenTheControlsMatchTheSlot)
     EXPECT_EQ(Asked(Kind::AskUnsaved), 0);
 }
 
+// Random records hold what no control can show: skill bits without a box, choices past their
+// list, relations past the roster. Showing them is no edit; typing is.
+TEST_F(EditSafetyWindowTest, WalkingEveryRowOfARandomFileAsksNothingUntilSomethingIsTyped)
+{
+    WriteRandomOfficers(20261);
+    Open(OfficerFile());
+    window->show();
+    prompts.shown.clear();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        Select(slot);
+        ASSERT_EQ(window->CurrentSlot, slot);
+        EXPECT_FALSE(window->HasUncommittedEdits()) << slot;
+    }
+    Select(0);
+    window->Btn_MCancelClick();
+    window->Menu_ExportClick(); // the save dialog is cancelled
+    window->R1Click();
+    EXPECT_EQ(Asked(Kind::AskUncommitted), 0);
+
+    Select(7);
+    Edit("Edit_Wuli")->setText("93");
+    Select(8);
+    EXPECT_EQ(Asked(Kind::AskUncommitted), 1);
+    EXPECT_EQ(window->CurrentSlot, 7) << "cancelled";
+}
+
 TEST_F(EditSafetyWindowTest, AfterALoadTheEditorShowsNoOfficerAndItsButtonsSayWhy)
 {
     Open(OfficerFile());

@@ -107,7 +107,8 @@ TEST_F(RecordFormTest, ShowsEveryFieldOfTheSlot)
     EXPECT_EQ(form.skills, (std::array<std::uint8_t, 6>{0x81, 0x00, 0x10, 0x00, 0x00, 0x02}));
 }
 
-TEST_F(RecordFormTest, ChoiceWithoutEntryShowsNoneAndCommitsNone)
+// A byte with no entry shows as no selection; the list left alone keeps it, a choice replaces it.
+TEST_F(RecordFormTest, ChoiceWithoutEntryShowsNoneAndKeepsItsByteUntilChosen)
 {
     struct Case {
         const char* name;
@@ -115,26 +116,30 @@ TEST_F(RecordFormTest, ChoiceWithoutEntryShowsNoneAndCommitsNone)
         int list;
         std::uint8_t stored;
         int shown;
-        std::uint8_t committed;
     } const cases[] = {
-        {"type none", &OfficerTable::Type, FormChoice::Type, 0xFF, -1, 0xFF},
-        {"type past last", &OfficerTable::Type, FormChoice::Type, 6, -1, 0xFF},
-        {"type last", &OfficerTable::Type, FormChoice::Type, 5, 5, 5},
-        {"belief past last", &OfficerTable::Belief, FormChoice::Belief, 5, -1, 0xFF},
-        {"character last", &OfficerTable::Character, FormChoice::Character, 3, 3, 3},
-        {"character past last", &OfficerTable::Character, FormChoice::Character, 4, -1, 0xFF},
-        {"drink past last", &OfficerTable::Drink, FormChoice::Drink, 3, -1, 0xFF},
-        {"care past last", &OfficerTable::Care, FormChoice::Care, 200, -1, 0xFF},
-        {"desire last", &OfficerTable::Desire, FormChoice::Desire, 2, 2, 2},
-        {"gender past last", &OfficerTable::Gender, FormChoice::Gender, 2, -1, 0xFF},
+        {"type none", &OfficerTable::Type, FormChoice::Type, 0xFF, -1},
+        {"type past last", &OfficerTable::Type, FormChoice::Type, 6, -1},
+        {"type last", &OfficerTable::Type, FormChoice::Type, 5, 5},
+        {"belief past last", &OfficerTable::Belief, FormChoice::Belief, 5, -1},
+        {"character last", &OfficerTable::Character, FormChoice::Character, 3, 3},
+        {"character past last", &OfficerTable::Character, FormChoice::Character, 4, -1},
+        {"drink past last", &OfficerTable::Drink, FormChoice::Drink, 3, -1},
+        {"care past last", &OfficerTable::Care, FormChoice::Care, 200, -1},
+        {"desire last", &OfficerTable::Desire, FormChoice::Desire, 2, 2},
+        {"gender past last", &OfficerTable::Gender, FormChoice::Gender, 2, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         (table.*c.field)[kSlot] = c.stored;
-        const RecordForm form = Shown();
+        RecordForm form = Shown();
         EXPECT_EQ(form.choices[c.list], c.shown);
+        const OfficerTable before = table;
         ASSERT_EQ(CommitRecordForm(form, form, table, kSlot), std::nullopt);
-        EXPECT_EQ((table.*c.field)[kSlot], c.committed);
+        EXPECT_TRUE(SameTable(table, before)) << "left alone";
+
+        form.choices[c.list] = 0;
+        ASSERT_EQ(CommitRecordForm(form, Shown(), table, kSlot), std::nullopt);
+        EXPECT_EQ((table.*c.field)[kSlot], 0);
     }
 }
 
@@ -152,38 +157,39 @@ TEST_F(RecordFormTest, ChosenEntriesCommitTheirIndex)
     EXPECT_EQ(table.Gender[kSlot], 0);
 }
 
-TEST_F(RecordFormTest, RelationsShowAndCommitByTheRosterRule)
+TEST_F(RecordFormTest, RelationsShowByTheRosterRuleAndKeepTheirValueUntilChosen)
 {
     struct Case {
         const char* name;
         std::uint16_t stored;
         int shown;
-        std::uint16_t committed;
     } const cases[] = {
-        {"none", 0xFFFF, 860, 0xFFFF},
-        {"first past roster", 860, 860, 0xFFFF},
-        {"far past roster", 1000, 860, 0xFFFF},
-        {"registered officer", 650, 650, 650},
-        {"last person", 859, 859, 859},
-        {"first person", 0, 0, 0},
+        {"none", 0xFFFF, 860},
+        {"first past roster", 860, 860},
+        {"far past roster", 1000, 860},
+        {"registered officer", 650, 650},
+        {"last person", 859, 859},
+        {"first person", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         table.Father[kSlot] = table.Mother[kSlot] = table.Another[kSlot] = table.Xiangxing[kSlot] = c.stored;
         const RecordForm form = Shown();
         EXPECT_EQ(form.relations, (std::array<int, 4>{c.shown, c.shown, c.shown, c.shown}));
+        const OfficerTable before = table;
         ASSERT_EQ(CommitRecordForm(form, form, table, kSlot), std::nullopt);
-        EXPECT_EQ(table.Father[kSlot], c.committed);
-        EXPECT_EQ(table.Xiangxing[kSlot], c.committed);
+        EXPECT_TRUE(SameTable(table, before)) << "left alone";
     }
 
+    table.Mother[kSlot] = 1000;
+    table.Another[kSlot] = 860;
     RecordForm form = Shown();
-    form.relations = {497, 860, -1, 496}; // the second and the first 马忠
+    form.relations = {497, 5, -1, 860}; // the second 马忠, a person, no selection, "无"
     ASSERT_EQ(CommitRecordForm(form, Shown(), table, kSlot), std::nullopt);
     EXPECT_EQ(table.Father[kSlot], 497);
-    EXPECT_EQ(table.Mother[kSlot], 0xFFFF);
+    EXPECT_EQ(table.Mother[kSlot], 5);
     EXPECT_EQ(table.Another[kSlot], 0xFFFF);
-    EXPECT_EQ(table.Xiangxing[kSlot], 496);
+    EXPECT_EQ(table.Xiangxing[kSlot], 0xFFFF);
 }
 
 TEST_F(RecordFormTest, NumbersCommitAndEmptyTextKeepsTheField)
@@ -255,17 +261,35 @@ TEST_F(RecordFormTest, FirstRefusedNumberInCommitOrderIsReported)
     EXPECT_EQ(Refusal(CommitRecordForm(form, Shown(), table, kSlot)), "名声：数值 -5 超出范围，应在 0 到 65535 之间。");
 }
 
-TEST_F(RecordFormTest, SkillsCommitOnlyTheBitsThatCarrySkills)
+// The boxes set the bits that carry skills; bits 7 to 2 of the last byte have no box and keep
+// what is stored, as an import keeps them.
+TEST_F(RecordFormTest, SkillBoxesSetTheirBitsAndTheBitsWithoutABoxKeepTheirs)
 {
-    table.Skills[kSlot] = {0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF};
-    RecordForm form = Shown();
-    EXPECT_EQ(form.skills[5], 0xFF) << "both 仙人 and 医者 are shown";
-    ASSERT_EQ(CommitRecordForm(form, form, table, kSlot), std::nullopt);
-    EXPECT_EQ(table.Skills[kSlot], (std::array<std::uint8_t, 6>{0x00, 0xFF, 0x00, 0x00, 0x00, 0x03}));
+    using Bytes = std::array<std::uint8_t, 6>;
+    struct Case {
+        const char* name;
+        Bytes boxes; // as the window reads its 42 boxes
+        Bytes stored;
+    } const cases[] = {
+        {"as shown", {0x00, 0xFF, 0x00, 0x00, 0x00, 0x03}, {0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF}},
+        {"仙人 unticked", {0x00, 0xFF, 0x00, 0x00, 0x00, 0x01}, {0x00, 0xFF, 0x00, 0x00, 0x00, 0xFD}},
+        {"all ticked", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x03}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"none ticked", {}, {0x00, 0x00, 0x00, 0x00, 0x00, 0xFC}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table.Skills[kSlot] = {0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF};
+        RecordForm shown = Shown();
+        shown.skills = {0x00, 0xFF, 0x00, 0x00, 0x00, 0x03};
+        RecordForm form = shown;
+        form.skills = c.boxes;
+        ASSERT_EQ(CommitRecordForm(form, shown, table, kSlot), std::nullopt);
+        EXPECT_EQ(table.Skills[kSlot], c.stored);
+    }
 
+    RecordForm form = Shown();
     TickAllSkills(form);
-    ASSERT_EQ(CommitRecordForm(form, form, table, kSlot), std::nullopt);
-    EXPECT_EQ(table.Skills[kSlot], (std::array<std::uint8_t, 6>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x03}));
+    EXPECT_EQ(form.skills, (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x03})) << "every box, and no more";
 }
 
 TEST_F(RecordFormTest, FillAbilitiesLeavesReputation)
