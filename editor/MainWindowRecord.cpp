@@ -19,6 +19,8 @@
 #include <QToolTip>
 #include <QTreeWidget>
 
+#include <memory>
+
 namespace {
 
 constexpr std::int32_t kNoAddArchiveFace = 775; // drawn for an additional face when that archive is missing
@@ -187,6 +189,14 @@ bool TForm_Main::CommitControls()
     const int slot = CurrentSlot;
     std::vector<SlotState> before{CaptureSlotState(slot)}; // for undo
     const RecordForm form = ReadControls();
+    // Tried on a copy first, so that a refusal comes before any question about the kanji.
+    auto committed = std::make_unique<::OfficerTable>(OfficerTable);
+    if (const std::optional<FormError> error = CommitRecordForm(form, shownForm_, *committed, slot)) {
+        prompts_.ErrorBox(this, error->advice.isEmpty() ? error->message
+                                                        : WithNumberAdvice(error->message, error->advice));
+        FocusControl(error->control);
+        return false;
+    }
     if (const QStringList losing = TextsLosingKanji(form, shownForm_, OfficerTable, disk_.Known(), slot);
         !losing.isEmpty()
         && !prompts_.Confirm(this,
@@ -195,12 +205,7 @@ bool TForm_Main::CommitControls()
                                  .arg(losing.join(QStringLiteral("”、“"))),
                              QStringLiteral("继续修改")))
         return false;
-    if (const std::optional<FormError> error = CommitRecordForm(form, shownForm_, OfficerTable, slot)) {
-        prompts_.ErrorBox(this, error->advice.isEmpty() ? error->message
-                                                        : WithNumberAdvice(error->message, error->advice));
-        FocusControl(error->control);
-        return false;
-    }
+    OfficerTable = *committed;
 
     SetRosterEntry(kFirstOfficerNumber + slot, GbkToString(CommittedRosterName(OfficerTable, slot)));
     if (QTreeWidgetItem* row = RowOfSlot(slot))

@@ -263,10 +263,18 @@ QStringList TextsLosingKanji(const RecordForm& current, const RecordForm& shown,
         if (!IsConverted(i) || current.texts[i] == shown.texts[i]
             || UnshownCharacters(file, slot, kTextFileFields[i]) == 0)
             continue;
-        // Once the stored text differs from the file's, the question has been answered for it.
+        const QByteArray onDisk = FileText(file, slot, kTextFileFields[i]);
         WithTextField(table, slot, i, [&](const auto& field) {
+            // Once the stored text differs from the file's, saving replaces those kanji already:
+            // this change loses nothing more.
             const std::string_view stored = FieldText(field);
-            if (FileText(file, slot, kTextFileFields[i]) == QByteArrayView(stored.data(), static_cast<qsizetype>(stored.size())))
+            if (onDisk != QByteArrayView(stored.data(), static_cast<qsizetype>(stored.size())))
+                return;
+            // Saving keeps the field's bytes when the text is the file's own; a text without "? "
+            // puts what was typed in their place, not "? ". (A text the commit refuses stores nothing.)
+            const std::optional<QByteArray> bytes =
+                GbkFieldBytes(current.texts[i], static_cast<int>(field.size()) - 1);
+            if (bytes && *bytes != onDisk && bytes->contains("? "))
                 labels << TextLabel(i);
         });
     }

@@ -80,8 +80,11 @@ RecordForm ShowRecordForm(const OfficerTable& table, int slot);
 [[nodiscard]] std::optional<FormError> CommitRecordForm(const RecordForm& current, const RecordForm& shown,
                                                         OfficerTable& table, int slot);
 
-// The labels of the texts a commit would change for the first time while their field in the
-// file still holds kanji that the editor shows as "? ": committing replaces those kanji.
+// The labels of the texts whose commit would turn kanji of the file into "? ": the field in the
+// file still holds kanji that the editor shows as "? ", the slot still holds the file's text
+// (after an earlier change those kanji are lost to a save already), and the changed text stores
+// bytes other than the file's own that keep a "? " (a text retyped without one replaces the
+// kanji with what was typed).
 QStringList TextsLosingKanji(const RecordForm& current, const RecordForm& shown, const OfficerTable& table,
                              const QByteArray& file, int slot);
 

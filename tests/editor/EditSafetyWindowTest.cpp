@@ -340,4 +340,42 @@ TEST_F(EditSafetyWindowTest, ChangingATextThatHoldsUnshownKanjiAsksFirst)
     EXPECT_EQ(std::string_view(window->OfficerTable.Xing[3].data()), "? \xC1\xD6");
 }
 
+// A text retyped without "? " replaces the kanji with what was typed, and one put back to the
+// file's own text keeps them: neither puts a "? " into the file, so neither asks.
+TEST_F(EditSafetyWindowTest, RetypingATextThatHoldsUnshownKanjiAsksNothing)
+{
+    const QByteArray zi("\x96\x8F\x96\xD8\0", 5);              // 柾木
+    const QByteArray story("\x96\x8F\x96\xD8\r\nabc\0", 10);  // 柾木, a line break, abc
+    QFile file(OfficerFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes.replace(4 + 260 * 3 + 0x5B, zi.size(), zi);
+    bytes.replace(4 + 260 * 3 + 0x6B, story.size(), story);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    Open(OfficerFile());
+    Select(3);
+    auto* memo = Control<QPlainTextEdit>("Memo_Story");
+    ASSERT_EQ(Edit("Edit_Zi")->text(), QStringLiteral("? 木"));
+    ASSERT_EQ(memo->toPlainText(), QStringLiteral("? 木\nabc"));
+    Edit("Edit_Zi")->setText(QStringLiteral("子木"));
+    memo->setPlainText(QStringLiteral("新的列传"));
+    prompts.shown.clear();
+    window->Btn_MConfirmClick();
+    EXPECT_EQ(std::string_view(window->OfficerTable.Zi[3].data()), "\xD7\xD3\xC4\xBE");
+    EXPECT_EQ(std::string_view(window->OfficerTable.Story[3].data()), "\xD0\xC2\xB5\xC4\xC1\xD0\xB4\xAB");
+
+    Edit("Edit_Zi")->setText(QStringLiteral("? 木"));
+    memo->setPlainText(QStringLiteral("? 木\nabc"));
+    window->Btn_MConfirmClick();
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.Texts().join(u'|').toStdString();
+    window->Menu_SaveClick();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_EQ(saved.mid(4 + 260 * 3 + 0x5B, zi.size()), zi) << "the file's kanji";
+    EXPECT_EQ(saved.mid(4 + 260 * 3 + 0x6B, story.size()), story);
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "codeconv/Jislib.h"
 #include "editor/RecordForm.h"
+#include "officers/OfficerFile.h"
+#include "officers/RecordLayout.h"
 #include "officers/Roster.h"
 
 #include <QRandomGenerator>
@@ -420,6 +422,63 @@ TEST_F(RecordFormTest, TextTheGameCannotTakeIsRefusedNamingFieldAndCharacters)
     RecordForm form = Shown();
     form.texts[FormText::Yin] = "涿";
     EXPECT_EQ(CommitRecordForm(form, Shown(), table, kSlot), std::nullopt);
+}
+
+// 柾 comes in from the file as "? ": the question before a commit is whether those "? " are to go
+// into the file in place of the kanji.
+TEST_F(RecordFormTest, KanjiShownAsQuestionMarksAreAskedAboutOnlyWhenTheCommitWouldWriteThem)
+{
+    QByteArray file(kOfficerFileSize, '\0');
+    const auto put = [&file](Field field, std::string_view sjis) {
+        for (const FieldSpan& span : kRecordLayout)
+            if (span.field == field)
+                file.replace(kHeaderSize + kSlot * kRecordSize + span.offset, static_cast<qsizetype>(sjis.size()),
+                             sjis.data(), static_cast<qsizetype>(sjis.size()));
+    };
+    put(Field::Xing, "A?");
+    put(Field::Zi, "\x96\x8F\x96\xD8");         // 柾木
+    put(Field::Story, "\x96\x8F\r\nabc");       // 柾, a line break, abc
+    UnpackOfficerRecords(file, table);
+    const OfficerTable loaded = table;
+    ASSERT_EQ(Shown().texts[FormText::Zi], QStringLiteral("? 木"));
+    ASSERT_EQ(Shown().texts[FormText::Story], QStringLiteral("? \nabc"));
+
+    struct Case {
+        const char* name;
+        int text;
+        QString earlier; // committed before, when not empty
+        QString typed;
+        bool asked;
+    } const cases[] = {
+        {"a character beside the kanji changed", FormText::Zi, {}, "? 林", true},
+        {"a line added after the kanji", FormText::Story, {}, "? \nabc\nd", true},
+        {"style name retyped whole", FormText::Zi, {}, "子木", false},
+        {"biography retyped whole", FormText::Story, {}, "新的列传", false},
+        {"the file's own bytes", FormText::Story, {}, "? \r\nabc", false},
+        {"no kanji in the field", FormText::Xing, {}, "? ", false},
+        {"retyped to the file's own text after a change", FormText::Zi, "子木", "? 木", false},
+        {"changed again after a change", FormText::Zi, "? 林", "? 森", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table = loaded;
+        if (!c.earlier.isEmpty()) {
+            RecordForm earlier = Shown();
+            earlier.texts[c.text] = c.earlier;
+            ASSERT_EQ(CommitRecordForm(earlier, Shown(), table, kSlot), std::nullopt);
+        }
+        RecordForm form = Shown();
+        form.texts[c.text] = c.typed;
+        EXPECT_EQ(TextsLosingKanji(form, Shown(), table, file, kSlot),
+                  c.asked ? QStringList{TextLabel(c.text)} : QStringList());
+    }
+
+    table = loaded;
+    RecordForm form = Shown();
+    form.texts[FormText::Zi] = "? 林";
+    form.texts[FormText::Story] = "? ";
+    EXPECT_EQ(TextsLosingKanji(form, Shown(), table, file, kSlot), QStringList({"字", "列传"}));
+    EXPECT_EQ(TextsLosingKanji(form, Shown(), table, QByteArray(), kSlot), QStringList()) << "no file loaded";
 }
 
 TEST_F(RecordFormTest, SlotOutsideTheTableIsNeverTouched)
