@@ -73,7 +73,14 @@ void TForm_Main::Btn_ReSearchClick()
     std::array<QString, 6> texts;
     for (std::size_t i = 0; i < texts.size(); ++i)
         texts[i] = searchEdits_[i]->text();
-    const std::array<std::int32_t, 6> criteria = ReadSearchCriteria(texts); // may refuse; nothing changed yet
+    std::array<std::int32_t, 6> criteria{};
+    try {
+        criteria = ReadSearchCriteria(texts);
+    } catch (const ConversionError& e) { // nothing has changed yet
+        prompts_.ErrorBox(this, WithNumberAdvice(e.message(),
+                                                 QStringLiteral("查找条件请输入整数，例如 80；留空表示不按这一项查找。")));
+        return;
+    }
     ApplySearch(criteria, OfficerTable, Shown);
     FillList();
 }

@@ -4,6 +4,7 @@
 #include "officers/Roster.h"
 #include "officers/Skills.h"
 #include "platform/Gbk.h"
+#include "platform/StrToInt.h"
 #include "portraits/FaceNumbering.h"
 #include "portraits/ShowFace.h"
 #include "portraits/TfrmPic.h"
@@ -17,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QToolTip>
 #include <QTreeWidget>
+
+#include <memory>
 
 namespace {
 
@@ -50,25 +53,29 @@ void TForm_Main::ShowRecord()
     }
 
     SetRecordEnabled(true);
-    shownForm_ = ShowRecordForm(OfficerTable, slot);
+    const RecordForm form = ShowRecordForm(OfficerTable, slot);
     for (std::size_t i = 0; i < choiceBoxes_.size(); ++i)
-        SetIndex(choiceBoxes_[i], shownForm_.choices[i]);
-    ShowNumbers(shownForm_);
+        SetIndex(choiceBoxes_[i], form.choices[i]);
+    ShowNumbers(form);
     for (std::size_t i = 0; i < relationBoxes_.size(); ++i)
-        SetIndex(relationBoxes_[i], shownForm_.relations[i]);
+        SetIndex(relationBoxes_[i], form.relations[i]);
     for (std::size_t i = 0; i < textEdits_.size(); ++i) {
         // A stored text is shown as it is, even one the control would not let the user type.
         textValidators_[i]->SetShowing(true);
-        textEdits_[i]->setText(shownForm_.texts[i]);
+        textEdits_[i]->setText(form.texts[i]);
         textValidators_[i]->SetShowing(false);
     }
-    ui_->Memo_Story->setPlainText(shownForm_.texts[FormText::Story]);
+    ui_->Memo_Story->setPlainText(form.texts[FormText::Story]);
     UpdateToolTips();
+    // An edit is what the player changed on the controls, so they are compared with what they
+    // held now, not with the table: a stored value they cannot show is no edit.
+    shownForm_ = ReadControls();
 }
 
 void TForm_Main::ShowSkills()
 {
     ShowSkillBits(OfficerTable.Skills[CurrentSlot]);
+    shownForm_.skills = ReadControls().skills;
 }
 
 void TForm_Main::ShowSkillBits(const std::array<std::uint8_t, kSkillBytes>& bits)
@@ -143,7 +150,7 @@ RecordForm TForm_Main::ReadControls() const
 
 bool TForm_Main::HasUncommittedEdits() const
 {
-    return selectedSinceLoad_ && ReadControls() != ShowRecordForm(OfficerTable, CurrentSlot);
+    return selectedSinceLoad_ && ReadControls() != shownForm_;
 }
 
 // Before an action that would drop what the controls hold: commit, discard or cancel.
@@ -182,6 +189,14 @@ bool TForm_Main::CommitControls()
     const int slot = CurrentSlot;
     std::vector<SlotState> before{CaptureSlotState(slot)}; // for undo
     const RecordForm form = ReadControls();
+    // Tried on a copy first, so that a refusal comes before any question about the kanji.
+    auto committed = std::make_unique<::OfficerTable>(OfficerTable);
+    if (const std::optional<FormError> error = CommitRecordForm(form, shownForm_, *committed, slot)) {
+        prompts_.ErrorBox(this, error->advice.isEmpty() ? error->message
+                                                        : WithNumberAdvice(error->message, error->advice));
+        FocusControl(error->control);
+        return false;
+    }
     if (const QStringList losing = TextsLosingKanji(form, shownForm_, OfficerTable, disk_.Known(), slot);
         !losing.isEmpty()
         && !prompts_.Confirm(this,
@@ -190,11 +205,7 @@ bool TForm_Main::CommitControls()
                                  .arg(losing.join(QStringLiteral("”、“"))),
                              QStringLiteral("继续修改")))
         return false;
-    if (const std::optional<FormError> error = CommitRecordForm(form, shownForm_, OfficerTable, slot)) {
-        prompts_.ErrorBox(this, error->message);
-        FocusControl(error->control);
-        return false;
-    }
+    OfficerTable = *committed;
 
     SetRosterEntry(kFirstOfficerNumber + slot, GbkToString(CommittedRosterName(OfficerTable, slot)));
     if (QTreeWidgetItem* row = RowOfSlot(slot))

@@ -200,7 +200,8 @@ std::optional<FormError> CommitRecordForm(const RecordForm& current, const Recor
         try {
             value = StrToInt(current.numbers[i]);
         } catch (const ConversionError& e) {
-            return FormError{QStringLiteral("%1：%2").arg(label, e.message()), control};
+            return FormError{QStringLiteral("%1：%2").arg(label, e.message()), control,
+                             QStringLiteral("请输入 0 到 65535 之间的整数，可以留空表示不改动。")};
         }
         if (value < 0 || value > 65535)
             return FormError{QStringLiteral("%1：数值 %2 超出范围，应在 0 到 65535 之间。").arg(label).arg(value),
@@ -231,18 +232,24 @@ std::optional<FormError> CommitRecordForm(const RecordForm& current, const Recor
                              control};
     }
 
+    // A list left as it was shown keeps its byte: one with no entry (a choice past the list, a
+    // relation from 860 up) would otherwise come back as "none".
     for (int i = 0; i < FormChoice::Count; ++i)
-        (table.*kChoiceFields[i])[slot] = static_cast<std::uint8_t>(current.choices[i] & 0xFF);
+        if (current.choices[i] != shown.choices[i])
+            (table.*kChoiceFields[i])[slot] = static_cast<std::uint8_t>(current.choices[i] & 0xFF);
     for (int i = 0; i < FormNumber::Count; ++i)
         if (numbers[i])
             (table.*kNumberFields[i])[slot] = *numbers[i];
     for (int i = 0; i < FormRelation::Count; ++i)
-        (table.*kRelationFields[i])[slot] = PositionToRelation(current.relations[i]);
+        if (current.relations[i] != shown.relations[i])
+            (table.*kRelationFields[i])[slot] = PositionToRelation(current.relations[i]);
     for (int i = 0; i < FormText::Count; ++i)
         if (texts[i])
             WithTextField(table, slot, i, [&](auto& field) { StoreText(field, *texts[i]); });
+    // The boxes own the bits that carry skills; the others are no control's to change.
     for (int b = 0; b < kSkillBytes; ++b)
-        table.Skills[slot][b] = current.skills[b] & kSkillBitsInUse[b];
+        table.Skills[slot][b] = static_cast<std::uint8_t>((current.skills[b] & kSkillBitsInUse[b])
+                                                          | (table.Skills[slot][b] & ~kSkillBitsInUse[b]));
     return std::nullopt;
 }
 
@@ -256,10 +263,18 @@ QStringList TextsLosingKanji(const RecordForm& current, const RecordForm& shown,
         if (!IsConverted(i) || current.texts[i] == shown.texts[i]
             || UnshownCharacters(file, slot, kTextFileFields[i]) == 0)
             continue;
-        // Once the stored text differs from the file's, the question has been answered for it.
+        const QByteArray onDisk = FileText(file, slot, kTextFileFields[i]);
         WithTextField(table, slot, i, [&](const auto& field) {
+            // Once the stored text differs from the file's, saving replaces those kanji already:
+            // this change loses nothing more.
             const std::string_view stored = FieldText(field);
-            if (FileText(file, slot, kTextFileFields[i]) == QByteArrayView(stored.data(), static_cast<qsizetype>(stored.size())))
+            if (onDisk != QByteArrayView(stored.data(), static_cast<qsizetype>(stored.size())))
+                return;
+            // Saving keeps the field's bytes when the text is the file's own; a text without "? "
+            // puts what was typed in their place, not "? ". (A text the commit refuses stores nothing.)
+            const std::optional<QByteArray> bytes =
+                GbkFieldBytes(current.texts[i], static_cast<int>(field.size()) - 1);
+            if (bytes && *bytes != onDisk && bytes->contains("? "))
                 labels << TextLabel(i);
         });
     }

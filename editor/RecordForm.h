@@ -44,10 +44,12 @@ struct RecordForm {
 };
 
 // Why a commit was refused: the message for the player, which names the field, and the object
-// name of the control at fault, for the window to put the focus there.
+// name of the control at fault, for the window to put the focus there. `advice` says, where the
+// message does not, what the record editor's control takes; the window shows it after the message.
 struct FormError {
     QString message;
     QString control;
+    QString advice{};
 };
 
 // Object names of the controls, for the window to find them.
@@ -64,15 +66,25 @@ RecordForm ShowRecordForm(const OfficerTable& table, int slot);
 // Stores the form into the slot, all or nothing: when a numeric text is refused, or a changed
 // text holds a character GBK lacks or one the game's code cannot take (names, style name and
 // biography go to the game as Shift-JIS), nothing is stored and the refusal is returned.
-// An empty numeric text leaves its field alone. A text equal to its text in `shown` (the form
-// the controls were last filled from) keeps the field's bytes exactly; a changed text is stored
-// as GBK, cut at a character boundary to fit, and the bytes after its terminator keep their
-// contents. Skill bits that carry no skill are stored as 0.
+// `shown` is what the controls held when the slot was shown; what the player left as it was
+// there is not changed:
+// - An empty numeric text leaves its field alone.
+// - A choice or relation list equal to its value in `shown` keeps the field's stored value, so a
+//   choice byte with no entry or a relation from 860 up (shown as "无") survives; a list the
+//   player changed stores its entry (no selection and "无" as none).
+// - A text equal to its text in `shown` keeps the field's bytes exactly; a changed text is stored
+//   as GBK, cut at a character boundary to fit, and the bytes after its terminator keep their
+//   contents.
+// - The skill boxes set the bits that carry skills; the bits no box shows (bits 7 to 2 of the
+//   last byte) keep their stored values, as an import from the exchange file keeps them.
 [[nodiscard]] std::optional<FormError> CommitRecordForm(const RecordForm& current, const RecordForm& shown,
                                                         OfficerTable& table, int slot);
 
-// The labels of the texts a commit would change for the first time while their field in the
-// file still holds kanji that the editor shows as "? ": committing replaces those kanji.
+// The labels of the texts whose commit would turn kanji of the file into "? ": the field in the
+// file still holds kanji that the editor shows as "? ", the slot still holds the file's text
+// (after an earlier change those kanji are lost to a save already), and the changed text stores
+// bytes other than the file's own that keep a "? " (a text retyped without one replaces the
+// kanji with what was typed).
 QStringList TextsLosingKanji(const RecordForm& current, const RecordForm& shown, const OfficerTable& table,
                              const QByteArray& file, int slot);
 

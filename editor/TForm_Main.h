@@ -76,7 +76,7 @@ public:
 
     // Whether the table differs from the file as last loaded or saved.
     bool IsModified() const;
-    // Whether the controls differ from the slot they show.
+    // Whether the controls differ from what they held when their officer was shown.
     bool HasUncommittedEdits() const;
     // Another program changed the officer file on disk.
     void FileChangedOnDisk();
@@ -143,7 +143,7 @@ private:
     QUndoStack* undoStack_ = nullptr;
     InstallDirEnv env_;
     Prompts& prompts_;
-    RecordForm shownForm_{};
+    RecordForm shownForm_{}; // what the controls held once ShowRecord and ShowSkills had run
     // The table as the file held it at the last load or save.
     std::unique_ptr<::OfficerTable> savedTable_ = std::make_unique<::OfficerTable>();
     // Whether the editor shows an officer: a row has been selected since the last load.

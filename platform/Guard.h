@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "Prompts.h"
+#include "StrToInt.h"
 
 #include <exception>
 #include <utility>
@@ -15,6 +16,9 @@ void Guarded(Prompts& prompts, QWidget* parent, Handler&& handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();
+    } catch (const ConversionError& e) {
+        // Whatever number reached this far, the player reads why in Chinese too.
+        prompts.ErrorBox(parent, WithNumberAdvice(e.message(), QStringLiteral("这不是一个有效的整数。")));
     } catch (const PlatformError& e) {
         prompts.ErrorBox(parent, e.message());
     } catch (const std::exception& e) {

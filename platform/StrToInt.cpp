@@ -65,3 +65,8 @@ std::int32_t StrToInt(const QString& text)
         throw ConversionError(QStringLiteral("'%1' is not a valid integer value.").arg(text));
     return *value;
 }
+
+QString WithNumberAdvice(const QString& refusal, const QString& advice)
+{
+    return refusal + u'\n' + advice;
+}

@@ -13,3 +13,7 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text);
 // As TryStrToInt, but a refused text raises ConversionError with
 // "'<text>' is not a valid integer value."
 std::int32_t StrToInt(const QString& text);
+
+// A refused number as the player reads it: the conversion's sentence, then on the next line, in
+// Chinese, what the field takes.
+QString WithNumberAdvice(const QString& refusal, const QString& advice);

@@ -123,6 +123,32 @@ TEST_F(EditSafetyWindowTest, NothingIsAskedWhenTheControlsMatchTheSlot)
     EXPECT_EQ(Asked(Kind::AskUnsaved), 0);
 }
 
+// Random records hold what no control can show: skill bits without a box, choices past their
+// list, relations past the roster. Showing them is no edit; typing is.
+TEST_F(EditSafetyWindowTest, WalkingEveryRowOfARandomFileAsksNothingUntilSomethingIsTyped)
+{
+    WriteRandomOfficers(20261);
+    Open(OfficerFile());
+    window->show();
+    prompts.shown.clear();
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        Select(slot);
+        ASSERT_EQ(window->CurrentSlot, slot);
+        EXPECT_FALSE(window->HasUncommittedEdits()) << slot;
+    }
+    Select(0);
+    window->Btn_MCancelClick();
+    window->Menu_ExportClick(); // the save dialog is cancelled
+    window->R1Click();
+    EXPECT_EQ(Asked(Kind::AskUncommitted), 0);
+
+    Select(7);
+    Edit("Edit_Wuli")->setText("93");
+    Select(8);
+    EXPECT_EQ(Asked(Kind::AskUncommitted), 1);
+    EXPECT_EQ(window->CurrentSlot, 7) << "cancelled";
+}
+
 TEST_F(EditSafetyWindowTest, AfterALoadTheEditorShowsNoOfficerAndItsButtonsSayWhy)
 {
     Open(OfficerFile());
@@ -174,7 +200,8 @@ TEST_F(EditSafetyWindowTest, ARefusedValueNamesItsFieldAndTakesTheFocus)
     prompts.shown.clear();
     window->Btn_MConfirmClick();
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text, "武力：'abc' is not a valid integer value.");
+    EXPECT_EQ(prompts.shown[0].text,
+              QStringLiteral("武力：'abc' is not a valid integer value.\n请输入 0 到 65535 之间的整数，可以留空表示不改动。"));
     EXPECT_EQ(window->focusWidget(), Edit("Edit_Wuli"));
     EXPECT_EQ(Edit("Edit_Wuli")->selectedText(), "abc");
     EXPECT_EQ(window->OfficerTable.Wuli[1], 35);
@@ -311,6 +338,44 @@ TEST_F(EditSafetyWindowTest, ChangingATextThatHoldsUnshownKanjiAsksFirst)
     prompts.confirmAnswers = {true};
     window->Btn_MConfirmClick();
     EXPECT_EQ(std::string_view(window->OfficerTable.Xing[3].data()), "? \xC1\xD6");
+}
+
+// A text retyped without "? " replaces the kanji with what was typed, and one put back to the
+// file's own text keeps them: neither puts a "? " into the file, so neither asks.
+TEST_F(EditSafetyWindowTest, RetypingATextThatHoldsUnshownKanjiAsksNothing)
+{
+    const QByteArray zi("\x96\x8F\x96\xD8\0", 5);              // 柾木
+    const QByteArray story("\x96\x8F\x96\xD8\r\nabc\0", 10);  // 柾木, a line break, abc
+    QFile file(OfficerFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes.replace(4 + 260 * 3 + 0x5B, zi.size(), zi);
+    bytes.replace(4 + 260 * 3 + 0x6B, story.size(), story);
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    Open(OfficerFile());
+    Select(3);
+    auto* memo = Control<QPlainTextEdit>("Memo_Story");
+    ASSERT_EQ(Edit("Edit_Zi")->text(), QStringLiteral("? 木"));
+    ASSERT_EQ(memo->toPlainText(), QStringLiteral("? 木\nabc"));
+    Edit("Edit_Zi")->setText(QStringLiteral("子木"));
+    memo->setPlainText(QStringLiteral("新的列传"));
+    prompts.shown.clear();
+    window->Btn_MConfirmClick();
+    EXPECT_EQ(std::string_view(window->OfficerTable.Zi[3].data()), "\xD7\xD3\xC4\xBE");
+    EXPECT_EQ(std::string_view(window->OfficerTable.Story[3].data()), "\xD0\xC2\xB5\xC4\xC1\xD0\xB4\xAB");
+
+    Edit("Edit_Zi")->setText(QStringLiteral("? 木"));
+    memo->setPlainText(QStringLiteral("? 木\nabc"));
+    window->Btn_MConfirmClick();
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.Texts().join(u'|').toStdString();
+    window->Menu_SaveClick();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_EQ(saved.mid(4 + 260 * 3 + 0x5B, zi.size()), zi) << "the file's kanji";
+    EXPECT_EQ(saved.mid(4 + 260 * 3 + 0x6B, story.size()), story);
 }
 
 } // namespace

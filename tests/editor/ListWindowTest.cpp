@@ -45,7 +45,10 @@ TEST_F(ListWindowTest, ARefusedSearchShowsTheErrorAndChangesNothing)
     prompts.shown.clear();
     Search("Edit_SWuli", "80 ");
     EXPECT_EQ(prompts.shown, (std::vector<RecordingPrompts::Shown>{
-                                 {Kind::Error, QStringLiteral("'80 ' is not a valid integer value."), {}}}));
+                                 {Kind::Error,
+                                  QStringLiteral("'80 ' is not a valid integer value.\n"
+                                                 "查找条件请输入整数，例如 80；留空表示不按这一项查找。"),
+                                  {}}}));
     EXPECT_EQ(Column(0), QStringList{"650"});
 }
 

@@ -1,5 +1,6 @@
 #include "support/MainWindowFixture.h"
 
+#include "officers/SlotSnapshot.h"
 #include "portraits/FaceNumbering.h"
 #include "portraits/TfrmPic.h"
 #include "tools/SamplePortraits.h"
@@ -72,7 +73,7 @@ TEST_F(RecordEditorWindowTest, ARefusedNumberStoresNothingAndKeepsTheRow)
     const Case cases[] = {
         {"70000", nullptr},
         {"-1", nullptr},
-        {"9a", "智力：'9a' is not a valid integer value."},
+        {"9a", "智力：'9a' is not a valid integer value.\n请输入 0 到 65535 之间的整数，可以留空表示不改动。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -89,6 +90,49 @@ TEST_F(RecordEditorWindowTest, ARefusedNumberStoresNothingAndKeepsTheRow)
         EXPECT_EQ(window->OfficerTable.Tongshuai, before.Tongshuai) << "nothing stored";
         EXPECT_EQ(window->OfficerTable.Zhili, before.Zhili);
         EXPECT_EQ(Control<QTreeWidget>("ListView_SelPrsn")->topLevelItem(0)->text(2), "78");
+    }
+}
+
+// Random records hold values no control shows as they are; a commit changes the one field the
+// player changed and leaves every other byte of the slot, and of the table, as it was.
+TEST_F(RecordEditorWindowTest, CommittingOneChangedControlOfARandomOfficerChangesOnlyItsField)
+{
+    WriteRandomOfficers(4711);
+    Open(OfficerFile());
+    window->show();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<void(::OfficerTable&, int)> expect;
+    } const cases[] = {
+        {"武力", [this] { Edit("Edit_Wuli")->setText("90"); }, [](::OfficerTable& t, int s) { t.Wuli[s] = 90; }},
+        {"类型", [this] { Control<QComboBox>("ComboBox_Type")->setCurrentIndex(2); },
+         [](::OfficerTable& t, int s) { t.Type[s] = 2; }},
+        {"母亲", [this] { Control<QComboBox>("ComboBox_Mother")->setCurrentIndex(497); },
+         [](::OfficerTable& t, int s) { t.Mother[s] = 497; }},
+        {"医者", [this] { Control<QCheckBox>("CB_S57")->toggle(); },
+         [](::OfficerTable& t, int s) { t.Skills[s][5] ^= 0x01; }},
+        {"姓", [this] { Edit("Edit_Xing")->setText(QStringLiteral("张")); },
+         [](::OfficerTable& t, int s) {
+             t.Xing[s][0] = '\xD5';
+             t.Xing[s][1] = '\xC5';
+             t.Xing[s][2] = '\0';
+         }},
+    };
+    for (const int slot : {0, 41, 109}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "slot " << slot << ", " << c.name);
+            Select(slot);
+            ASSERT_EQ(window->CurrentSlot, slot);
+            ::OfficerTable expected = window->OfficerTable;
+            prompts.shown.clear();
+            c.change();
+            window->Btn_MConfirmClick();
+            EXPECT_TRUE(prompts.shown.empty()) << prompts.Texts().join(u'|').toStdString();
+            c.expect(expected, slot);
+            EXPECT_EQ(CaptureSlot(window->OfficerTable, slot), CaptureSlot(expected, slot));
+            EXPECT_TRUE(window->OfficerTable == expected);
+        }
     }
 }
 

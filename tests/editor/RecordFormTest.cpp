@@ -1,5 +1,7 @@
 #include "codeconv/Jislib.h"
 #include "editor/RecordForm.h"
+#include "officers/OfficerFile.h"
+#include "officers/RecordLayout.h"
 #include "officers/Roster.h"
 
 #include <QRandomGenerator>
@@ -107,7 +109,8 @@ TEST_F(RecordFormTest, ShowsEveryFieldOfTheSlot)
     EXPECT_EQ(form.skills, (std::array<std::uint8_t, 6>{0x81, 0x00, 0x10, 0x00, 0x00, 0x02}));
 }
 
-TEST_F(RecordFormTest, ChoiceWithoutEntryShowsNoneAndCommitsNone)
+// A byte with no entry shows as no selection; the list left alone keeps it, a choice replaces it.
+TEST_F(RecordFormTest, ChoiceWithoutEntryShowsNoneAndKeepsItsByteUntilChosen)
 {
     struct Case {
         const char* name;
@@ -115,26 +118,30 @@ TEST_F(RecordFormTest, ChoiceWithoutEntryShowsNoneAndCommitsNone)
         int list;
         std::uint8_t stored;
         int shown;
-        std::uint8_t committed;
     } const cases[] = {
-        {"type none", &OfficerTable::Type, FormChoice::Type, 0xFF, -1, 0xFF},
-        {"type past last", &OfficerTable::Type, FormChoice::Type, 6, -1, 0xFF},
-        {"type last", &OfficerTable::Type, FormChoice::Type, 5, 5, 5},
-        {"belief past last", &OfficerTable::Belief, FormChoice::Belief, 5, -1, 0xFF},
-        {"character last", &OfficerTable::Character, FormChoice::Character, 3, 3, 3},
-        {"character past last", &OfficerTable::Character, FormChoice::Character, 4, -1, 0xFF},
-        {"drink past last", &OfficerTable::Drink, FormChoice::Drink, 3, -1, 0xFF},
-        {"care past last", &OfficerTable::Care, FormChoice::Care, 200, -1, 0xFF},
-        {"desire last", &OfficerTable::Desire, FormChoice::Desire, 2, 2, 2},
-        {"gender past last", &OfficerTable::Gender, FormChoice::Gender, 2, -1, 0xFF},
+        {"type none", &OfficerTable::Type, FormChoice::Type, 0xFF, -1},
+        {"type past last", &OfficerTable::Type, FormChoice::Type, 6, -1},
+        {"type last", &OfficerTable::Type, FormChoice::Type, 5, 5},
+        {"belief past last", &OfficerTable::Belief, FormChoice::Belief, 5, -1},
+        {"character last", &OfficerTable::Character, FormChoice::Character, 3, 3},
+        {"character past last", &OfficerTable::Character, FormChoice::Character, 4, -1},
+        {"drink past last", &OfficerTable::Drink, FormChoice::Drink, 3, -1},
+        {"care past last", &OfficerTable::Care, FormChoice::Care, 200, -1},
+        {"desire last", &OfficerTable::Desire, FormChoice::Desire, 2, 2},
+        {"gender past last", &OfficerTable::Gender, FormChoice::Gender, 2, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         (table.*c.field)[kSlot] = c.stored;
-        const RecordForm form = Shown();
+        RecordForm form = Shown();
         EXPECT_EQ(form.choices[c.list], c.shown);
+        const OfficerTable before = table;
         ASSERT_EQ(CommitRecordForm(form, form, table, kSlot), std::nullopt);
-        EXPECT_EQ((table.*c.field)[kSlot], c.committed);
+        EXPECT_TRUE(SameTable(table, before)) << "left alone";
+
+        form.choices[c.list] = 0;
+        ASSERT_EQ(CommitRecordForm(form, Shown(), table, kSlot), std::nullopt);
+        EXPECT_EQ((table.*c.field)[kSlot], 0);
     }
 }
 
@@ -152,38 +159,39 @@ TEST_F(RecordFormTest, ChosenEntriesCommitTheirIndex)
     EXPECT_EQ(table.Gender[kSlot], 0);
 }
 
-TEST_F(RecordFormTest, RelationsShowAndCommitByTheRosterRule)
+TEST_F(RecordFormTest, RelationsShowByTheRosterRuleAndKeepTheirValueUntilChosen)
 {
     struct Case {
         const char* name;
         std::uint16_t stored;
         int shown;
-        std::uint16_t committed;
     } const cases[] = {
-        {"none", 0xFFFF, 860, 0xFFFF},
-        {"first past roster", 860, 860, 0xFFFF},
-        {"far past roster", 1000, 860, 0xFFFF},
-        {"registered officer", 650, 650, 650},
-        {"last person", 859, 859, 859},
-        {"first person", 0, 0, 0},
+        {"none", 0xFFFF, 860},
+        {"first past roster", 860, 860},
+        {"far past roster", 1000, 860},
+        {"registered officer", 650, 650},
+        {"last person", 859, 859},
+        {"first person", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         table.Father[kSlot] = table.Mother[kSlot] = table.Another[kSlot] = table.Xiangxing[kSlot] = c.stored;
         const RecordForm form = Shown();
         EXPECT_EQ(form.relations, (std::array<int, 4>{c.shown, c.shown, c.shown, c.shown}));
+        const OfficerTable before = table;
         ASSERT_EQ(CommitRecordForm(form, form, table, kSlot), std::nullopt);
-        EXPECT_EQ(table.Father[kSlot], c.committed);
-        EXPECT_EQ(table.Xiangxing[kSlot], c.committed);
+        EXPECT_TRUE(SameTable(table, before)) << "left alone";
     }
 
+    table.Mother[kSlot] = 1000;
+    table.Another[kSlot] = 860;
     RecordForm form = Shown();
-    form.relations = {497, 860, -1, 496}; // the second and the first 马忠
+    form.relations = {497, 5, -1, 860}; // the second 马忠, a person, no selection, "无"
     ASSERT_EQ(CommitRecordForm(form, Shown(), table, kSlot), std::nullopt);
     EXPECT_EQ(table.Father[kSlot], 497);
-    EXPECT_EQ(table.Mother[kSlot], 0xFFFF);
+    EXPECT_EQ(table.Mother[kSlot], 5);
     EXPECT_EQ(table.Another[kSlot], 0xFFFF);
-    EXPECT_EQ(table.Xiangxing[kSlot], 496);
+    EXPECT_EQ(table.Xiangxing[kSlot], 0xFFFF);
 }
 
 TEST_F(RecordFormTest, NumbersCommitAndEmptyTextKeepsTheField)
@@ -211,18 +219,20 @@ TEST_F(RecordFormTest, RefusedNumberStoresNothingAtAll)
         QString text;
         QString message;
         QString control;
+        bool advised = false; // the message is the conversion's English sentence
     } const cases[] = {
         {"too large", FormNumber::Wuli, "70000", "武力：数值 70000 超出范围，应在 0 到 65535 之间。", "Edit_Wuli"},
         {"just too large", FormNumber::Tongshuai, "65536", "统率：数值 65536 超出范围，应在 0 到 65535 之间。",
          "Edit_Tongshuai"},
         {"negative", FormNumber::Wuli, "-1", "武力：数值 -1 超出范围，应在 0 到 65535 之间。", "Edit_Wuli"},
         {"hex too large", FormNumber::Face, "$10000", "头像：数值 65536 超出范围，应在 0 到 65535 之间。", "Edit_Face"},
-        {"not a number", FormNumber::Zhili, "9a", "智力：'9a' is not a valid integer value.", "Edit_Zhili"},
+        {"not a number", FormNumber::Zhili, "9a", "智力：'9a' is not a valid integer value.", "Edit_Zhili", true},
         {"trailing blank", FormNumber::DeadYear, "230 ", "死亡年：'230 ' is not a valid integer value.",
-         "Edit_DeadYear"},
+         "Edit_DeadYear", true},
         {"past 32 bits", FormNumber::BornYear, "4294967296", "诞生年：'4294967296' is not a valid integer value.",
-         "Edit_BornYear"},
-        {"full-width digits", FormNumber::Meili, "９９", "魅力：'９９' is not a valid integer value.", "Edit_Meili"},
+         "Edit_BornYear", true},
+        {"full-width digits", FormNumber::Meili, "９９", "魅力：'９９' is not a valid integer value.", "Edit_Meili",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,6 +249,7 @@ TEST_F(RecordFormTest, RefusedNumberStoresNothingAtAll)
         ASSERT_TRUE(error);
         EXPECT_EQ(error->message, c.message);
         EXPECT_EQ(error->control, c.control);
+        EXPECT_EQ(error->advice, c.advised ? "请输入 0 到 65535 之间的整数，可以留空表示不改动。" : "");
         EXPECT_TRUE(SameTable(table, before));
     }
 }
@@ -252,17 +263,35 @@ TEST_F(RecordFormTest, FirstRefusedNumberInCommitOrderIsReported)
     EXPECT_EQ(Refusal(CommitRecordForm(form, Shown(), table, kSlot)), "名声：数值 -5 超出范围，应在 0 到 65535 之间。");
 }
 
-TEST_F(RecordFormTest, SkillsCommitOnlyTheBitsThatCarrySkills)
+// The boxes set the bits that carry skills; bits 7 to 2 of the last byte have no box and keep
+// what is stored, as an import keeps them.
+TEST_F(RecordFormTest, SkillBoxesSetTheirBitsAndTheBitsWithoutABoxKeepTheirs)
 {
-    table.Skills[kSlot] = {0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF};
-    RecordForm form = Shown();
-    EXPECT_EQ(form.skills[5], 0xFF) << "both 仙人 and 医者 are shown";
-    ASSERT_EQ(CommitRecordForm(form, form, table, kSlot), std::nullopt);
-    EXPECT_EQ(table.Skills[kSlot], (std::array<std::uint8_t, 6>{0x00, 0xFF, 0x00, 0x00, 0x00, 0x03}));
+    using Bytes = std::array<std::uint8_t, 6>;
+    struct Case {
+        const char* name;
+        Bytes boxes; // as the window reads its 42 boxes
+        Bytes stored;
+    } const cases[] = {
+        {"as shown", {0x00, 0xFF, 0x00, 0x00, 0x00, 0x03}, {0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF}},
+        {"仙人 unticked", {0x00, 0xFF, 0x00, 0x00, 0x00, 0x01}, {0x00, 0xFF, 0x00, 0x00, 0x00, 0xFD}},
+        {"all ticked", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x03}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"none ticked", {}, {0x00, 0x00, 0x00, 0x00, 0x00, 0xFC}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table.Skills[kSlot] = {0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF};
+        RecordForm shown = Shown();
+        shown.skills = {0x00, 0xFF, 0x00, 0x00, 0x00, 0x03};
+        RecordForm form = shown;
+        form.skills = c.boxes;
+        ASSERT_EQ(CommitRecordForm(form, shown, table, kSlot), std::nullopt);
+        EXPECT_EQ(table.Skills[kSlot], c.stored);
+    }
 
+    RecordForm form = Shown();
     TickAllSkills(form);
-    ASSERT_EQ(CommitRecordForm(form, form, table, kSlot), std::nullopt);
-    EXPECT_EQ(table.Skills[kSlot], (std::array<std::uint8_t, 6>{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x03}));
+    EXPECT_EQ(form.skills, (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x03})) << "every box, and no more";
 }
 
 TEST_F(RecordFormTest, FillAbilitiesLeavesReputation)
@@ -393,6 +422,63 @@ TEST_F(RecordFormTest, TextTheGameCannotTakeIsRefusedNamingFieldAndCharacters)
     RecordForm form = Shown();
     form.texts[FormText::Yin] = "涿";
     EXPECT_EQ(CommitRecordForm(form, Shown(), table, kSlot), std::nullopt);
+}
+
+// 柾 comes in from the file as "? ": the question before a commit is whether those "? " are to go
+// into the file in place of the kanji.
+TEST_F(RecordFormTest, KanjiShownAsQuestionMarksAreAskedAboutOnlyWhenTheCommitWouldWriteThem)
+{
+    QByteArray file(kOfficerFileSize, '\0');
+    const auto put = [&file](Field field, std::string_view sjis) {
+        for (const FieldSpan& span : kRecordLayout)
+            if (span.field == field)
+                file.replace(kHeaderSize + kSlot * kRecordSize + span.offset, static_cast<qsizetype>(sjis.size()),
+                             sjis.data(), static_cast<qsizetype>(sjis.size()));
+    };
+    put(Field::Xing, "A?");
+    put(Field::Zi, "\x96\x8F\x96\xD8");         // 柾木
+    put(Field::Story, "\x96\x8F\r\nabc");       // 柾, a line break, abc
+    UnpackOfficerRecords(file, table);
+    const OfficerTable loaded = table;
+    ASSERT_EQ(Shown().texts[FormText::Zi], QStringLiteral("? 木"));
+    ASSERT_EQ(Shown().texts[FormText::Story], QStringLiteral("? \nabc"));
+
+    struct Case {
+        const char* name;
+        int text;
+        QString earlier; // committed before, when not empty
+        QString typed;
+        bool asked;
+    } const cases[] = {
+        {"a character beside the kanji changed", FormText::Zi, {}, "? 林", true},
+        {"a line added after the kanji", FormText::Story, {}, "? \nabc\nd", true},
+        {"style name retyped whole", FormText::Zi, {}, "子木", false},
+        {"biography retyped whole", FormText::Story, {}, "新的列传", false},
+        {"the file's own bytes", FormText::Story, {}, "? \r\nabc", false},
+        {"no kanji in the field", FormText::Xing, {}, "? ", false},
+        {"retyped to the file's own text after a change", FormText::Zi, "子木", "? 木", false},
+        {"changed again after a change", FormText::Zi, "? 林", "? 森", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table = loaded;
+        if (!c.earlier.isEmpty()) {
+            RecordForm earlier = Shown();
+            earlier.texts[c.text] = c.earlier;
+            ASSERT_EQ(CommitRecordForm(earlier, Shown(), table, kSlot), std::nullopt);
+        }
+        RecordForm form = Shown();
+        form.texts[c.text] = c.typed;
+        EXPECT_EQ(TextsLosingKanji(form, Shown(), table, file, kSlot),
+                  c.asked ? QStringList{TextLabel(c.text)} : QStringList());
+    }
+
+    table = loaded;
+    RecordForm form = Shown();
+    form.texts[FormText::Zi] = "? 林";
+    form.texts[FormText::Story] = "? ";
+    EXPECT_EQ(TextsLosingKanji(form, Shown(), table, file, kSlot), QStringList({"字", "列传"}));
+    EXPECT_EQ(TextsLosingKanji(form, Shown(), table, QByteArray(), kSlot), QStringList()) << "no file loaded";
 }
 
 TEST_F(RecordFormTest, SlotOutsideTheTableIsNeverTouched)

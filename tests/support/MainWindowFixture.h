@@ -9,6 +9,8 @@
 #include "tools/SampleGame.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -50,6 +52,20 @@ protected:
     }
 
     QString OfficerFile() const { return game.filePath(kSampleOfficerFile); }
+
+    // Fills every record of the officer file with random bytes: values no control shows, texts
+    // with and without a GBK form, kanji that come in as "? ". The file keeps its size and header.
+    void WriteRandomOfficers(quint32 seed) const
+    {
+        QFile file(OfficerFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        QRandomGenerator random(seed);
+        for (qsizetype i = kHeaderSize; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>(random.bounded(256));
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
 
     template <typename T>
     T* Control(const char* name) const
