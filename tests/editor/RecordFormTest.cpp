@@ -1,7 +1,7 @@
 #include "codeconv/Jislib.h"
 #include "editor/RecordForm.h"
 #include "officers/OfficerFile.h"
-#include "officers/RecordLayout.h"
+#include "officers/Fields.h"
 #include "officers/Roster.h"
 
 #include <QRandomGenerator>
@@ -430,10 +430,8 @@ TEST_F(RecordFormTest, KanjiShownAsQuestionMarksAreAskedAboutOnlyWhenTheCommitWo
 {
     QByteArray file(kOfficerFileSize, '\0');
     const auto put = [&file](Field field, std::string_view sjis) {
-        for (const FieldSpan& span : kRecordLayout)
-            if (span.field == field)
-                file.replace(kHeaderSize + kSlot * kRecordSize + span.offset, static_cast<qsizetype>(sjis.size()),
-                             sjis.data(), static_cast<qsizetype>(sjis.size()));
+        file.replace(kHeaderSize + kSlot * kRecordSize + Spec(field).offset, static_cast<qsizetype>(sjis.size()),
+                     sjis.data(), static_cast<qsizetype>(sjis.size()));
     };
     put(Field::Xing, "A?");
     put(Field::Zi, "\x96\x8F\x96\xD8");         // 柾木
