@@ -2,12 +2,12 @@
 // with a sample officer shown, the list sorted by 武力, and the portrait picker's pages.
 // Run by hand:  make_screenshots <output dir>
 
-#include "app/TForm_Help.h"
+#include "help/TForm_Help.h"
 #include "codeconv/Jislib.h"
 #include "editor/TForm_Main.h"
-#include "platform/RecordingPrompts.h"
+#include "widgets/RecordingPrompts.h"
 #include "platform/Registry.h"
-#include "portraits/TfrmPic.h"
+#include "picker/TfrmPic.h"
 #include "tools/SampleGame.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "codeconv/Jislib.h"
-#include "editor/GbkLimit.h"
+#include "editor/GbkLengthValidator.h"
 #include "editor/GbkMemoLimiter.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "support/MainWindowFixture.h"
 
-#include "app/TForm_Help.h"
+#include "help/TForm_Help.h"
 
 #include <QPushButton>
 #include <QTreeView>

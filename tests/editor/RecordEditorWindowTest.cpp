@@ -2,7 +2,7 @@
 
 #include "officers/SlotSnapshot.h"
 #include "portraits/FaceNumbering.h"
-#include "portraits/TfrmPic.h"
+#include "picker/TfrmPic.h"
 #include "tools/SamplePortraits.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "installdir/ArchivePaths.h"
 #include "installdir/CaseInsensitivePath.h"
 
-#include "InstallDirFixtures.h"
+#include "installdir/InstallDirFixtures.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 #include "installdir/WinePrefixes.h"
 #include "platform/WineRegistry.h"
 
-#include "InstallDirFixtures.h"
+#include "installdir/InstallDirFixtures.h"
 
 #include <QDeadlineTimer>
 #include <QTemporaryDir>

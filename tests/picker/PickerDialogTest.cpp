@@ -1,6 +1,6 @@
 #include "portraits/FaceNumbering.h"
-#include "portraits/TfrmPic.h"
-#include "platform/RecordingPrompts.h"
+#include "picker/TfrmPic.h"
+#include "widgets/RecordingPrompts.h"
 #include "tools/SampleGame.h"
 #include "tools/SamplePortraits.h"
 

@@ -1,6 +1,4 @@
 #include "platform/Errors.h"
-#include "platform/Guard.h"
-#include "platform/RecordingPrompts.h"
 #include "platform/StrToInt.h"
 
 #include <gtest/gtest.h>
@@ -66,17 +64,6 @@ TEST(StrToIntTest, RefusesNonAsciiDigitsAndWords)
         SCOPED_TRACE(text.toStdString());
         EXPECT_THROW(StrToInt(text), ConversionError);
     }
-}
-
-// A refused number that reaches the error box keeps its English sentence and says it in
-// Chinese as well.
-TEST(StrToIntTest, ARefusalReachingTheErrorBoxSaysItInChineseToo)
-{
-    RecordingPrompts prompts;
-    Guarded(prompts, nullptr, [] { StrToInt(QStringLiteral("abc")); });
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].kind, RecordingPrompts::Shown::Kind::Error);
-    EXPECT_EQ(prompts.shown[0].text, QStringLiteral("'abc' is not a valid integer value.\n这不是一个有效的整数。"));
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QPixmap>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -158,9 +157,9 @@ TEST(SampleFaceShown, RefusesPicturesThatAreNotSamplePortraits)
     EXPECT_EQ(SampleFaceShown(QImage()), -1);
     QImage wrongSize = DecodePortraitRecord(std::span<const char, 6144>(MakeSamplePortraitRecord(7).constData(), 6144)).copy(0, 0, 64, 79);
     EXPECT_EQ(SampleFaceShown(wrongSize), -1);
-    // Taken back from a label's pixmap, in true colour, the number still reads.
-    const QImage shown = QPixmap::fromImage(DecodePortraitRecord(
-        std::span<const char, 6144>(MakeSamplePortraitRecord(2049).constData(), 6144))).toImage();
+    // In true colour, as a label's pixmap gives it back, the number still reads.
+    const QImage shown = DecodePortraitRecord(std::span<const char, 6144>(MakeSamplePortraitRecord(2049).constData(), 6144))
+                             .convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(shown.format(), QImage::Format_Indexed8);
     EXPECT_EQ(SampleFaceShown(shown), 2049);
 }

@@ -2,9 +2,9 @@
 
 #include "codeconv/Jislib.h"
 #include "editor/TForm_Main.h"
-#include "installdir/InstallDirDialog.h"
+#include "chooser/InstallDirDialog.h"
 #include "officers/OfficerFile.h"
-#include "platform/RecordingPrompts.h"
+#include "widgets/RecordingPrompts.h"
 #include "platform/Registry.h"
 #include "tools/SampleGame.h"
 

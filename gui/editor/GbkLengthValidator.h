@@ -1,0 +1,34 @@
+#pragma once
+
+#include "document/GbkLimit.h"
+
+#include <QString>
+#include <QValidator>
+
+// Holds a line edit, as it is typed or pasted, to maxBytes GBK bytes and to characters its field
+// can store; a paste that does not fit is cut (see LimitEdit) and `limited` says why. A text the
+// program shows while `showing` is set is taken as it is.
+class GbkLengthValidator : public QValidator {
+    Q_OBJECT
+
+public:
+    explicit GbkLengthValidator(int maxBytes, QObject* parent = nullptr, TextCode code = TextCode::Gbk,
+                                QString label = QString());
+
+    State validate(QString& input, int& pos) const override;
+    int maxBytes() const { return maxBytes_; }
+
+    // The line edit's text as it stands; connect its textChanged here.
+    void Track(const QString& text) { current_ = text; }
+    void SetShowing(bool showing) { showing_ = showing; }
+
+signals:
+    void limited(const QString& note) const;
+
+private:
+    int maxBytes_;
+    TextCode code_;
+    QString label_;
+    QString current_;
+    bool showing_ = false;
+};
