@@ -1,0 +1,148 @@
+#pragma once
+
+#include "document/FileWatch.h"
+#include "document/OfficerCsv.h"
+#include "document/RecordForm.h"
+#include "officers/Fields.h"
+#include "officers/OfficerTable.h"
+#include "officers/OpenMark.h"
+#include "officers/SlotSnapshot.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The officer file being edited, for any front-end: the table, the file's bytes as last loaded or
+// saved, the names the list and the relation lists show, and the history of changes. It shows
+// nothing itself. Every flow returns what came of it; a question only the player can answer
+// comes back as a value, and the front-end asks it and calls again with the answer in `Allow`.
+
+// Why a flow stopped, for the player: a Chinese message, the advice that follows it, and the
+// field at fault when there is one.
+struct Error {
+    QString message;
+    QString advice;
+    std::optional<Field> field;
+
+    // The message with its advice on a line of its own.
+    QString Text() const { return advice.isEmpty() ? message : message + u'\n' + advice; }
+};
+
+enum class Question : std::uint8_t {
+    None,
+    UnsavedEdits,    // Open or Reload would drop committed edits that were not saved
+    OpenElsewhere,   // another running copy of the program has the file open
+    ChangedOnDisk,   // Save: the file is not what was loaded or last saved (the game wrote it)
+    ReadOnly,        // Save: nobody may write the file
+    ReplacesUnshown, // Commit: kanji shown as "? " would be replaced in the file
+};
+
+// What the player has already agreed to; the flows ask nothing that is allowed here.
+struct Allow {
+    bool dropUnsaved = false;
+    bool openElsewhere = false;
+    bool overwriteChanged = false;
+    bool readOnly = false;
+    bool replaceUnshown = false;
+};
+
+struct Outcome {
+    bool done = false;                  // the flow ran to its end
+    Question question = Question::None; // set when the player must answer first; nothing changed
+    QString text;                       // the question, or a report of what was done
+    std::optional<Error> error;         // why the flow stopped; nothing changed
+
+    static Outcome Done(QString report = {}) { return {true, Question::None, std::move(report), std::nullopt}; }
+    static Outcome Ask(Question q, QString text) { return {false, q, std::move(text), std::nullopt}; }
+    static Outcome Fail(Error e) { return {false, Question::None, {}, std::move(e)}; }
+};
+
+// The names a slot shows: in the officer list (GBK) and in the relation lists (GBK). A load
+// names an empty officer "新武将" + number; a commit does not.
+struct SlotNames {
+    QByteArray list;
+    QByteArray roster;
+
+    bool operator==(const SlotNames&) const = default;
+};
+
+class Document : public QObject {
+    Q_OBJECT
+
+public:
+    // `marksFolder` holds the marks by which two running copies see each other's open files.
+    explicit Document(QString marksFolder, QObject* parent = nullptr);
+    ~Document() override;
+
+    const OfficerTable& Table() const { return *table_; }
+    const QString& FileName() const { return fileName_; }
+    bool IsOpen() const { return !fileName_.isEmpty(); }
+    // Whether the table differs from the file as last loaded or saved.
+    bool IsModified() const;
+    // The file's bytes as last loaded or saved.
+    const QByteArray& FileBytes() const { return watch_.Known(); }
+    const SlotNames& Names(int slot) const { return names_.at(static_cast<std::size_t>(slot)); }
+
+    Outcome Open(const QString& path, Allow allow = {});
+    Outcome Reload(Allow allow = {});
+    Outcome Save(Allow allow = {});
+
+    // Stores what the record editor holds for a slot (see CommitRecordForm); `shown` is the form
+    // as the editor showed it. One step of the history when anything changed.
+    Outcome Commit(int slot, const RecordForm& current, const RecordForm& shown, Allow allow = {});
+
+    // The exchange file: every row or none, as one step of the history (see ImportOfficerCsv).
+    Outcome Import(const QString& path, std::optional<int> intoSlot = std::nullopt);
+    // As Import, for a file already read (the front-end may look at it first).
+    Outcome Import(const OfficerCsv& csv, std::optional<int> intoSlot = std::nullopt);
+    Outcome Export(const QString& path, const std::vector<int>& which) const;
+
+    // Runs `change` on the table as one step of the history named `text` covering `which`;
+    // their names are given anew as a load gives them.
+    void ChangeSlots(const QString& text, const std::vector<int>& which,
+                     const std::function<void(OfficerTable&)>& change);
+
+    bool CanUndo() const { return done_ > 0; }
+    bool CanRedo() const { return done_ < steps_.size(); }
+    QString UndoText() const;
+    QString RedoText() const;
+    void Undo();
+    void Redo();
+
+    // Tests only: the table, to set up states no flow makes.
+    OfficerTable& TableForTests() { return *table_; }
+
+signals:
+    // A file was opened or reloaded: the table and every name are new.
+    void loaded();
+    // These slots changed, by a commit, an import, an undo or a redo.
+    void slotsChanged(const std::vector<int>& changed);
+    // What can be undone or redone changed.
+    void historyChanged();
+    // Another program changed the file on disk.
+    void changedOnDisk();
+
+private:
+    struct Step {
+        QString text;
+        std::vector<SlotSnapshot> before, after;
+        std::vector<SlotNames> namesBefore, namesAfter;
+    };
+
+    Outcome Load(const QString& path);
+    void Push(Step step);
+    void Apply(const std::vector<SlotSnapshot>& fields, const std::vector<SlotNames>& names);
+
+    std::unique_ptr<OfficerTable> table_ = std::make_unique<OfficerTable>();
+    std::unique_ptr<OfficerTable> saved_ = std::make_unique<OfficerTable>();
+    std::vector<SlotNames> names_ = std::vector<SlotNames>(kSlotCount);
+    QString fileName_;
+    FileWatch watch_;
+    OpenMark mark_;
+    std::vector<Step> steps_;
+    std::size_t done_ = 0; // steps_[0, done_) are in the table
+};
