@@ -99,7 +99,7 @@ Outcome Document::Load(const QString& path)
     auto read = std::make_unique<OfficerTable>();
     if (const std::optional<QString> error = ReadOfficerFile(path, *read, &bytes))
         return Outcome::Fail({*error, {}, std::nullopt});
-    table_ = std::move(read);
+    *table_ = *read; // in place: front-ends may hold on to the table
     *saved_ = *table_;
     for (int slot = 0; slot < kSlotCount; ++slot)
         names_[static_cast<std::size_t>(slot)] = LoadedNames(*table_, slot);
@@ -167,12 +167,21 @@ Outcome Document::Commit(int slot, const RecordForm& current, const RecordForm& 
     return Outcome::Done();
 }
 
-Outcome Document::Import(const QString& path, std::optional<int> intoSlot)
+Outcome Document::ReadExchangeFile(const QString& path, OfficerCsv& csv)
 {
-    const OfficerCsvRead read = ReadOfficerCsvFile(path);
+    OfficerCsvRead read = ReadOfficerCsvFile(path);
     if (!read.errors.isEmpty())
         return Outcome::Fail({ImportRefused(read.errors), {}, std::nullopt});
-    return Import(read.csv, intoSlot);
+    csv = std::move(read.csv);
+    return Outcome::Done();
+}
+
+Outcome Document::Import(const QString& path, std::optional<int> intoSlot)
+{
+    OfficerCsv csv;
+    if (Outcome read = ReadExchangeFile(path, csv); !read.done)
+        return read;
+    return Import(csv, intoSlot);
 }
 
 Outcome Document::Import(const OfficerCsv& csv, std::optional<int> intoSlot)

@@ -78,6 +78,7 @@ public:
     explicit Document(QString marksFolder, QObject* parent = nullptr);
     ~Document() override;
 
+    // The table; the same object for the document's whole life.
     const OfficerTable& Table() const { return *table_; }
     const QString& FileName() const { return fileName_; }
     bool IsOpen() const { return !fileName_.isEmpty(); }
@@ -99,6 +100,8 @@ public:
     Outcome Import(const QString& path, std::optional<int> intoSlot = std::nullopt);
     // As Import, for a file already read (the front-end may look at it first).
     Outcome Import(const OfficerCsv& csv, std::optional<int> intoSlot = std::nullopt);
+    // Reads an exchange file for Import; a refusal as Import gives it.
+    static Outcome ReadExchangeFile(const QString& path, OfficerCsv& csv);
     Outcome Export(const QString& path, const std::vector<int>& which) const;
 
     // Runs `change` on the table as one step of the history named `text` covering `which`;

@@ -14,31 +14,10 @@
 namespace {
 
 const QString kCsvFilter = QStringLiteral("CSV 表格 (*.csv)");
-constexpr qsizetype kErrorsShown = 15;
-constexpr std::size_t kOfficersShown = 15;
 
 QString Officer(const OfficerTable& table, int slot)
 {
     return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(GbkToString(RosterName(table, slot)));
-}
-
-QString ImportRefused(const QStringList& errors)
-{
-    QString text = QStringLiteral("导入未完成，没有改动任何武将：\n") + errors.mid(0, kErrorsShown).join(u'\n');
-    if (errors.size() > kErrorsShown)
-        text += QStringLiteral("\n……另有 %1 处错误。").arg(errors.size() - kErrorsShown);
-    return text;
-}
-
-// What an import changed: how many officers the file held, and which ones now differ.
-QString ImportDone(const OfficerTable& table, std::size_t held, const std::vector<int>& changed)
-{
-    QString text = QStringLiteral("已导入文件中的 %1 名武将，其中 %2 名有改动：").arg(held).arg(changed.size());
-    for (std::size_t k = 0; k < changed.size() && k < kOfficersShown; ++k)
-        text += u'\n' + Officer(table, changed[k]);
-    if (changed.size() > kOfficersShown)
-        text += QStringLiteral("\n……另有 %1 名。").arg(changed.size() - kOfficersShown);
-    return text + QStringLiteral("\n导入可以撤销，保存前不会写入存档。");
 }
 
 } // namespace
@@ -92,11 +71,11 @@ void TForm_Main::Menu_ExportClick()
     const QString path = prompts_.SaveFileName(this, kCsvFilter, QFileInfo(FileName).dir().filePath(name));
     if (path.isEmpty())
         return;
-    if (const std::optional<QString> error = WriteOfficerCsvFile(path, ExportOfficerCsv(OfficerTable, officers))) {
-        prompts_.ErrorBox(this, *error);
-        return;
-    }
-    prompts_.ShowMessage(this, QStringLiteral("已导出 %1 名武将到“%2”。").arg(officers.size()).arg(path));
+    const Outcome outcome = document_.Export(path, officers);
+    if (outcome.error)
+        prompts_.ErrorBox(this, outcome.error->Text());
+    else
+        prompts_.ShowMessage(this, outcome.text);
 }
 
 void TForm_Main::Menu_ImportClick()
@@ -111,17 +90,17 @@ void TForm_Main::Menu_ImportClick()
     const QString path = prompts_.OpenFileName(this, kCsvFilter);
     if (path.isEmpty())
         return;
-    const OfficerCsvRead read = ReadOfficerCsvFile(path);
-    if (!read.errors.isEmpty()) {
-        prompts_.ErrorBox(this, ImportRefused(read.errors));
+    OfficerCsv csv;
+    if (const Outcome read = Document::ReadExchangeFile(path, csv); read.error) {
+        prompts_.ErrorBox(this, read.error->Text());
         return;
     }
 
     // One officer, shared from another file, may go into the selected slot instead of its own.
     std::optional<int> into;
     const std::optional<int> selected = SelectedSlot();
-    if (read.csv.rows.size() == 1 && selected) {
-        const std::optional<int> own = RowSlot(read.csv, read.csv.rows.front());
+    if (csv.rows.size() == 1 && selected) {
+        const std::optional<int> own = RowSlot(csv, csv.rows.front());
         if (own != selected) {
             QStringList labels;
             if (own)
@@ -136,17 +115,9 @@ void TForm_Main::Menu_ImportClick()
         }
     }
 
-    OfficerCsvImport result = ImportOfficerCsv(read.csv, OfficerTable, into);
-    if (!result.table) {
-        prompts_.ErrorBox(this, ImportRefused(result.errors));
-        return;
-    }
-    if (result.changed.empty()) {
-        prompts_.ShowMessage(this, QStringLiteral("文件中的 %1 名武将与现有的完全相同，没有改动任何武将。")
-                                       .arg(read.csv.rows.size()));
-        return;
-    }
-    // One step on the undo stack; only the changed slots differ from the table as it is.
-    ChangeSlots(QStringLiteral("导入武将"), result.changed, [&](::OfficerTable& table) { table = *result.table; });
-    prompts_.ShowMessage(this, ImportDone(OfficerTable, read.csv.rows.size(), result.changed));
+    const Outcome outcome = document_.Import(csv, into);
+    if (outcome.error)
+        prompts_.ErrorBox(this, outcome.error->Text());
+    else
+        prompts_.ShowMessage(this, outcome.text);
 }

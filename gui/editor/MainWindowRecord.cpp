@@ -171,9 +171,22 @@ bool TForm_Main::MayLeaveEdits()
     }
 }
 
-void TForm_Main::FocusControl(const QString& name)
+// The control that shows a field is named after the field and the control's kind.
+QString TForm_Main::ControlName(Field field)
 {
-    auto* control = findChild<QWidget*>(name);
+    const FieldSpec& spec = Spec(field);
+    const QString name = QString::fromLatin1(spec.name.data(), static_cast<qsizetype>(spec.name.size()));
+    switch (spec.kind) {
+    case FieldKind::Choice:
+    case FieldKind::Relation: return QStringLiteral("ComboBox_") + name;
+    case FieldKind::Text: return field == Field::Story ? QStringLiteral("Memo_Story") : QStringLiteral("Edit_") + name;
+    default: return QStringLiteral("Edit_") + name;
+    }
+}
+
+void TForm_Main::FocusField(Field field)
+{
+    auto* control = findChild<QWidget*>(ControlName(field));
     if (!control)
         return;
     control->setFocus(Qt::OtherFocusReason);
@@ -186,33 +199,23 @@ void TForm_Main::FocusControl(const QString& name)
 // Stores the controls into the slot they show. False when nothing was stored.
 bool TForm_Main::CommitControls()
 {
-    const int slot = CurrentSlot;
-    std::vector<SlotState> before{CaptureSlotState(slot)}; // for undo
     const RecordForm form = ReadControls();
-    // Tried on a copy first, so that a refusal comes before any question about the kanji.
-    auto committed = std::make_unique<::OfficerTable>(OfficerTable);
-    if (const std::optional<FormError> error = CommitRecordForm(form, shownForm_, *committed, slot)) {
-        prompts_.ErrorBox(this, error->advice.isEmpty() ? error->message
-                                                        : WithNumberAdvice(error->message, error->advice));
-        FocusControl(error->control);
-        return false;
+    Allow allow;
+    while (true) {
+        const Outcome outcome = document_.Commit(CurrentSlot, form, shownForm_, allow);
+        if (outcome.error) {
+            prompts_.ErrorBox(this, outcome.error->Text());
+            if (outcome.error->field)
+                FocusField(*outcome.error->field);
+            return false;
+        }
+        if (outcome.done)
+            break;
+        if (!Answer(outcome, allow))
+            return false;
     }
-    if (const QStringList losing = TextsLosingKanji(form, shownForm_, OfficerTable, disk_.Known(), slot);
-        !losing.isEmpty()
-        && !prompts_.Confirm(this,
-                             QStringLiteral("“%1”在文件中含有本程序无法显示的日文汉字（显示为“? ”）。"
-                                            "确认修改后，这些字将被“? ”替换，游戏中也将如此显示。要继续吗？")
-                                 .arg(losing.join(QStringLiteral("”、“"))),
-                             QStringLiteral("继续修改")))
-        return false;
-    OfficerTable = *committed;
-
-    SetRosterEntry(kFirstOfficerNumber + slot, GbkToString(CommittedRosterName(OfficerTable, slot)));
-    if (QTreeWidgetItem* row = RowOfSlot(slot))
-        ShowListRow(row, CommittedListName(OfficerTable, slot), slot);
-    FitNameColumn();
-    PushChange(QStringLiteral("确认修改"), std::move(before));
-    // The controls now show exactly what is stored (a cut text, a number without leading zeros).
+    // The document's change shows the slot again: the controls now hold exactly what is stored
+    // (a cut text, a number without leading zeros), even when nothing changed.
     ShowRecord();
     ShowSkills();
     return true;

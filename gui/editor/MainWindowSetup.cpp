@@ -22,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QUndoStack>
 
 void TForm_Main::SetUpControls()
 {
@@ -153,11 +152,15 @@ void TForm_Main::ConnectHandlers()
     on(ui_->Menu_Import, &TForm_Main::Menu_ImportClick);
     on(ui_->Menu_Undo, &TForm_Main::Menu_UndoClick);
     on(ui_->Menu_Redo, &TForm_Main::Menu_RedoClick);
-    undoStack_ = new QUndoStack(this);
     ui_->Menu_Undo->setEnabled(false);
     ui_->Menu_Redo->setEnabled(false);
-    connect(undoStack_, &QUndoStack::canUndoChanged, ui_->Menu_Undo, &QAction::setEnabled);
-    connect(undoStack_, &QUndoStack::canRedoChanged, ui_->Menu_Redo, &QAction::setEnabled);
+    connect(&document_, &Document::historyChanged, this, [this] {
+        ui_->Menu_Undo->setEnabled(document_.CanUndo());
+        ui_->Menu_Redo->setEnabled(document_.CanRedo());
+    });
+    connect(&document_, &Document::loaded, this, [this] { Run([this] { ShowLoaded(); }); });
+    connect(&document_, &Document::slotsChanged, this,
+            [this](const std::vector<int>& changed) { Run([&] { ShowChangedSlots(changed); }); });
     for (QAction* action : {ui_->Menu_Open, ui_->R1, ui_->Menu_Save, ui_->Menu_Exit, ui_->Menu_Help})
         action->setShortcutContext(Qt::WindowShortcut);
 
@@ -183,5 +186,5 @@ void TForm_Main::ConnectHandlers()
             });
     connect(list, &QTreeWidget::itemClicked, this, [this] { Run([this] { ListView_SelPrsnClick(); }); });
 
-    connect(&disk_, &FileOnDisk::changedOnDisk, this, GuardedSlot(prompts_, this, &TForm_Main::FileChangedOnDisk));
+    connect(&document_, &Document::changedOnDisk, this, GuardedSlot(prompts_, this, &TForm_Main::FileChangedOnDisk));
 }

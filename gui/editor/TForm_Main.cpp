@@ -24,16 +24,15 @@ const QString kOpenFilter = QStringLiteral("三国志X自登陆武将文件 (TPE
 
 TForm_Main::TForm_Main(const InstallDirEnv& env, QWidget* parent)
     : QMainWindow(parent)
+    , document_(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/quillmark"))
     , ui_(std::make_unique<Ui::TForm_Main>())
     , env_(env)
     , prompts_(env.prompts)
-    , openMark_(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/quillmark"))
 {
     ui_->setupUi(this);
     SetUpControls();
     ConnectHandlers();
 
-    FileName.clear();
     OpenArchives(ResolveInstallDir(this, env_));
     ResetView();
 }
@@ -51,11 +50,6 @@ void TForm_Main::ResetView()
 {
     CurrentSlot = 0;
     Shown.fill(1);
-}
-
-bool TForm_Main::IsModified() const
-{
-    return !(OfficerTable == *savedTable_);
 }
 
 // Asks before committed edits that were not saved are dropped by Open or Reload.
@@ -134,34 +128,51 @@ void TForm_Main::LoadOfficerFile()
     LoadFrom(FileName);
 }
 
+bool TForm_Main::Answer(const Outcome& outcome, Allow& allow)
+{
+    switch (outcome.question) {
+    case Question::None:
+        return false;
+    case Question::UnsavedEdits:
+        allow.dropUnsaved = prompts_.AskUnsaved(this, QStringLiteral("修改尚未保存，放弃这些修改吗？"), false)
+                            == Prompts::Answer::Discard;
+        return allow.dropUnsaved;
+    case Question::OpenElsewhere:
+        return allow.openElsewhere = prompts_.Confirm(this, outcome.text, QStringLiteral("仍然打开"));
+    case Question::ReadOnly:
+        return allow.readOnly = prompts_.Confirm(this, outcome.text, QStringLiteral("仍然保存"));
+    case Question::ReplacesUnshown:
+        return allow.replaceUnshown = prompts_.Confirm(this, outcome.text, QStringLiteral("继续修改"));
+    case Question::ChangedOnDisk:
+        break; // three answers: the save asks it itself
+    }
+    return false;
+}
+
 // A failed load changes nothing: not the table, the list, the editor nor FileName.
 bool TForm_Main::LoadFrom(const QString& path)
 {
-    // Reloading the file this window holds is not opening it anew.
-    if (path != FileName && openMark_.HeldElsewhere(path)
-        && !prompts_.Confirm(this,
-                             QStringLiteral("文件“%1”已在另一个 Quillmark 窗口中打开。\n\n"
-                                            "两个窗口都修改并保存它时，后保存的一方会被告知文件已被改动，"
-                                            "只能在覆盖对方的修改和放弃自己的修改之间选择。最好只在一个窗口中编辑它。\n\n"
-                                            "仍要在这里打开吗？")
-                                 .arg(path),
-                             QStringLiteral("仍然打开")))
-        return false;
-    QByteArray bytes;
-    if (const std::optional<QString> error = ReadOfficerFile(path, OfficerTable, &bytes)) {
-        prompts_.ErrorBox(this, *error);
-        return false;
+    Allow allow;
+    allow.dropUnsaved = true; // asked already, before the open dialog
+    while (true) {
+        const Outcome outcome = path == FileName ? document_.Reload(allow) : document_.Open(path, allow);
+        if (outcome.error) {
+            prompts_.ErrorBox(this, outcome.error->Text());
+            return false;
+        }
+        if (outcome.done)
+            return true;
+        if (!Answer(outcome, allow))
+            return false;
     }
-    disk_.Track(path, bytes);
-    openMark_.Hold(path);
-    FileName = path;
+}
+
+void TForm_Main::ShowLoaded()
+{
     ResetView();
-    *savedTable_ = OfficerTable;
     ClearRecord();
-    undoStack_->clear(); // the steps belong to the table as it was before
     FillList();
     FillRelationNames();
-    return true;
 }
 
 void TForm_Main::SaveOfficerFile()
@@ -171,28 +182,43 @@ void TForm_Main::SaveOfficerFile()
         Menu_OpenClick();
         return;
     }
-    SaveTo(FileName);
+    SaveTo();
 }
 
-bool TForm_Main::SaveTo(const QString& path)
+bool TForm_Main::SaveTo()
 {
-    switch (disk_.Save(prompts_, this, path, OfficerTable)) {
-    case FileOnDisk::SaveOutcome::Saved:
-        break;
-    case FileOnDisk::SaveOutcome::ReloadWanted:
-        LoadFrom(path);
-        return false;
-    case FileOnDisk::SaveOutcome::NotSaved:
-        return false;
+    Allow allow;
+    while (true) {
+        const Outcome outcome = document_.Save(allow);
+        if (outcome.error) {
+            prompts_.ErrorBox(this, outcome.error->Text());
+            return false;
+        }
+        if (outcome.done)
+            return true;
+        if (outcome.question == Question::ChangedOnDisk) {
+            switch (prompts_.AskFileChanged(this, outcome.text, true)) {
+            case Prompts::DiskAnswer::Overwrite:
+                allow.overwriteChanged = true;
+                continue;
+            case Prompts::DiskAnswer::Reload:
+                LoadFrom(FileName);
+                return false;
+            case Prompts::DiskAnswer::Cancel:
+                return false;
+            }
+        }
+        if (!Answer(outcome, allow))
+            return false;
     }
-    *savedTable_ = OfficerTable;
-    return true;
 }
 
 // With nothing unsaved, the game's newer officers are offered; otherwise Save will ask.
 void TForm_Main::FileChangedOnDisk()
 {
-    if (!IsModified() && disk_.AskReload(prompts_, this))
+    const QString question =
+        QStringLiteral("文件“%1”已被其他程序（例如游戏）改动。要重新载入，显示文件现在的武将吗？").arg(FileName);
+    if (!IsModified() && prompts_.AskFileChanged(this, question, false) == Prompts::DiskAnswer::Reload)
         R1Click();
 }
 
@@ -211,7 +237,7 @@ void TForm_Main::closeEvent(QCloseEvent* event)
             if (FileName.isEmpty())
                 prompts_.ShowMessage(this, QStringLiteral("请先打开新武将登陆文件！"));
             else
-                mayClose = SaveTo(FileName);
+                mayClose = SaveTo();
         }
         if (!mayClose) {
             event->ignore();

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "editor/FileOnDisk.h"
+#include "document/Document.h"
 #include "document/OfficerList.h"
 #include "document/RecordForm.h"
-#include "editor/TableUndo.h"
 #include "chooser/ResolveInstallDir.h"
 #include "officers/OfficerTable.h"
-#include "officers/OpenMark.h"
 #include "widgets/Guard.h"
 #include "widgets/Prompts.h"
 #include "portraits/FaceArchive.h"
@@ -24,7 +22,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTreeWidgetItem;
-class QUndoStack;
 
 namespace Ui {
 class TForm_Main;
@@ -34,6 +31,9 @@ class TForm_Main;
 // It holds the officer table and the view state; the rules themselves live in their own files.
 class TForm_Main : public QMainWindow {
     Q_OBJECT
+
+    // The officer file being edited; first, since the members below refer to it.
+    Document document_;
 
 public:
     explicit TForm_Main(const InstallDirEnv& env, QWidget* parent = nullptr);
@@ -75,7 +75,7 @@ public:
     void Image_FaceClick();
 
     // Whether the table differs from the file as last loaded or saved.
-    bool IsModified() const;
+    bool IsModified() const { return document_.IsModified(); }
     // Whether the controls differ from what they held when their officer was shown.
     bool HasUncommittedEdits() const;
     // Another program changed the officer file on disk.
@@ -83,17 +83,15 @@ public:
     // Undo and redo of changes to the table.
     void Menu_UndoClick();
     void Menu_RedoClick();
-    // Runs `change` on the table as one undoable step named `text` covering the `changed` slots
-    // (an import, for instance); their list rows and roster names are renamed as a load names them.
-    void ChangeSlots(const QString& text, const std::vector<int>& changed,
-                     const std::function<void(::OfficerTable&)>& change);
+    // The document the window shows.
+    Document& Doc() { return document_; }
 
 
     SortState Sort; // SortColumn and SortAscending
     FaceArchive FaceFile;
     FaceArchive AddFaceFile;
-    ::OfficerTable OfficerTable{};
-    QString FileName;
+    const ::OfficerTable& OfficerTable = document_.Table();
+    const QString& FileName = document_.FileName();
     std::int32_t CurrentSlot = 0;
     std::array<std::uint8_t, kSlotCount> Shown{};
 
@@ -112,13 +110,19 @@ private:
     }
 
     bool LoadFrom(const QString& path);
-    bool SaveTo(const QString& path);
+    bool SaveTo();
+    // Shows what the document now holds after a load, or for the slots that changed.
+    void ShowLoaded();
+    void ShowChangedSlots(const std::vector<int>& changed);
+    // Asks an outcome's question; true when the player goes ahead, with `allow` widened.
+    bool Answer(const Outcome& outcome, Allow& allow);
     bool MayDropEdits();
     bool MayLeaveEdits();
     bool CommitControls();
     void ClearRecord();
     void SetRecordEnabled(bool enabled);
-    void FocusControl(const QString& name);
+    static QString ControlName(Field field);
+    void FocusField(Field field);
     void ShowSkillBits(const std::array<std::uint8_t, kSkillBytes>& bits);
     void ShowNumbers(const RecordForm& form);
     void ShowLimitNote(QWidget* control, const QString& note);
@@ -135,22 +139,14 @@ private:
     // The exchange file (MainWindowCsv.cpp).
     std::optional<int> SelectedSlot() const;
     static QByteArray ListRowName(const QTreeWidgetItem* row);
-    SlotState CaptureSlotState(int slot) const;
-    void ShowSlotState(const SlotState& state);
-    void PushChange(const QString& text, std::vector<SlotState> before);
 
     std::unique_ptr<Ui::TForm_Main> ui_;
-    QUndoStack* undoStack_ = nullptr;
     InstallDirEnv env_;
     Prompts& prompts_;
     RecordForm shownForm_{}; // what the controls held once ShowRecord and ShowSkills had run
-    // The table as the file held it at the last load or save.
-    std::unique_ptr<::OfficerTable> savedTable_ = std::make_unique<::OfficerTable>();
     // Whether the editor shows an officer: a row has been selected since the last load.
     bool selectedSinceLoad_ = false;
     bool closing_ = false;
-    FileOnDisk disk_;
-    OpenMark openMark_;
 
     // Controls in the orders the rules use.
     std::array<QComboBox*, 7> choiceBoxes_{};

@@ -49,7 +49,7 @@ protected:
     }
 
     // Long enough for the watch to have seen and compared any change.
-    static void Settle() { QTest::qWait(4 * FileOnDisk::kSettleMs); }
+    static void Settle() { QTest::qWait(4 * FileWatch::kSettleMs); }
 
     bool PromptsReach(std::size_t count)
     {
@@ -194,10 +194,14 @@ TEST_F(FileChangedTest, OpeningAFileAnotherWindowHasOpenAsksFirst)
     prompts.shown.clear();
     window->R1Click();
     EXPECT_TRUE(prompts.shown.empty());
+    // Once the other lets go, opening the file anew asks nothing either.
     other.Drop();
-    window->FileName.clear();
+    ASSERT_TRUE(QFile::copy(OfficerFile(), OfficerFile() + ".copy"));
+    Open(OfficerFile() + ".copy"); // the window lets go of the file too
+    prompts.shown.clear();
     Open(OfficerFile());
     EXPECT_EQ(prompts.shown.size(), 1u) << "only the open dialog";
+    EXPECT_EQ(window->FileName, OfficerFile());
 }
 
 } // namespace

@@ -187,7 +187,7 @@ TEST_F(RecordEditorWindowTest, PortraitsFollowTheArchivesRules)
     Select(9); // face 573, a gap: the next portrait
     EXPECT_EQ(FaceOnScreen(), 579);
 
-    window->OfficerTable.Face[9] = 2050;
+    window->Doc().TableForTests().Face[9] = 2050;
     prompts.uncommittedAnswers = {Prompts::Answer::Discard}; // the table changed under the editor
     Select(0);
     Select(9);

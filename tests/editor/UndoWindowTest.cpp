@@ -79,7 +79,7 @@ TEST_F(UndoWindowTest, EditMenuSitsBetweenFileAndPath)
 TEST_F(UndoWindowTest, CtrlZPutsBackFieldsRowRosterAndEditorAndCtrlYRedoes)
 {
     const int slot = 20;
-    window->OfficerTable.Story[slot][100] = 'q'; // a byte past the terminator, kept by nothing but undo
+    window->Doc().TableForTests().Story[slot][100] = 'q'; // a byte past the terminator, kept by nothing but undo
     Select(slot);
     const Seen before = SeenOf(slot);
     ASSERT_EQ(before.row[1], "新武将21");
@@ -147,7 +147,7 @@ TEST_F(UndoWindowTest, ChangeSlotsIsOneStep)
 {
     const Seen first = SeenOf(0);
     const Seen last = SeenOf(109);
-    window->ChangeSlots(QStringLiteral("导入"), {0, 109}, [](OfficerTable& t) {
+    window->Doc().ChangeSlots(QStringLiteral("导入"), {0, 109}, [](OfficerTable& t) {
         t.Wuli[0] = 77;
         SetFieldText(t.Xing[109], "\xD5\xC5"); // 张
     });
