@@ -2,6 +2,7 @@
 
 #include "Fields.h"
 #include "codeconv/Jislib.h"
+#include "platform/Gbk.h"
 
 
 #include <QFileInfo>
@@ -189,6 +190,34 @@ OfficerFileSave Failed(const QString& message)
 
 } // namespace
 
+std::optional<QString> TextTheGameCannotTake(const QByteArray& file, const OfficerTable& table)
+{
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (const FieldSpec& spec : kFields) {
+            if (!spec.converted)
+                continue;
+            const std::span<const char> bytes = FieldBytes(table, spec.field, slot);
+            const std::string_view text(bytes.data(), static_cast<std::size_t>(TextLength(bytes.data(), spec.size)));
+            if (file.size() >= kOfficerFileSize && QByteArrayView(text) == FileText(file, slot, spec.field))
+                continue; // kept as the file holds it
+            const std::vector<std::uint16_t> unmappable = UnmappableCharacters(text);
+            if (unmappable.empty())
+                continue;
+            QByteArray characters;
+            for (std::uint16_t c : unmappable) {
+                if (c > 0xFF)
+                    characters += static_cast<char>(c & 0xFF);
+                characters += static_cast<char>(c > 0xFF ? c >> 8 : c);
+            }
+            return QStringLiteral("武将 %1 的“%2”中的“%3”无法写入游戏的文件：游戏的字库里没有对应的字。")
+                .arg(kFirstOfficerNumber + slot)
+                .arg(QString::fromUtf8(spec.label.data(), static_cast<qsizetype>(spec.label.size())))
+                .arg(GbkToString(characters));
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> ReadOfficerFile(const QString& path, OfficerTable& table, QByteArray* loaded)
 {
     FileContents file;
@@ -251,6 +280,8 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
         return {std::nullopt, true, false, {}};
     if ((current.mode & 0222) == 0 && !options.allowReadOnly)
         return {std::nullopt, false, true, {}};
+    if (const std::optional<QString> refusal = TextTheGameCannotTake(current.bytes, table))
+        return Failed(QStringLiteral("无法保存文件“%1”：%2请换用别的字后再保存。%3").arg(path, *refusal, untouched));
 
     QByteArray patched = current.bytes;
     PatchOfficerRecords(patched, table);

@@ -36,6 +36,11 @@ int UnshownCharacters(const QByteArray& file, int slot, Field field);
 [[nodiscard]] std::optional<QString> ReadOfficerFile(const QString& path, OfficerTable& table,
                                                      QByteArray* loaded = nullptr);
 
+// The first changed text of the table (one that differs from what the file's field reads as)
+// holding a character the game's code cannot take, as a message naming the officer, the field
+// and the characters; nothing when every changed text can go to the game.
+std::optional<QString> TextTheGameCannotTake(const QByteArray& file, const OfficerTable& table);
+
 // Checks the file, writes its current bytes to path + ".bak" atomically, then replaces the file
 // atomically with those bytes patched from the table. On failure returns a message; the file is
 // then unchanged and the backup holds either its earlier bytes or a full copy of the file.
@@ -60,6 +65,8 @@ struct SaveOptions {
 };
 
 // WriteOfficerFile with the checks a window needs. One save at a time holds the file's lock.
+// A changed text that the game's code cannot take is refused whoever asks for the save (see
+// TextTheGameCannotTake): nothing is written.
 // The file is compared again just before it is replaced; when it changed after it was read (the
 // game wrote it), nothing is replaced and changedOnDisk is set, though the backup may by then
 // hold the bytes that were read.

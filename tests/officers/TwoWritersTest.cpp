@@ -191,3 +191,21 @@ TEST_F(TwoWritersTest, AReadOnlyFileIsReplacedOnlyWhenAllowedAndStaysReadOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TwoWritersTest, TheSaveRefusesATextTheGameCannotTakeWhoeverAsks)
+{
+    Reset();
+    OfficerTable table = Edited(11);
+    SetFieldText(table.Xing[7], "\xE4\xC3"); // 涿: GBK has it, the game's code does not
+    const std::optional<QString> error = WriteOfficerFile(path, table);
+    ASSERT_TRUE(error);
+    ExpectClearMessage(*error, path, "涿");
+    EXPECT_TRUE(error->contains(QStringLiteral("武将 657"))) << error->toStdString();
+    EXPECT_TRUE(error->contains(QStringLiteral("“姓”"))) << error->toStdString();
+    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
+}
+
+} // namespace
