@@ -65,6 +65,12 @@ private:
         std::vector<int> officers;
         if (!Officers(command_.operands.mid(2), officers) || !Open(false))
             return;
+        // Two file names swapped or repeated would put a table where the officers were.
+        const QString target = QFileInfo(command_.operands[1]).canonicalFilePath();
+        if (!target.isEmpty() && target == QFileInfo(document_.FileName()).canonicalFilePath()) {
+            Usage(QStringLiteral("不能导出到武将档“%1”本身：它会被表格覆盖。").arg(command_.operands[1]));
+            return;
+        }
         if (officers.empty()) {
             officers.resize(kSlotCount);
             std::iota(officers.begin(), officers.end(), 0);
@@ -110,7 +116,10 @@ private:
         const QStringList roster = DocumentRoster(document_);
         for (const QString& assignment : command_.operands.mid(2)) {
             if (const std::optional<AssignmentError> error = Assign(assignment, roster, form)) {
-                Refuse(error->message + QStringLiteral("\n什么也没有改动。"));
+                if (error->usage)
+                    Usage(error->message);
+                else
+                    Refuse(error->message + QStringLiteral("\n什么也没有改动。"));
                 return;
             }
         }

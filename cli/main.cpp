@@ -19,7 +19,8 @@ void Write(std::FILE* stream, const QString& text)
 // back on is the window's too.
 QString MarksFolder()
 {
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     qInstallMessageHandler(previous);
     return folder + QStringLiteral("/quillmark");

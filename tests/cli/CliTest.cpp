@@ -335,6 +335,7 @@ TEST_F(CliTest, UsageErrorsExitWith2AndTouchNothing)
         {"not FIELD=VALUE", {"set", "F", "650", "武力"}},
         {"no such field", {"set", "F", "650", "飞行=1"}},
         {"a field no control shows", {"set", "F", "650", "登录=1"}},
+        {"an export onto the officer file", {"export", "F", "F"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
