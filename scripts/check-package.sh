@@ -30,9 +30,11 @@ desktops=("$root"/usr/share/applications/*.desktop)
 id=$(basename "${desktops[0]}" .desktop)
 files=(
   usr/bin/quillmark
+  usr/bin/quillmark-cli
   "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
   usr/share/man/man1/quillmark.1.gz
+  usr/share/man/man1/quillmark-cli.1.gz
   usr/share/doc/quillmark/README.md
   usr/share/doc/quillmark/copyright
   usr/share/doc/quillmark/changelog.gz
@@ -57,6 +59,12 @@ if out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$root/
   grep -qF "$version" <<<"$out" || fail "quillmark --version printed '$out', not $version"
 else
   fail "quillmark --version failed: $out"
+fi
+
+if out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$root/usr/bin/quillmark-cli" --version 2>&1); then
+  grep -qxF "quillmark-cli $version" <<<"$out" || fail "quillmark-cli --version printed '$out', not quillmark-cli $version"
+else
+  fail "quillmark-cli --version failed: $out"
 fi
 
 [ "$failed" -eq 0 ] && echo "Package checks passed."

@@ -16,6 +16,6 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   export CXXFLAGS="$CXXFLAGS $CPPFLAGS"
 fi
 cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DQM_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr
-cmake --build "$build" -j"$(nproc)" --target quillmark qm_compressed_docs
+cmake --build "$build" -j"$(nproc)" --target quillmark quillmark-cli qm_compressed_docs
 cpack --config "$build/CPackConfig.cmake" -B build/package
 ls -l build/package/*.deb

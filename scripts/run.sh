@@ -9,7 +9,7 @@ build=build/run
 generator=()
 [ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
 cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DQM_TESTS=OFF
-cmake --build "$build" -j"$(nproc)" --target quillmark make_sample_game
+cmake --build "$build" -j"$(nproc)" --target quillmark quillmark-cli make_sample_game
 
 exe_dir="$build/app"
 ini="$exe_dir/tessovar.ini"

@@ -1,0 +1,130 @@
+#include "cli/Arguments.h"
+
+#include <limits>
+
+namespace {
+
+struct CommandSpec {
+    const char* name;
+    CliCommand::Action action;
+    int least;
+    int most;
+    const char* operands; // as the usage error names them
+};
+
+constexpr int kAny = std::numeric_limits<int>::max();
+
+const CommandSpec kCommands[] = {
+    {"show", CliCommand::Action::Show, 1, kAny, "文件 [武将…]"},
+    {"export", CliCommand::Action::Export, 2, kAny, "文件 表格.csv [武将…]"},
+    {"import", CliCommand::Action::Import, 2, 2, "文件 表格.csv"},
+    {"set", CliCommand::Action::Set, 3, kAny, "文件 武将 项=值…"},
+    {"check", CliCommand::Action::Check, 1, 1, "文件"},
+};
+
+CliCommand Usage(const QString& why)
+{
+    CliCommand command;
+    command.action = CliCommand::Action::Usage;
+    command.usageError = why;
+    return command;
+}
+
+} // namespace
+
+CliCommand ParseCliArguments(const QStringList& arguments)
+{
+    bool help = false;
+    bool version = false;
+    bool force = false;
+    QString unknown;
+    QStringList positional;
+    bool options = true;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (options && argument == QStringLiteral("--")) {
+            options = false;
+        } else if (options && argument.size() > 1 && argument.startsWith(u'-')) {
+            if (argument == QStringLiteral("-h") || argument == QStringLiteral("--help"))
+                help = true;
+            else if (argument == QStringLiteral("-v") || argument == QStringLiteral("--version"))
+                version = true;
+            else if (argument == QStringLiteral("-f") || argument == QStringLiteral("--force"))
+                force = true;
+            else if (unknown.isEmpty())
+                unknown = argument;
+        } else {
+            positional << argument;
+        }
+    }
+    // Printing wins over everything else on the line, as it does for the window.
+    CliCommand command;
+    if (help) {
+        command.action = CliCommand::Action::Help;
+        return command;
+    }
+    if (version) {
+        command.action = CliCommand::Action::Version;
+        return command;
+    }
+    if (!unknown.isEmpty())
+        return Usage(QStringLiteral("不认识的选项“%1”。").arg(unknown));
+    if (positional.isEmpty())
+        return Usage(QStringLiteral("没有给出命令（show、export、import、set 或 check）。"));
+
+    const QString name = positional.takeFirst();
+    for (const CommandSpec& spec : kCommands) {
+        if (name != QLatin1String(spec.name))
+            continue;
+        if (positional.size() < spec.least || positional.size() > spec.most)
+            return Usage(QStringLiteral("命令 %1 的参数应为：%2").arg(name, QString::fromUtf8(spec.operands)));
+        command.action = spec.action;
+        command.operands = positional;
+        command.force = force;
+        return command;
+    }
+    return Usage(QStringLiteral("不认识的命令“%1”（可用的命令：show、export、import、set、check）。").arg(name));
+}
+
+QString CliUsageText(const QString& program, const QString& why)
+{
+    return QStringLiteral("%1：%2\n用法见 %1 --help。\n").arg(program, why);
+}
+
+QString CliHelpText(const QString& program)
+{
+    return QStringLiteral(
+               "用法：%1 [选项] 命令 参数…\n"
+               "Quillmark 的命令行版本：不开窗口，查看、导出、导入和修改三国志X的新武将档（TPERSON.S10）。\n"
+               "修改过的文件与窗口保存的一样：先备份为“文件.bak”，再整个替换。\n"
+               "\n"
+               "命令：\n"
+               "  show 文件 [武将…]\n"
+               "      不给武将时列出全部武将：编号、姓名、统率、武力、智力、政治、魅力，以制表符分隔。\n"
+               "      给出武将编号（650 到 759）时列出每名武将的每一项。\n"
+               "  export 文件 表格.csv [武将…]\n"
+               "      把武将（默认全部 110 名）导出为交换文件，与窗口的“导出”相同。\n"
+               "  import 文件 表格.csv\n"
+               "      从交换文件导入武将，与窗口的“导入”相同，然后保存。文件有任何错误时什么也不改。\n"
+               "  set 文件 武将 项=值…\n"
+               "      按编辑器“确认修改”的规则修改一名武将：任何一项被拒绝时什么也不改，否则保存。\n"
+               "      项写标签或字段名（武力 或 Wuli）。数值写整数；选项写选项的文字或序号（从 0 起）；\n"
+               "      父亲、母亲、配偶、相性写人物编号、名字或“无”；姓、名、字、读音、列传写文字。\n"
+               "      技能=农业,商业 只留下这些技能（技能= 去掉全部）；农业=1 或 农业=0 增减一项技能。\n"
+               "  check 文件\n"
+               "      检查文件能否打开；能打开时给出概况，并列出显示为“? ”的字。\n"
+               "\n"
+               "选项：\n"
+               "  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开，\n"
+               "                 或修改会把显示为“? ”的字写进文件时，仍然继续；没有它时这些情况都会被拒绝。\n"
+               "  -h, --help     显示本帮助后退出。\n"
+               "  -v, --version  显示版本后退出。\n"
+               "\n"
+               "退出码：0 完成；1 被拒绝，原因写在标准错误上，文件未改动；2 命令行用法有误。\n"
+               "\n"
+               "例：\n"
+               "  %1 show TPERSON.S10 650\n"
+               "  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业\n"
+               "  %1 export TPERSON.S10 武将.csv\n")
+        .arg(program);
+}

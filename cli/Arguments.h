@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for: a command and its operands, or help, the version or a
+// usage error. Options may stand anywhere; "--" ends them.
+struct CliCommand {
+    enum class Action { Help, Version, Usage, Show, Export, Import, Set, Check };
+    Action action = Action::Usage;
+    QStringList operands; // after the command's name
+    bool force = false;
+    QString usageError;   // for Usage: what is wrong, in Chinese
+};
+
+// `arguments` as QCoreApplication::arguments() gives them, the program first.
+CliCommand ParseCliArguments(const QStringList& arguments);
+
+// The text --help prints.
+QString CliHelpText(const QString& program);
+
+// A usage error as it is printed: the program, the reason and where to look.
+QString CliUsageText(const QString& program, const QString& why);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// quillmark-cli: the window's document driven by a command line. Nothing is asked: a question
+// the window would put to the player is refused with its text unless --force answers it.
+
+enum CliExit : int {
+    kCliDone = 0,    // the command ran to its end
+    kCliRefused = 1, // the file, a value or a question stopped it; nothing was changed
+    kCliUsage = 2,   // the command line itself is wrong
+};
+
+struct CliResult {
+    int exitCode = kCliDone;
+    QString out; // what show, check, --help and --version print
+    QString err; // messages
+};
+
+// Runs one command line, `arguments` as QCoreApplication::arguments() gives them, the program
+// first. `marksFolder` holds the marks by which running copies see each other's open files.
+// Never throws out of the document's flows, which report failures as values.
+CliResult RunCli(const QStringList& arguments, const QString& marksFolder);

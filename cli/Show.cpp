@@ -1,0 +1,141 @@
+#include "cli/Show.h"
+
+#include "document/OfficerList.h"
+#include "officers/OfficerFile.h"
+#include "officers/Roster.h"
+#include "officers/Skills.h"
+#include "platform/Gbk.h"
+
+namespace {
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Officer(const Document& document, int slot)
+{
+    return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(GbkToString(document.Names(slot).list).trimmed());
+}
+
+// A text field up to its terminator, never past width - 1, as the editor reads it.
+QString TextOf(const OfficerTable& table, Field field, int slot)
+{
+    const std::span<const char> bytes = FieldBytes(table, field, slot);
+    qsizetype n = 0;
+    while (n + 1 < static_cast<qsizetype>(bytes.size()) && bytes[static_cast<std::size_t>(n)] != '\0')
+        ++n;
+    QString text = GbkToString(QByteArray(bytes.data(), n));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString SkillsOf(const OfficerTable& table, int slot)
+{
+    std::array<std::uint8_t, kSkillBytes> skills{};
+    const std::span<const char> bytes = FieldBytes(table, Field::Skills, slot);
+    for (std::size_t b = 0; b < skills.size() && b < bytes.size(); ++b)
+        skills[b] = static_cast<std::uint8_t>(bytes[b]);
+    QStringList captions;
+    for (const SkillInfo& skill : kSkills)
+        if (HasSkill(skills, skill))
+            captions << Utf8(skill.caption);
+    return captions.isEmpty() ? QStringLiteral("无") : captions.join(QStringLiteral("、"));
+}
+
+QString ValueOf(const Document& document, const FieldSpec& spec, int slot, const QStringList& roster)
+{
+    const OfficerTable& table = document.Table();
+    const std::uint16_t value = FieldValue(table, spec.field, slot);
+    switch (spec.kind) {
+    case FieldKind::Number: return QString::number(value);
+    case FieldKind::Choice:
+        if (value < spec.choices.size())
+            return Utf8(spec.choices[value]).trimmed();
+        return QStringLiteral("%1（不在选项中）").arg(value);
+    case FieldKind::Relation:
+        if (value >= kRosterNone || value >= roster.size())
+            return QStringLiteral("无");
+        return QStringLiteral("%1（%2）").arg(roster[value], QString::number(value));
+    case FieldKind::Text: return TextOf(table, spec.field, slot);
+    case FieldKind::Skills: return SkillsOf(table, slot);
+    case FieldKind::Registered: break;
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList DocumentRoster(const Document& document)
+{
+    QStringList roster = InitialRoster();
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        roster[kRosterFirstOfficer + slot] = GbkToString(document.Names(slot).roster);
+    return roster;
+}
+
+QString OfficerListText(const Document& document)
+{
+    QString text = QStringLiteral("编号\t姓名\t统率\t武力\t智力\t政治\t魅力\n");
+    ShownFlags all;
+    all.fill(1);
+    for (ListRow row : ListRows(document.Table(), all)) {
+        row.name = document.Names(row.slot).list;
+        const std::array<QString, kListColumns> cells = ListRowCells(row);
+        text += QStringList(cells.begin(), cells.end()).join(u'\t') + u'\n';
+    }
+    return text;
+}
+
+QString OfficerText(const Document& document, int slot, const QStringList& roster)
+{
+    QString text = Officer(document, slot) + u'\n';
+    for (const FieldSpec& spec : kFields) {
+        if (!HeldInTable(spec))
+            continue;
+        QString value = ValueOf(document, spec, slot, roster);
+        // The biography's further lines stand indented under its first.
+        value.replace(u'\n', QStringLiteral("\n    "));
+        text += QStringLiteral("  %1：%2\n").arg(Utf8(spec.label), value);
+    }
+    return text;
+}
+
+QString CheckText(const Document& document)
+{
+    const OfficerTable& table = document.Table();
+    const QByteArray& file = document.FileBytes();
+    int registered = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (FieldValue(table, Field::Type, slot) != kNoType)
+            ++registered;
+    QString text = QStringLiteral("文件“%1”可以打开：%2 字节，%3 个武将位置（%4 到 %5），其中 %6 名已登录。\n")
+                       .arg(document.FileName(), QString::number(file.size()), QString::number(kSlotCount),
+                            QString::number(kFirstOfficerNumber), QString::number(kFirstOfficerNumber + kSlotCount - 1),
+                            QString::number(registered));
+
+    QStringList unshown;
+    int total = 0;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        for (const FieldSpec& spec : kFields) {
+            if (!spec.converted)
+                continue;
+            const int count = UnshownCharacters(file, slot, spec.field);
+            if (count == 0)
+                continue;
+            total += count;
+            QString shown = GbkToString(FileText(file, slot, spec.field));
+            shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+            unshown << QStringLiteral("  %1 %2（%3 个）：%4")
+                           .arg(Officer(document, slot), Utf8(spec.label), QString::number(count), shown);
+        }
+    }
+    if (unshown.isEmpty())
+        return text + QStringLiteral("没有显示为“? ”的字。\n");
+    return text
+           + QStringLiteral("有 %1 个字是本程序无法显示的日文汉字，显示为“? ”。保存不会改动它们，"
+                            "但修改所在的项会失去它们：\n")
+                 .arg(total)
+           + unshown.join(u'\n') + u'\n';
+}

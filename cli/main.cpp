@@ -1,0 +1,44 @@
+#include "cli/Cli.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+void Write(std::FILE* stream, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stream);
+    std::fflush(stream);
+}
+
+// The folder the window keeps its marks of open files in, so that each sees the other. Qt's
+// English warning about a missing runtime folder is not for the player; the folder it falls
+// back on is the window's too.
+QString MarksFolder()
+{
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    qInstallMessageHandler(previous);
+    return folder + QStringLiteral("/quillmark");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    try {
+        const CliResult result = RunCli(QCoreApplication::arguments(), MarksFolder());
+        Write(stdout, result.out);
+        Write(stderr, result.err);
+        return result.exitCode;
+    } catch (const std::exception&) {
+        // The document's flows report failures as values; this is a fault of the program.
+        Write(stderr, QStringLiteral("程序内部出错，命令中止。\n"));
+        return kCliRefused;
+    }
+}

@@ -1,0 +1,412 @@
+#include "cli/Cli.h"
+#include "codeconv/Jislib.h"
+#include "document/OfficerCsv.h"
+#include "officers/OfficerFile.h"
+#include "officers/OpenMark.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <numeric>
+#include <sys/stat.h>
+
+namespace {
+
+// Offsets are written out here by hand, independent of the program's layout table.
+constexpr int kFileSize = 28604;
+int At(int slot, int offset) { return 4 + 260 * slot + offset; }
+
+void Put(QByteArray& file, int at, std::initializer_list<int> bytes)
+{
+    for (int b : bytes)
+        file[at++] = static_cast<char>(b);
+}
+
+void PutU16(QByteArray& file, int at, int value)
+{
+    Put(file, at, {value & 0xFF, value >> 8});
+}
+
+QByteArray Of(std::initializer_list<int> bytes)
+{
+    QByteArray out;
+    for (int b : bytes)
+        out.append(static_cast<char>(b));
+    return out;
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// Junk in every byte the editor does not own, so that a save touching one shows; empty texts and
+// relations everywhere; two officers with known values.
+QByteArray Fixture()
+{
+    QByteArray file(kFileSize, '\0');
+    for (int i = 0; i < kFileSize; ++i)
+        file[i] = static_cast<char>((i * 31 + 7) & 0xFF);
+    for (int slot = 0; slot < 110; ++slot) {
+        for (int offset = 0x51; offset < 0x104; ++offset) // 姓 名 字 读音 列传
+            file[At(slot, offset)] = 0;
+        for (int offset : {0x02, 0x04, 0x06, 0x40}) // 父亲 母亲 配偶 相性: none
+            PutU16(file, At(slot, offset), 0xFFFF);
+        Put(file, At(slot, 0x47), {0xFF}); // 类型: none, so the save writes no 登录 byte
+    }
+    // 650 刘备, 猛将.
+    Put(file, At(0, 0x47), {0x01});
+    Put(file, At(0, 0x3E), {0x01}); // 登录, as a save writes it
+    PutU16(file, At(0, 0x16), 70);  // 统率
+    PutU16(file, At(0, 0x18), 88);  // 武力
+    PutU16(file, At(0, 0x1A), 60);  // 智力
+    PutU16(file, At(0, 0x1C), 50);  // 政治
+    PutU16(file, At(0, 0x1E), 90);  // 魅力
+    Put(file, At(0, 0x24), {0x07}); // 性格: a byte with no entry
+    Put(file, At(0, 0x2F), {0x00, 0x00, 0x00, 0x00, 0x00, 0xFC}); // no skill; the bits no skill uses set
+    Put(file, At(0, 0x51), {0x97, 0xAB}); // 劉
+    Put(file, At(0, 0x56), {0x94, 0xF5}); // 備
+    // 704 柾木, whose 柾 comes in as "? ".
+    Put(file, At(54, 0x47), {0x02});
+    Put(file, At(54, 0x3E), {0x01});
+    Put(file, At(54, 0x51), {0x96, 0x8F, 0x96, 0xD8});
+    return file;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(LoadCodeTable());
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("TPERSON.S10");
+        marks = dir.filePath("marks");
+        Write(path, Fixture());
+    }
+
+    CliResult Run(QStringList args) const
+    {
+        args.prepend("quillmark-cli");
+        return RunCli(args, marks);
+    }
+
+    // The file and its backup are as they were, and nothing was printed for a script to read.
+    void ExpectUntouched(const CliResult& result, const QByteArray& backup = {}) const
+    {
+        EXPECT_EQ(Bytes(path), Fixture());
+        EXPECT_EQ(Bytes(path + ".bak"), backup);
+        EXPECT_EQ(result.out, "");
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    QString marks;
+};
+
+TEST_F(CliTest, SetSavesWhatTheEditorWouldAndShowReadsItBack)
+{
+    const CliResult set = Run({"set", path, "650", "武力=99", "Zhili=77", "性格=冷静", "物欲=2", "父亲=614",
+                               "母亲=关羽", "相性=无", "字=玄德", "技能=农业,医者", "商业=1"});
+    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+    EXPECT_EQ(set.out, "");
+
+    QByteArray expected = Fixture();
+    PutU16(expected, At(0, 0x18), 99);
+    PutU16(expected, At(0, 0x1A), 77);
+    Put(expected, At(0, 0x24), {1});            // 冷静
+    Put(expected, At(0, 0x27), {2});            // 强欲
+    PutU16(expected, At(0, 0x02), 614);         // 刘备 of the game
+    PutU16(expected, At(0, 0x04), 96);          // 关羽
+    Put(expected, At(0, 0x2F), {0x03, 0x00, 0x00, 0x00, 0x00, 0xFD}); // 农业 商业 医者; the unused bits kept
+    Put(expected, At(0, 0x5B), {0x8C, 0xBA, 0xED, 0x9E});             // 玄 德, the game's own 德
+    EXPECT_EQ(Bytes(path), expected) << "every byte the command did not set keeps its value";
+    EXPECT_EQ(Bytes(path + ".bak"), Fixture());
+
+    const CliResult show = Run({"show", path, "650"});
+    ASSERT_EQ(show.exitCode, 0) << show.err.toStdString();
+    for (const char* line : {"650 刘备 玄德", "  武力：99", "  智力：77", "  性格：冷静", "  物欲：强欲", "  父亲：刘备（614）",
+                             "  母亲：关羽（96）", "  相性：无", "  字：玄德", "  技能：农业、商业、医者", "  类型：猛将"})
+        EXPECT_TRUE(show.out.contains(QString::fromUtf8(line) + u'\n')) << line << "\n" << show.out.toStdString();
+}
+
+TEST_F(CliTest, ShowListsAsTheWindowAndEveryFieldOfAnOfficer)
+{
+    const CliResult list = Run({"show", path});
+    ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
+    const QStringList lines = list.out.split(u'\n');
+    ASSERT_EQ(lines.size(), 112) << "a header, 110 rows and the end of the last line";
+    EXPECT_EQ(lines[0], "编号\t姓名\t统率\t武力\t智力\t政治\t魅力");
+    EXPECT_EQ(lines[1], "650\t刘备 \t70\t88\t60\t50\t90");
+    EXPECT_TRUE(lines[2].startsWith("651\t新武将2\t"));
+    EXPECT_TRUE(lines[110].startsWith("759\t新武将110\t"));
+
+    const CliResult one = Run({"show", path, "650"});
+    ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+    EXPECT_TRUE(one.out.contains("  性格：7（不在选项中）\n")) << one.out.toStdString();
+    EXPECT_TRUE(one.out.contains("  父亲：无\n"));
+    EXPECT_TRUE(one.out.contains("  技能：无\n"));
+    EXPECT_FALSE(one.out.contains("登录")) << "the byte a save writes is no field of the editor";
+}
+
+TEST_F(CliTest, SetRefusesABadValueNamingTheFieldAndChangesNothing)
+{
+    const struct {
+        const char* name;
+        QStringList assignments;
+        const char* field;
+    } cases[] = {
+        {"not a number", {"武力=abc"}, "武力"},
+        {"out of range", {"武力=70000"}, "武力"},
+        {"a later bad value undoes an earlier good one", {"武力=99", "智力=-1"}, "智力"},
+        {"no such entry", {"性格=勇敢"}, "性格"},
+        {"index past the list", {"性别=2"}, "性别"},
+        {"a name two persons have", {"父亲=刘备"}, "父亲"},
+        {"not a person", {"父亲=860"}, "父亲"},
+        {"no such person", {"父亲=无名氏"}, "父亲"},
+        {"too long", {"姓=诸葛亮"}, "姓"},
+        {"a line break in a name", {"名=甲\n乙"}, "名"},
+        {"a character GBK lacks", {"名=😀"}, "名"},
+        {"no such skill", {"技能=农业,飞行"}, "技能"},
+        {"a skill is 1 or 0", {"农业=2"}, "农业"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliResult result = Run(QStringList{"set", path, "650"} + c.assignments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.startsWith(QString::fromUtf8(c.field) + u'：')
+                    || result.err.startsWith(QStringLiteral("“%1”").arg(QString::fromUtf8(c.field))))
+            << result.err.toStdString();
+        ExpectUntouched(result);
+    }
+}
+
+TEST_F(CliTest, QuestionsAreRefusedUnlessForced)
+{
+    const struct {
+        const char* name;
+        QStringList assignments;
+        std::function<void()> setUp;
+        const char* says;
+        int at;
+        std::initializer_list<int> forced; // the bytes at `at` once --force answers
+    } cases[] = {
+        {"kanji shown as \"? \" would be replaced", {"姓=? 林"}, [] {}, "? ", At(54, 0x51), {0x3F, 0x20, 0x97, 0xD1, 0x00}},
+        {"the file is read-only", {"武力=5"}, [this] { ASSERT_EQ(::chmod(QFile::encodeName(path), 0444), 0); },
+         "只读", At(54, 0x18), {5, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(path, Fixture());
+        QFile::remove(path + ".bak");
+        c.setUp();
+        const CliResult asked = Run(QStringList{"set", path, "704"} + c.assignments);
+        EXPECT_EQ(asked.exitCode, 1);
+        EXPECT_TRUE(asked.err.contains(QString::fromUtf8(c.says))) << asked.err.toStdString();
+        EXPECT_TRUE(asked.err.contains("--force")) << asked.err.toStdString();
+        ExpectUntouched(asked);
+
+        const CliResult forced = Run(QStringList{"set", path, "704", "--force"} + c.assignments);
+        EXPECT_EQ(forced.exitCode, 0) << forced.err.toStdString();
+        EXPECT_EQ(Bytes(path).mid(c.at, static_cast<qsizetype>(c.forced.size())), Of(c.forced));
+        EXPECT_EQ(Bytes(path + ".bak"), Fixture());
+        ASSERT_EQ(::chmod(QFile::encodeName(path), 0644), 0);
+    }
+}
+
+TEST_F(CliTest, AFileAnotherWindowHoldsIsReadButNotChangedUnlessForced)
+{
+    OpenMark window(marks);
+    window.Hold(path);
+    EXPECT_EQ(Run({"show", path}).exitCode, 0);
+    const CliResult asked = Run({"set", path, "650", "武力=1"});
+    EXPECT_EQ(asked.exitCode, 1);
+    EXPECT_TRUE(asked.err.contains("另一个 Quillmark 窗口")) << asked.err.toStdString();
+    ExpectUntouched(asked);
+    EXPECT_EQ(Run({"set", path, "650", "武力=1", "-f"}).exitCode, 0);
+}
+
+TEST_F(CliTest, ABadImportChangesNeitherTheFileNorItsBackup)
+{
+    const QByteArray oldBackup = "the backup of an earlier save";
+    Write(path + ".bak", oldBackup);
+    const QString header = "编号,武力,性格\n";
+    const struct {
+        const char* name;
+        QByteArray csv;
+    } cases[] = {
+        {"a bad number", (header + "650,abc,冷静\n").toUtf8()},
+        {"one bad row of two", (header + "650,99,冷静\n704,99,勇敢\n").toUtf8()},
+        {"cut inside a row", (header + "650,99,\"冷").toUtf8()},
+        {"an unknown column", "编号,飞行\n650,1\n"},
+        {"one officer twice", (header + "650,99,冷静\n650,98,冷静\n").toUtf8()},
+        {"no officers", header.toUtf8()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString csv = dir.filePath("in.csv");
+        Write(csv, c.csv);
+        const CliResult result = Run({"import", path, csv});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.startsWith("导入未完成，没有改动任何武将")) << result.err.toStdString();
+        ExpectUntouched(result, oldBackup);
+    }
+
+    Write(dir.filePath("in.csv"), (header + "650,99,冷静\n").toUtf8());
+    const CliResult good = Run({"import", path, dir.filePath("in.csv")});
+    EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
+    EXPECT_FALSE(good.err.contains("撤销")) << "the import is saved at once";
+    QByteArray expected = Fixture();
+    PutU16(expected, At(0, 0x18), 99);
+    Put(expected, At(0, 0x24), {1});
+    EXPECT_EQ(Bytes(path), expected);
+    EXPECT_EQ(Bytes(path + ".bak"), Fixture());
+}
+
+TEST_F(CliTest, ExportIsTheWindowsExportByteForByte)
+{
+    auto table = std::make_unique<OfficerTable>();
+    ASSERT_FALSE(ReadOfficerFile(path, *table));
+    std::vector<int> all(110);
+    std::iota(all.begin(), all.end(), 0);
+    const struct {
+        const char* name;
+        QStringList officers;
+        std::vector<int> which;
+    } cases[] = {
+        {"every officer", {}, all},
+        {"the named ones, in their order", {"759", "650"}, {109, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString csv = dir.filePath("out.csv");
+        const CliResult result = Run(QStringList{"export", path, csv} + c.officers);
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(Bytes(csv), ExportOfficerCsv(*table, c.which));
+    }
+    EXPECT_EQ(Bytes(path), Fixture());
+    EXPECT_FALSE(QFileInfo::exists(path + ".bak")) << "an export writes nothing else";
+}
+
+TEST_F(CliTest, CheckSaysWhatOpenRefusesAndWhatComesInAsQuestionMarks)
+{
+    const CliResult good = Run({"check", path});
+    EXPECT_EQ(good.exitCode, 0) << good.err.toStdString();
+    EXPECT_TRUE(good.out.contains("其中 2 名已登录")) << good.out.toStdString();
+    EXPECT_TRUE(good.out.contains("  704 ? 木 姓（1 个）：? 木\n")) << good.out.toStdString();
+    EXPECT_EQ(good.out.count("（1 个）"), 1) << "no other text holds such kanji";
+
+    Write(path, Fixture().left(kFileSize - 1));
+    const CliResult shortFile = Run({"check", path});
+    EXPECT_EQ(shortFile.exitCode, 1);
+    EXPECT_EQ(shortFile.out, "");
+    EXPECT_TRUE(shortFile.err.contains(path)) << shortFile.err.toStdString();
+}
+
+TEST_F(CliTest, UsageErrorsExitWith2AndTouchNothing)
+{
+    const struct {
+        const char* name;
+        QStringList args;
+    } cases[] = {
+        {"no command", {}},
+        {"an unknown command", {"frobnicate", "x"}},
+        {"an unknown option", {"--frobnicate", "show", "F"}},
+        {"no file", {"show"}},
+        {"check takes one file", {"check", "F", "F"}},
+        {"import takes a file and a table", {"import", "F"}},
+        {"not an officer number", {"show", "F", "649"}},
+        {"set without a change", {"set", "F", "650"}},
+        {"not FIELD=VALUE", {"set", "F", "650", "武力"}},
+        {"no such field", {"set", "F", "650", "飞行=1"}},
+        {"a field no control shows", {"set", "F", "650", "登录=1"}},
+        {"an export onto the officer file", {"export", "F", "F"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList args = c.args;
+        args.replaceInStrings(QRegularExpression("^F$"), path);
+        const CliResult result = Run(args);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.err.startsWith("quillmark-cli：")) << result.err.toStdString();
+        EXPECT_TRUE(result.err.endsWith("用法见 quillmark-cli --help。\n")) << result.err.toStdString();
+        ExpectUntouched(result);
+    }
+}
+
+// The program itself, as a script runs it: exit codes, and UTF-8 on the right stream.
+class Program : public testing::Test {
+protected:
+    struct Result {
+        int exitCode;
+        QString out, err;
+    };
+
+    Result Run(const QStringList& args)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL"})
+            env.remove(name);
+        // A missing runtime folder must not put Qt's English warning before our messages.
+        env.remove("XDG_RUNTIME_DIR");
+        env.insert("HOME", dir.path());
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(QUILLMARK_CLI_EXE), args);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(Program, ExitCodesAndStreams)
+{
+    const QString path = dir.filePath("TPERSON.S10");
+    Write(path, Fixture());
+
+    const Result version = Run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "quillmark-cli " QM_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+
+    const Result help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("set 文件 武将 项=值")) << help.out.toStdString();
+
+    const Result usage = Run({"show"});
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_EQ(usage.out, "");
+    EXPECT_TRUE(usage.err.startsWith("quillmark-cli：")) << usage.err.toStdString();
+
+    const Result refused = Run({"set", path, "650", "武力=abc"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_TRUE(refused.err.startsWith("武力：")) << refused.err.toStdString();
+    EXPECT_EQ(Bytes(path), Fixture());
+
+    const Result set = Run({"set", path, "650", "武力=99"});
+    EXPECT_EQ(set.exitCode, 0) << set.err.toStdString();
+    const Result show = Run({"show", path});
+    EXPECT_EQ(show.exitCode, 0);
+    EXPECT_EQ(show.err, "");
+    EXPECT_TRUE(show.out.contains("\n650\t刘备 \t70\t99\t")) << show.out.toStdString();
+}
+
+} // namespace
