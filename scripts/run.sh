@@ -11,7 +11,7 @@ generator=()
 cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DQM_TESTS=OFF
 cmake --build "$build" -j"$(nproc)" --target quillmark quillmark-cli make_sample_game
 
-exe_dir="$build/app"
+exe_dir="$build/gui/app"
 ini="$exe_dir/tessovar.ini"
 # The program says where it finds the game (Wine prefixes, then tessovar.ini); the sample is
 # made only when it finds none, so it never stands in for a real game.
