@@ -171,9 +171,9 @@ bool TForm_Main::MayLeaveEdits()
     }
 }
 
-void TForm_Main::FocusControl(const QString& name)
+void TForm_Main::FocusControl(std::optional<Field> field)
 {
-    auto* control = findChild<QWidget*>(name);
+    QWidget* control = field ? ControlOf(*field) : nullptr;
     if (!control)
         return;
     control->setFocus(Qt::OtherFocusReason);
@@ -194,7 +194,7 @@ bool TForm_Main::CommitControls()
     if (const std::optional<FormError> error = CommitRecordForm(form, shownForm_, *committed, slot)) {
         prompts_.ErrorBox(this, error->advice.isEmpty() ? error->message
                                                         : WithNumberAdvice(error->message, error->advice));
-        FocusControl(error->control);
+        FocusControl(error->field);
         return false;
     }
     if (const QStringList losing = TextsLosingKanji(form, shownForm_, OfficerTable, disk_.Known(), slot);

@@ -24,6 +24,96 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 
+#include <string_view>
+
+namespace {
+
+// The one place that says which control shows which field of the record: the object names
+// Designer gives them.
+struct FieldControl {
+    Field field;
+    std::string_view name;
+};
+
+constexpr FieldControl kFieldControls[] = {
+    {Field::Type, "ComboBox_Type"},
+    {Field::Belief, "ComboBox_Belief"},
+    {Field::Character, "ComboBox_Character"},
+    {Field::Drink, "ComboBox_Drink"},
+    {Field::Care, "ComboBox_Care"},
+    {Field::Desire, "ComboBox_Desire"},
+    {Field::Gender, "ComboBox_Gender"},
+    {Field::Tongshuai, "Edit_Tongshuai"},
+    {Field::Wuli, "Edit_Wuli"},
+    {Field::Zhili, "Edit_Zhili"},
+    {Field::Zhengzhi, "Edit_Zhengzhi"},
+    {Field::Meili, "Edit_Meili"},
+    {Field::Shengwang, "Edit_Shengwang"},
+    {Field::Face, "Edit_Face"},
+    {Field::BornYear, "Edit_BornYear"},
+    {Field::EnterYear, "Edit_EnterYear"},
+    {Field::DeadYear, "Edit_DeadYear"},
+    {Field::Father, "ComboBox_Father"},
+    {Field::Mother, "ComboBox_Mother"},
+    {Field::Another, "ComboBox_Another"},
+    {Field::Xiangxing, "ComboBox_Xiangxing"},
+    {Field::Xing, "Edit_Xing"},
+    {Field::Ming, "Edit_Ming"},
+    {Field::Zi, "Edit_Zi"},
+    {Field::Yin, "Edit_Yin"},
+    {Field::Story, "Memo_Story"},
+};
+
+constexpr bool EveryShownFieldHasOneControl()
+{
+    for (const FieldSpec& spec : kFields) {
+        int controls = 0;
+        for (const FieldControl& c : kFieldControls)
+            controls += c.field == spec.field;
+        if (controls != (FormPosition(spec.field) >= 0 ? 1 : 0))
+            return false;
+    }
+    return true;
+}
+
+static_assert(EveryShownFieldHasOneControl(), "each field the record editor shows has its control");
+
+QString Name(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+} // namespace
+
+QWidget* TForm_Main::ControlOf(Field field) const
+{
+    for (const FieldControl& c : kFieldControls)
+        if (c.field == field)
+            return findChild<QWidget*>(Name(c.name));
+    return nullptr;
+}
+
+// The controls in the orders the rules use, found through the field table.
+void TForm_Main::MapControls()
+{
+    const auto find = [this]<typename Control>(Field field, Control*& into) {
+        into = qobject_cast<Control*>(ControlOf(field));
+        Q_ASSERT_X(into, "TForm_Main::MapControls", "a field's control is missing or of another kind");
+    };
+    for (std::size_t i = 0; i < choiceBoxes_.size(); ++i)
+        find(FormChoice::kFields[i], choiceBoxes_[i]);
+    for (std::size_t i = 0; i < numberEdits_.size(); ++i)
+        find(FormNumber::kFields[i], numberEdits_[i]);
+    for (std::size_t i = 0; i < relationBoxes_.size(); ++i)
+        find(FormRelation::kFields[i], relationBoxes_[i]);
+    for (std::size_t i = 0; i < textEdits_.size(); ++i)
+        find(FormText::kFields[i], textEdits_[i]);
+    for (std::size_t n = 0; n < skillBoxes_.size(); ++n) {
+        skillBoxes_[n] = findChild<QCheckBox*>(Name(kSkills[n].box));
+        Q_ASSERT_X(skillBoxes_[n], "TForm_Main::MapControls", "a skill's box is missing");
+    }
+}
+
 void TForm_Main::SetUpControls()
 {
     setFont(ProgramFont(12));
@@ -48,16 +138,10 @@ void TForm_Main::SetUpControls()
         image->installEventFilter(this);
     }
 
-    choiceBoxes_ = {ui_->ComboBox_Type, ui_->ComboBox_Belief, ui_->ComboBox_Character, ui_->ComboBox_Drink,
-                    ui_->ComboBox_Care, ui_->ComboBox_Desire, ui_->ComboBox_Gender};
+    MapControls();
     for (std::size_t i = 0; i < choiceBoxes_.size(); ++i)
-        choiceBoxes_[i]->addItems(ChoiceEntries(static_cast<int>(i)));
+        choiceBoxes_[i]->addItems(ChoiceEntries(FormChoice::kFields[i]));
 
-    numberEdits_ = {ui_->Edit_Tongshuai, ui_->Edit_Wuli, ui_->Edit_Zhili, ui_->Edit_Zhengzhi, ui_->Edit_Meili,
-                    ui_->Edit_Shengwang, ui_->Edit_Face, ui_->Edit_BornYear, ui_->Edit_EnterYear,
-                    ui_->Edit_DeadYear};
-
-    relationBoxes_ = {ui_->ComboBox_Father, ui_->ComboBox_Mother, ui_->ComboBox_Another, ui_->ComboBox_Xiangxing};
     for (QComboBox* box : relationBoxes_) {
         box->addItems(InitialRoster());
         box->setMaxVisibleItems(30);
@@ -85,12 +169,11 @@ void TForm_Main::SetUpControls()
         connect(box, &QComboBox::currentIndexChanged, box, [box] { box->setToolTip(box->currentText()); });
     }
 
-    textEdits_ = {ui_->Edit_Xing, ui_->Edit_Ming, ui_->Edit_Zi, ui_->Edit_Yin};
     for (std::size_t i = 0; i < textEdits_.size(); ++i) {
-        const int text = static_cast<int>(i);
+        const FieldSpec& text = Spec(FormText::kFields[i]);
         QLineEdit* edit = textEdits_[i];
-        auto* validator = new GbkLengthValidator(TextByteLimit(text), edit,
-                                                 text == FormText::Yin ? TextCode::Gbk : TextCode::Game, TextLabel(text));
+        auto* validator = new GbkLengthValidator(text.textLimit, edit, text.converted ? TextCode::Game : TextCode::Gbk,
+                                                 FieldLabel(text.field));
         edit->setValidator(validator);
         textValidators_[i] = validator;
         connect(edit, &QLineEdit::textChanged, validator, &GbkLengthValidator::Track);
@@ -98,17 +181,14 @@ void TForm_Main::SetUpControls()
                 [this, edit](const QString& note) { ShowLimitNote(edit, note); });
     }
     connect(ui_->Edit_Yin, &QLineEdit::textChanged, ui_->Edit_Yin, &QWidget::setToolTip);
-    auto* memoLimiter =
-        new GbkMemoLimiter(ui_->Memo_Story, TextByteLimit(FormText::Story), TextCode::Game, TextLabel(FormText::Story));
+    auto* memoLimiter = new GbkMemoLimiter(ui_->Memo_Story, Spec(Field::Story).textLimit, TextCode::Game,
+                                           FieldLabel(Field::Story));
     connect(memoLimiter, &GbkMemoLimiter::limited, this,
             [this](const QString& note) { ShowLimitNote(ui_->Memo_Story, note); });
     ui_->Memo_Story->setTabChangesFocus(true); // Tab moves on, as in every other field
 
     searchEdits_ = {ui_->Edit_STongshuai, ui_->Edit_SWuli, ui_->Edit_SZhili, ui_->Edit_SZhengzhi,
                     ui_->Edit_SMeili, ui_->Edit_SShengwang};
-
-    for (std::size_t n = 0; n < kSkills.size(); ++n)
-        skillBoxes_[n] = findChild<QCheckBox*>(QString::fromLatin1(kSkills[n].box.data(), static_cast<qsizetype>(kSkills[n].box.size())));
 
     // Input method names are kept for reference; on Linux the user's input method framework decides.
     const QString pinyin = QStringLiteral("中文 (简体) - 微软拼音 IME 3.0");

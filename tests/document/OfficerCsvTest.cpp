@@ -105,7 +105,7 @@ TEST(OfficerCsvRoundTripTest, RandomTablesComeBackByteIdentical)
         int unlisted = 0;
         int beyondRoster = 0;
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            unlisted += original->Character[slot] >= ChoiceEntries(FormChoice::Character).size();
+            unlisted += original->Character[slot] >= ChoiceEntries(Field::Character).size();
             beyondRoster += original->Father[slot] >= 860 && original->Father[slot] != kNoPerson;
         }
         ASSERT_GT(unlisted, 0);
@@ -121,12 +121,10 @@ TEST(OfficerCsvRoundTripTest, RandomTablesComeBackByteIdentical)
         auto scrambled = std::make_unique<OfficerTable>(*original);
         QRandomGenerator random(seed + 1000);
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            for (int i = 0; i < FormChoice::Count; ++i)
-                ((*scrambled).*ChoiceField(i))[slot] = static_cast<std::uint8_t>(random.bounded(256));
-            for (int i = 0; i < FormNumber::Count; ++i)
-                ((*scrambled).*NumberField(i))[slot] = static_cast<std::uint16_t>(random.bounded(65536));
-            for (int i = 0; i < FormRelation::Count; ++i)
-                ((*scrambled).*RelationField(i))[slot] = static_cast<std::uint16_t>(random.bounded(65536));
+            for (const FieldSpec& spec : kFields)
+                if (spec.kind == FieldKind::Choice || spec.kind == FieldKind::Number || spec.kind == FieldKind::Relation)
+                    SetFieldValue(*scrambled, spec.field, slot,
+                                  static_cast<std::uint16_t>(random.bounded(spec.size == 1 ? 256 : 65536)));
             for (int b = 0; b < kSkillBytes; ++b)
                 scrambled->Skills[slot][b] ^= static_cast<std::uint8_t>(random.bounded(256)) & kSkillBitsInUse[b];
         }
