@@ -64,6 +64,16 @@ constexpr FieldControl kFieldControls[] = {
     {Field::Story, "Memo_Story"},
 };
 
+// The skill boxes in kSkills order: "CB_S", the byte, then 7 − the bit.
+constexpr std::string_view kSkillBoxes[] = {
+    "CB_S07", "CB_S06", "CB_S05", "CB_S04", "CB_S03", "CB_S02", "CB_S01", "CB_S00",
+    "CB_S17", "CB_S16", "CB_S15", "CB_S14", "CB_S13", "CB_S12", "CB_S11", "CB_S10",
+    "CB_S27", "CB_S26", "CB_S25", "CB_S24", "CB_S23", "CB_S22", "CB_S21", "CB_S20",
+    "CB_S37", "CB_S36", "CB_S35", "CB_S34", "CB_S33", "CB_S32", "CB_S31", "CB_S30",
+    "CB_S47", "CB_S46", "CB_S45", "CB_S44", "CB_S43", "CB_S42", "CB_S41", "CB_S40",
+    "CB_S57", "CB_S56",
+};
+
 constexpr bool EveryShownFieldHasOneControl()
 {
     for (const FieldSpec& spec : kFields) {
@@ -76,7 +86,24 @@ constexpr bool EveryShownFieldHasOneControl()
     return true;
 }
 
+constexpr bool SkillBoxesNameTheirBits()
+{
+    if (std::size(kSkillBoxes) != kSkills.size())
+        return false;
+    for (std::size_t n = 0; n < kSkills.size(); ++n) {
+        const std::string_view box = kSkillBoxes[n];
+        int bit = 0;
+        while (bit < 8 && kSkills[n].mask != (1u << bit))
+            ++bit;
+        if (box.size() != 6 || box.substr(0, 4) != "CB_S" || box[4] != '0' + kSkills[n].byte
+            || box[5] != '0' + (7 - bit))
+            return false;
+    }
+    return true;
+}
+
 static_assert(EveryShownFieldHasOneControl(), "each field the record editor shows has its control");
+static_assert(SkillBoxesNameTheirBits(), "each skill has the box named after its bit");
 
 QString Name(std::string_view name)
 {
@@ -109,7 +136,7 @@ void TForm_Main::MapControls()
     for (std::size_t i = 0; i < textEdits_.size(); ++i)
         find(FormText::kFields[i], textEdits_[i]);
     for (std::size_t n = 0; n < skillBoxes_.size(); ++n) {
-        skillBoxes_[n] = findChild<QCheckBox*>(Name(kSkills[n].box));
+        skillBoxes_[n] = findChild<QCheckBox*>(Name(kSkillBoxes[n]));
         Q_ASSERT_X(skillBoxes_[n], "TForm_Main::MapControls", "a skill's box is missing");
     }
 }
