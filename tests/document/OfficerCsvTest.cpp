@@ -321,6 +321,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadCell{"skill", "突击", "有", "第 2 行“突击”列：“有”应为 1（有此技能）或空白"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What the record editor's commit refuses is reported at the cell of its field, in a file with
+// every column: a number out of range, a name or biography the game cannot take.
+TEST_F(OfficerCsvTest, ARefusedCommitNamesTheColumnOfItsField)
+{
+    OfficerCsvRead read = ParseOfficerCsv(ExportOfficerCsv(table, {2}));
+    ASSERT_TRUE(read.errors.isEmpty());
+    ASSERT_EQ(read.csv.rows.size(), 1u);
+    const QStringList exported = read.csv.rows[0].cells;
+    const QStringList labels = OfficerCsvLabels();
+    for (const FieldSpec& spec : kFields) {
+        const bool number = spec.kind == FieldKind::Number;
+        if (!number && !(spec.kind == FieldKind::Text && spec.converted))
+            continue;
+        const QString label = QString::fromUtf8(spec.label.data(), static_cast<qsizetype>(spec.label.size()));
+        SCOPED_TRACE(label.toStdString());
+        const qsizetype column = labels.indexOf(label);
+        ASSERT_GE(column, 0);
+        read.csv.rows[0].cells = exported;
+        read.csv.rows[0].cells[column] = number ? QStringLiteral("70000") : QStringLiteral("涿");
+        const OfficerCsvImport result = ImportOfficerCsv(read.csv, table);
+        EXPECT_FALSE(result.table);
+        const QString reason = number ? QStringLiteral("数值 70000 超出范围，应在 0 到 65535 之间。")
+                                      : QStringLiteral("“%1”中的“涿”无法写入游戏的文件：游戏的字库里没有对应的字。"
+                                                       "请换用别的字后重新导入。")
+                                            .arg(label);
+        EXPECT_EQ(result.errors, QStringList{QStringLiteral("第 2 行“%1”列：%2").arg(label, reason)});
+    }
+}
+
 TEST_F(OfficerCsvTest, RefusesBadRowsAndHeaders)
 {
     const std::pair<QString, QStringList> cases[] = {
