@@ -39,7 +39,7 @@ QString ImportDone(const OfficerTable& table, std::size_t held, const std::vecto
 
 Error ErrorOf(const FormError& error)
 {
-    return {error.message, error.advice, std::nullopt};
+    return {error.message, error.advice, error.field};
 }
 
 SlotNames LoadedNames(const OfficerTable& table, int slot)

@@ -20,49 +20,45 @@
 
 namespace {
 
-enum class Kind { Id, Text, Choice, Number, Relation, Skill }; // Id is 编号
+// The fields in the order an export writes their columns, after 编号 and before the skills.
+constexpr Field kFieldColumns[] = {
+    Field::Xing, Field::Ming, Field::Zi, Field::Yin, Field::Gender,
+    Field::Face, Field::BornYear, Field::EnterYear, Field::DeadYear,
+    Field::Tongshuai, Field::Wuli, Field::Zhili, Field::Zhengzhi, Field::Meili, Field::Shengwang,
+    Field::Type, Field::Desire, Field::Belief, Field::Character, Field::Drink, Field::Care,
+    Field::Father, Field::Mother, Field::Another, Field::Xiangxing,
+    Field::Story,
+};
+
+// Every field the record editor shows has its column, once.
+constexpr bool EveryFormFieldHasOneColumn()
+{
+    for (const FieldSpec& spec : kFields) {
+        int columns = 0;
+        for (const Field field : kFieldColumns)
+            columns += field == spec.field;
+        if (columns != (FormPosition(spec.field) >= 0 ? 1 : 0))
+            return false;
+    }
+    return true;
+}
+static_assert(EveryFormFieldHasOneColumn());
 
 struct Column {
-    Kind kind;
-    int index; // FormText, FormChoice, FormNumber, FormRelation or kSkills position
-    const char* label;
+    enum class Kind { Id, Field, Skill } kind; // Id is 编号
+    Field field{};  // of a Field column
+    int skill = -1; // of a Skill column, its position in kSkills
 };
 
 // The exchange file's columns in the order an export writes them.
 const std::vector<Column>& Columns()
 {
     static const std::vector<Column> columns = [] {
-        std::vector<Column> c = {
-            {Kind::Id, 0, "编号"},
-            {Kind::Text, FormText::Xing, "姓"},
-            {Kind::Text, FormText::Ming, "名"},
-            {Kind::Text, FormText::Zi, "字"},
-            {Kind::Text, FormText::Yin, "读音"},
-            {Kind::Choice, FormChoice::Gender, "性别"},
-            {Kind::Number, FormNumber::Face, "头像"},
-            {Kind::Number, FormNumber::BornYear, "诞生年"},
-            {Kind::Number, FormNumber::EnterYear, "登场年"},
-            {Kind::Number, FormNumber::DeadYear, "死亡年"},
-            {Kind::Number, FormNumber::Tongshuai, "统率"},
-            {Kind::Number, FormNumber::Wuli, "武力"},
-            {Kind::Number, FormNumber::Zhili, "智力"},
-            {Kind::Number, FormNumber::Zhengzhi, "政治"},
-            {Kind::Number, FormNumber::Meili, "魅力"},
-            {Kind::Number, FormNumber::Shengwang, "名声"},
-            {Kind::Choice, FormChoice::Type, "类型"},
-            {Kind::Choice, FormChoice::Desire, "物欲"},
-            {Kind::Choice, FormChoice::Belief, "信念"},
-            {Kind::Choice, FormChoice::Character, "性格"},
-            {Kind::Choice, FormChoice::Drink, "饮酒"},
-            {Kind::Choice, FormChoice::Care, "关心"},
-            {Kind::Relation, FormRelation::Father, "父亲"},
-            {Kind::Relation, FormRelation::Mother, "母亲"},
-            {Kind::Relation, FormRelation::Another, "配偶"},
-            {Kind::Relation, FormRelation::Xiangxing, "相性"},
-            {Kind::Text, FormText::Story, "列传"},
-        };
+        std::vector<Column> c = {{Column::Kind::Id}};
+        for (const Field field : kFieldColumns)
+            c.push_back({Column::Kind::Field, field});
         for (int n = 0; n < kSkillCount; ++n)
-            c.push_back({Kind::Skill, n, kSkills[static_cast<std::size_t>(n)].caption.data()}); // a literal, so terminated
+            c.push_back({Column::Kind::Skill, Field{}, n});
         return c;
     }();
     return columns;
@@ -70,22 +66,14 @@ const std::vector<Column>& Columns()
 
 QString Label(int column)
 {
-    return QString::fromUtf8(Columns()[static_cast<std::size_t>(column)].label);
-}
-
-// The object name of the control behind a column, as a failed commit names it.
-QString ControlName(const Column& c)
-{
+    const Column& c = Columns()[static_cast<std::size_t>(column)];
     switch (c.kind) {
-    case Kind::Text: return QString::fromLatin1(TextEditName(c.index));
-    case Kind::Choice: return QString::fromLatin1(ChoiceBoxName(c.index));
-    case Kind::Number: return QString::fromLatin1(NumberEditName(c.index));
-    case Kind::Relation: return QString::fromLatin1(RelationBoxName(c.index));
-    case Kind::Skill: {
-        const std::string_view box = kSkills[static_cast<std::size_t>(c.index)].box;
-        return QString::fromLatin1(box.data(), static_cast<qsizetype>(box.size()));
+    case Column::Kind::Field: return FieldLabel(c.field);
+    case Column::Kind::Skill: {
+        const std::string_view caption = kSkills[static_cast<std::size_t>(c.skill)].caption;
+        return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
     }
-    case Kind::Id: break;
+    case Column::Kind::Id: return QStringLiteral("编号");
     }
     return {};
 }
@@ -197,12 +185,34 @@ QString NormalizeLineBreaks(QString text)
     return text;
 }
 
-QStringList TrimmedEntries(int list)
+QStringList TrimmedEntries(Field field)
 {
     QStringList entries;
-    for (const QString& e : ChoiceEntries(list))
+    for (const QString& e : ChoiceEntries(field))
         entries << e.trimmed();
     return entries;
+}
+
+// The cell of one field of a slot.
+QString ExportCell(const OfficerTable& table, const RecordForm& form, Field field, int slot)
+{
+    switch (Spec(field).kind) {
+    case FieldKind::Text:
+        return field == Field::Yin ? EscapeYin(FieldText(table.Yin[slot])) : form.texts[FormPosition(field)];
+    case FieldKind::Choice: {
+        const std::uint16_t value = FieldValue(table, field, slot);
+        const QStringList entries = ChoiceEntries(field);
+        return value < entries.size() ? entries[value] : QString::number(value);
+    }
+    case FieldKind::Number: return QString::number(FieldValue(table, field, slot));
+    case FieldKind::Relation: {
+        const std::uint16_t value = FieldValue(table, field, slot);
+        return value == kNoPerson ? QStringLiteral("无") : QString::number(value);
+    }
+    case FieldKind::Skills:
+    case FieldKind::Registered: break;
+    }
+    return {};
 }
 
 // The cells of one slot, in column order.
@@ -212,24 +222,10 @@ QStringList ExportRow(const OfficerTable& table, int slot)
     QStringList cells;
     for (const Column& c : Columns()) {
         switch (c.kind) {
-        case Kind::Id: cells << QString::number(kFirstOfficerNumber + slot); break;
-        case Kind::Text:
-            cells << (c.index == FormText::Yin ? EscapeYin(FieldText(table.Yin[slot])) : form.texts[c.index]);
-            break;
-        case Kind::Choice: {
-            const int value = (table.*ChoiceField(c.index))[slot];
-            const QStringList& entries = ChoiceEntries(c.index);
-            cells << (value < entries.size() ? entries[value] : QString::number(value));
-            break;
-        }
-        case Kind::Number: cells << QString::number((table.*NumberField(c.index))[slot]); break;
-        case Kind::Relation: {
-            const std::uint16_t value = (table.*RelationField(c.index))[slot];
-            cells << (value == kNoPerson ? QStringLiteral("无") : QString::number(value));
-            break;
-        }
-        case Kind::Skill:
-            cells << (HasSkill(table.Skills[slot], kSkills[static_cast<std::size_t>(c.index)]) ? QStringLiteral("1")
+        case Column::Kind::Id: cells << QString::number(kFirstOfficerNumber + slot); break;
+        case Column::Kind::Field: cells << ExportCell(table, form, c.field, slot); break;
+        case Column::Kind::Skill:
+            cells << (HasSkill(table.Skills[slot], kSkills[static_cast<std::size_t>(c.skill)]) ? QStringLiteral("1")
                                                                                               : QString());
             break;
         }
@@ -353,9 +349,9 @@ public:
         : csv_(csv), row_(row), table_(table), slot_(slot), shown_(ShowRecordForm(table, slot)), form_(shown_)
     {
         for (int i = 0; i < FormChoice::Count; ++i)
-            choices_[i] = (table.*ChoiceField(i))[slot];
+            choices_[i] = static_cast<std::uint8_t>(FieldValue(table, FormChoice::kFields[i], slot));
         for (int i = 0; i < FormRelation::Count; ++i)
-            relations_[i] = (table.*RelationField(i))[slot];
+            relations_[i] = FieldValue(table, FormRelation::kFields[i], slot);
         skills_ = table.Skills[slot];
     }
 
@@ -375,7 +371,7 @@ public:
             return; // the commit would only repeat what is already said
 
         for (int i = 0; i < FormChoice::Count; ++i)
-            form_.choices[i] = choices_[i] < ChoiceEntries(i).size() ? choices_[i] : -1;
+            form_.choices[i] = choices_[i] < Spec(FormChoice::kFields[i]).choices.size() ? choices_[i] : -1;
         for (int i = 0; i < FormRelation::Count; ++i)
             form_.relations[i] = RelationToPosition(relations_[i]);
         form_.skills = skills_;
@@ -384,9 +380,9 @@ public:
             return;
         }
         for (int i = 0; i < FormChoice::Count; ++i)
-            (table_.*ChoiceField(i))[slot_] = choices_[i];
+            SetFieldValue(table_, FormChoice::kFields[i], slot_, choices_[i]);
         for (int i = 0; i < FormRelation::Count; ++i)
-            (table_.*RelationField(i))[slot_] = relations_[i];
+            SetFieldValue(table_, FormRelation::kFields[i], slot_, relations_[i]);
         table_.Skills[slot_] = skills_;
         if (yin_) {
             // As a commit stores a text: the bytes and a terminator; the rest keeps its bytes.
@@ -399,10 +395,15 @@ public:
 private:
     bool Read(const Column& c, const QString& cell, QString& reason)
     {
-        switch (c.kind) {
-        case Kind::Text: return ReadText(c.index, cell, reason);
-        case Kind::Choice: return ReadChoice(c.index, cell, reason);
-        case Kind::Number:
+        if (c.kind == Column::Kind::Skill)
+            return ReadSkill(kSkills[static_cast<std::size_t>(c.skill)], cell, reason);
+        if (c.kind != Column::Kind::Field)
+            return true;
+        const int position = FormPosition(c.field);
+        switch (Spec(c.field).kind) {
+        case FieldKind::Text: return ReadText(position, cell, reason);
+        case FieldKind::Choice: return ReadChoice(position, cell, reason);
+        case FieldKind::Number:
             if (cell.trimmed().isEmpty()) {
                 reason = QStringLiteral("不能为空");
                 return false;
@@ -411,11 +412,11 @@ private:
                 reason = QStringLiteral("“%1”不是整数").arg(cell);
                 return false;
             }
-            form_.numbers[c.index] = cell.trimmed(); // the commit checks the range
+            form_.numbers[position] = cell.trimmed(); // the commit checks the range
             return true;
-        case Kind::Relation: return ReadRelation(c.index, cell, reason);
-        case Kind::Skill: return ReadSkill(kSkills[static_cast<std::size_t>(c.index)], cell, reason);
-        case Kind::Id: break;
+        case FieldKind::Relation: return ReadRelation(position, cell, reason);
+        case FieldKind::Skills:
+        case FieldKind::Registered: break;
         }
         return true;
     }
@@ -432,8 +433,9 @@ private:
             return false;
         }
         const int bytes = GbkByteLength(value);
-        if (bytes > TextByteLimit(text)) {
-            reason = QStringLiteral("有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）").arg(bytes).arg(TextByteLimit(text));
+        const int limit = Spec(FormText::kFields[text]).textLimit;
+        if (bytes > limit) {
+            reason = QStringLiteral("有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）").arg(bytes).arg(limit);
             return false;
         }
         form_.texts[text] = value; // the commit refuses characters it cannot store
@@ -448,8 +450,9 @@ private:
         const std::string_view stored = FieldText(table_.Yin[slot_]);
         if (std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())) == stored)
             return true;
-        if (bytes->size() > TextByteLimit(FormText::Yin)) {
-            reason = QStringLiteral("有 %1 字节，最多 %2 字节").arg(bytes->size()).arg(TextByteLimit(FormText::Yin));
+        const int limit = Spec(Field::Yin).textLimit;
+        if (bytes->size() > limit) {
+            reason = QStringLiteral("有 %1 字节，最多 %2 字节").arg(bytes->size()).arg(limit);
             return false;
         }
         yin_ = *bytes;
@@ -458,7 +461,7 @@ private:
 
     bool ReadChoice(int list, const QString& cell, QString& reason)
     {
-        const QStringList entries = TrimmedEntries(list);
+        const QStringList entries = TrimmedEntries(FormChoice::kFields[list]);
         const qsizetype entry = entries.indexOf(cell.trimmed());
         if (entry >= 0) {
             choices_[list] = static_cast<std::uint8_t>(entry);
@@ -505,18 +508,19 @@ private:
         return false;
     }
 
-    // A failed commit names the control at fault, and so the column. Its advice is the record
+    // A failed commit names the field at fault, and so the column. Its advice is the record
     // editor's ("…后再确认修改"); here the fix is made in the file and the file imported again.
     QString CommitError(const FormError& error) const
     {
         QString message = error.message;
         message.replace(QStringLiteral("后再确认修改"), QStringLiteral("后重新导入"));
         message.replace(QStringLiteral("确认修改"), QStringLiteral("重新导入"));
-        for (std::size_t k = 0; k < Columns().size(); ++k) {
-            if (ControlName(Columns()[k]) != error.control)
+        for (std::size_t k = 0; error.field && k < Columns().size(); ++k) {
+            const Column& c = Columns()[k];
+            if (c.kind != Column::Kind::Field || c.field != *error.field)
                 continue;
             // The cell's place names the field already.
-            const QString label = QString::fromUtf8(Columns()[k].label) + QStringLiteral("：");
+            const QString label = FieldLabel(c.field) + QStringLiteral("：");
             if (message.startsWith(label))
                 message.remove(0, label.size());
             return AtCell(row_.row, static_cast<int>(k), message);

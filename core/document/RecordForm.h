@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/Choices.h"
+#include "officers/Fields.h"
 #include "officers/OfficerTable.h"
 
 #include <QByteArray>
@@ -17,15 +18,74 @@
 namespace FormNumber {
 // Positions in RecordForm::numbers, in the order the editor checks and commits them.
 enum : int { Tongshuai, Wuli, Zhili, Zhengzhi, Meili, Shengwang, Face, BornYear, EnterYear, DeadYear, Count };
+
+inline constexpr std::array<Field, Count> kFields = {
+    Field::Tongshuai, Field::Wuli, Field::Zhili, Field::Zhengzhi, Field::Meili,
+    Field::Shengwang, Field::Face, Field::BornYear, Field::EnterYear, Field::DeadYear,
+};
 } // namespace FormNumber
 
 namespace FormRelation {
 enum : int { Father, Mother, Another, Xiangxing, Count };
+
+inline constexpr std::array<Field, Count> kFields = {Field::Father, Field::Mother, Field::Another, Field::Xiangxing};
 } // namespace FormRelation
 
 namespace FormText {
 enum : int { Xing, Ming, Zi, Yin, Story, Count };
+
+inline constexpr std::array<Field, Count> kFields = {Field::Xing, Field::Ming, Field::Zi, Field::Yin, Field::Story};
 } // namespace FormText
+
+// The position of a field in the order of its kind (FormChoice, FormNumber, FormRelation or
+// FormText); -1 for a field that is not one of those.
+constexpr int FormPosition(Field field)
+{
+    const auto find = [field](const auto& fields) {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (fields[i] == field)
+                return static_cast<int>(i);
+        return -1;
+    };
+    switch (Spec(field).kind) {
+    case FieldKind::Choice: return find(FormChoice::kFields);
+    case FieldKind::Number: return find(FormNumber::kFields);
+    case FieldKind::Relation: return find(FormRelation::kFields);
+    case FieldKind::Text: return find(FormText::kFields);
+    default: return -1;
+    }
+}
+
+namespace form_checks {
+
+constexpr bool OfKind(const auto& fields, FieldKind kind)
+{
+    for (const Field f : fields)
+        if (Spec(f).kind != kind)
+            return false;
+    return true;
+}
+
+// Each order holds fields of its kind only, and every field of those kinds has a place; with as
+// many places as fields, each field is in exactly one.
+constexpr bool OrdersCoverTheirKinds()
+{
+    int shown = 0;
+    for (const FieldSpec& spec : kFields) {
+        if (FormPosition(spec.field) >= 0)
+            ++shown;
+        else if (spec.kind == FieldKind::Choice || spec.kind == FieldKind::Number
+                 || spec.kind == FieldKind::Relation || spec.kind == FieldKind::Text)
+            return false;
+    }
+    return shown == int{FormChoice::Count} + int{FormNumber::Count} + int{FormRelation::Count} + int{FormText::Count}
+           && OfKind(FormChoice::kFields, FieldKind::Choice) && OfKind(FormNumber::kFields, FieldKind::Number)
+           && OfKind(FormRelation::kFields, FieldKind::Relation) && OfKind(FormText::kFields, FieldKind::Text);
+}
+
+static_assert(OrdersCoverTheirKinds(), "the form shows every Choice, Number, Relation and Text field once");
+
+} // namespace form_checks
 
 struct RecordForm {
     // Selected entry of each choice list (FormChoice order), -1 for none.
@@ -43,22 +103,18 @@ struct RecordForm {
     bool operator==(const RecordForm&) const = default;
 };
 
-// Why a commit was refused: the message for the player, which names the field, and the object
-// name of the control at fault, for the window to put the focus there. `advice` says, where the
-// message does not, what the record editor's control takes; the window shows it after the message.
+// Why a commit was refused: the message for the player, which names the field, and the field at
+// fault, for a front-end to point at it (none when the refusal concerns no one field). `advice`
+// says, where the message does not, what the record editor's control takes; the window shows it
+// after the message.
 struct FormError {
     QString message;
-    QString control;
     QString advice{};
+    std::optional<Field> field{};
 };
 
-// Object names of the controls, for the window to find them.
-const char* NumberEditName(int number);     // "Edit_Tongshuai", ...
-const char* RelationBoxName(int relation);  // "ComboBox_Father", ...
-const char* TextEditName(int text);         // "Edit_Xing", ..., "Memo_Story"
-
-// How many GBK bytes a text control accepts (4, 4, 4, 10, 150).
-int TextByteLimit(int text);
+// The editor's label of a field ("武力", "姓", ...).
+QString FieldLabel(Field field);
 
 // The form that shows a slot. slot must lie in 0..109.
 RecordForm ShowRecordForm(const OfficerTable& table, int slot);
@@ -88,18 +144,8 @@ RecordForm ShowRecordForm(const OfficerTable& table, int slot);
 QStringList TextsLosingKanji(const RecordForm& current, const RecordForm& shown, const OfficerTable& table,
                              const QByteArray& file, int slot);
 
-// The label of a field on the window ("武力", "姓", ...).
-QString NumberLabel(int number);
-QString TextLabel(int text);
-
 // "全部技能": every skill box ticked.
 void TickAllSkills(RecordForm& form);
 
 // "能力全满": 99 in the five abilities; the reputation stays.
 void FillAbilities(RecordForm& form);
-
-// The table fields behind the choice, numeric and relation controls (FormChoice, FormNumber and
-// FormRelation order), for code that reads a slot field by field the way the form does.
-PerSlot<std::uint8_t> OfficerTable::*ChoiceField(int choice);
-PerSlot<std::uint16_t> OfficerTable::*NumberField(int number);
-PerSlot<std::uint16_t> OfficerTable::*RelationField(int relation);

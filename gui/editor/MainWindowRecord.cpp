@@ -171,22 +171,9 @@ bool TForm_Main::MayLeaveEdits()
     }
 }
 
-// The control that shows a field is named after the field and the control's kind.
-QString TForm_Main::ControlName(Field field)
+void TForm_Main::FocusControl(std::optional<Field> field)
 {
-    const FieldSpec& spec = Spec(field);
-    const QString name = QString::fromLatin1(spec.name.data(), static_cast<qsizetype>(spec.name.size()));
-    switch (spec.kind) {
-    case FieldKind::Choice:
-    case FieldKind::Relation: return QStringLiteral("ComboBox_") + name;
-    case FieldKind::Text: return field == Field::Story ? QStringLiteral("Memo_Story") : QStringLiteral("Edit_") + name;
-    default: return QStringLiteral("Edit_") + name;
-    }
-}
-
-void TForm_Main::FocusField(Field field)
-{
-    auto* control = findChild<QWidget*>(ControlName(field));
+    QWidget* control = field ? ControlOf(*field) : nullptr;
     if (!control)
         return;
     control->setFocus(Qt::OtherFocusReason);
@@ -205,8 +192,7 @@ bool TForm_Main::CommitControls()
         const Outcome outcome = document_.Commit(CurrentSlot, form, shownForm_, allow);
         if (outcome.error) {
             prompts_.ErrorBox(this, outcome.error->Text());
-            if (outcome.error->field)
-                FocusField(*outcome.error->field);
+            FocusControl(outcome.error->field);
             return false;
         }
         if (outcome.done)

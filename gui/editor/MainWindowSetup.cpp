@@ -23,6 +23,123 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <string_view>
+
+namespace {
+
+// The one place that says which control shows which field of the record: the object names
+// Designer gives them.
+struct FieldControl {
+    Field field;
+    std::string_view name;
+};
+
+constexpr FieldControl kFieldControls[] = {
+    {Field::Type, "ComboBox_Type"},
+    {Field::Belief, "ComboBox_Belief"},
+    {Field::Character, "ComboBox_Character"},
+    {Field::Drink, "ComboBox_Drink"},
+    {Field::Care, "ComboBox_Care"},
+    {Field::Desire, "ComboBox_Desire"},
+    {Field::Gender, "ComboBox_Gender"},
+    {Field::Tongshuai, "Edit_Tongshuai"},
+    {Field::Wuli, "Edit_Wuli"},
+    {Field::Zhili, "Edit_Zhili"},
+    {Field::Zhengzhi, "Edit_Zhengzhi"},
+    {Field::Meili, "Edit_Meili"},
+    {Field::Shengwang, "Edit_Shengwang"},
+    {Field::Face, "Edit_Face"},
+    {Field::BornYear, "Edit_BornYear"},
+    {Field::EnterYear, "Edit_EnterYear"},
+    {Field::DeadYear, "Edit_DeadYear"},
+    {Field::Father, "ComboBox_Father"},
+    {Field::Mother, "ComboBox_Mother"},
+    {Field::Another, "ComboBox_Another"},
+    {Field::Xiangxing, "ComboBox_Xiangxing"},
+    {Field::Xing, "Edit_Xing"},
+    {Field::Ming, "Edit_Ming"},
+    {Field::Zi, "Edit_Zi"},
+    {Field::Yin, "Edit_Yin"},
+    {Field::Story, "Memo_Story"},
+};
+
+// The skill boxes in kSkills order: "CB_S", the byte, then 7 − the bit.
+constexpr std::string_view kSkillBoxes[] = {
+    "CB_S07", "CB_S06", "CB_S05", "CB_S04", "CB_S03", "CB_S02", "CB_S01", "CB_S00",
+    "CB_S17", "CB_S16", "CB_S15", "CB_S14", "CB_S13", "CB_S12", "CB_S11", "CB_S10",
+    "CB_S27", "CB_S26", "CB_S25", "CB_S24", "CB_S23", "CB_S22", "CB_S21", "CB_S20",
+    "CB_S37", "CB_S36", "CB_S35", "CB_S34", "CB_S33", "CB_S32", "CB_S31", "CB_S30",
+    "CB_S47", "CB_S46", "CB_S45", "CB_S44", "CB_S43", "CB_S42", "CB_S41", "CB_S40",
+    "CB_S57", "CB_S56",
+};
+
+constexpr bool EveryShownFieldHasOneControl()
+{
+    for (const FieldSpec& spec : kFields) {
+        int controls = 0;
+        for (const FieldControl& c : kFieldControls)
+            controls += c.field == spec.field;
+        if (controls != (FormPosition(spec.field) >= 0 ? 1 : 0))
+            return false;
+    }
+    return true;
+}
+
+constexpr bool SkillBoxesNameTheirBits()
+{
+    if (std::size(kSkillBoxes) != kSkills.size())
+        return false;
+    for (std::size_t n = 0; n < kSkills.size(); ++n) {
+        const std::string_view box = kSkillBoxes[n];
+        int bit = 0;
+        while (bit < 8 && kSkills[n].mask != (1u << bit))
+            ++bit;
+        if (box.size() != 6 || box.substr(0, 4) != "CB_S" || box[4] != '0' + kSkills[n].byte
+            || box[5] != '0' + (7 - bit))
+            return false;
+    }
+    return true;
+}
+
+static_assert(EveryShownFieldHasOneControl(), "each field the record editor shows has its control");
+static_assert(SkillBoxesNameTheirBits(), "each skill has the box named after its bit");
+
+QString Name(std::string_view name)
+{
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+} // namespace
+
+QWidget* TForm_Main::ControlOf(Field field) const
+{
+    for (const FieldControl& c : kFieldControls)
+        if (c.field == field)
+            return findChild<QWidget*>(Name(c.name));
+    return nullptr;
+}
+
+// The controls in the orders the rules use, found through the field table.
+void TForm_Main::MapControls()
+{
+    const auto find = [this]<typename Control>(Field field, Control*& into) {
+        into = qobject_cast<Control*>(ControlOf(field));
+        Q_ASSERT_X(into, "TForm_Main::MapControls", "a field's control is missing or of another kind");
+    };
+    for (std::size_t i = 0; i < choiceBoxes_.size(); ++i)
+        find(FormChoice::kFields[i], choiceBoxes_[i]);
+    for (std::size_t i = 0; i < numberEdits_.size(); ++i)
+        find(FormNumber::kFields[i], numberEdits_[i]);
+    for (std::size_t i = 0; i < relationBoxes_.size(); ++i)
+        find(FormRelation::kFields[i], relationBoxes_[i]);
+    for (std::size_t i = 0; i < textEdits_.size(); ++i)
+        find(FormText::kFields[i], textEdits_[i]);
+    for (std::size_t n = 0; n < skillBoxes_.size(); ++n) {
+        skillBoxes_[n] = findChild<QCheckBox*>(Name(kSkillBoxes[n]));
+        Q_ASSERT_X(skillBoxes_[n], "TForm_Main::MapControls", "a skill's box is missing");
+    }
+}
+
 void TForm_Main::SetUpControls()
 {
     setFont(ProgramFont(12));
@@ -47,16 +164,10 @@ void TForm_Main::SetUpControls()
         image->installEventFilter(this);
     }
 
-    choiceBoxes_ = {ui_->ComboBox_Type, ui_->ComboBox_Belief, ui_->ComboBox_Character, ui_->ComboBox_Drink,
-                    ui_->ComboBox_Care, ui_->ComboBox_Desire, ui_->ComboBox_Gender};
+    MapControls();
     for (std::size_t i = 0; i < choiceBoxes_.size(); ++i)
-        choiceBoxes_[i]->addItems(ChoiceEntries(static_cast<int>(i)));
+        choiceBoxes_[i]->addItems(ChoiceEntries(FormChoice::kFields[i]));
 
-    numberEdits_ = {ui_->Edit_Tongshuai, ui_->Edit_Wuli, ui_->Edit_Zhili, ui_->Edit_Zhengzhi, ui_->Edit_Meili,
-                    ui_->Edit_Shengwang, ui_->Edit_Face, ui_->Edit_BornYear, ui_->Edit_EnterYear,
-                    ui_->Edit_DeadYear};
-
-    relationBoxes_ = {ui_->ComboBox_Father, ui_->ComboBox_Mother, ui_->ComboBox_Another, ui_->ComboBox_Xiangxing};
     for (QComboBox* box : relationBoxes_) {
         box->addItems(InitialRoster());
         box->setMaxVisibleItems(30);
@@ -84,12 +195,11 @@ void TForm_Main::SetUpControls()
         connect(box, &QComboBox::currentIndexChanged, box, [box] { box->setToolTip(box->currentText()); });
     }
 
-    textEdits_ = {ui_->Edit_Xing, ui_->Edit_Ming, ui_->Edit_Zi, ui_->Edit_Yin};
     for (std::size_t i = 0; i < textEdits_.size(); ++i) {
-        const int text = static_cast<int>(i);
+        const FieldSpec& text = Spec(FormText::kFields[i]);
         QLineEdit* edit = textEdits_[i];
-        auto* validator = new GbkLengthValidator(TextByteLimit(text), edit,
-                                                 text == FormText::Yin ? TextCode::Gbk : TextCode::Game, TextLabel(text));
+        auto* validator = new GbkLengthValidator(text.textLimit, edit, text.converted ? TextCode::Game : TextCode::Gbk,
+                                                 FieldLabel(text.field));
         edit->setValidator(validator);
         textValidators_[i] = validator;
         connect(edit, &QLineEdit::textChanged, validator, &GbkLengthValidator::Track);
@@ -97,17 +207,14 @@ void TForm_Main::SetUpControls()
                 [this, edit](const QString& note) { ShowLimitNote(edit, note); });
     }
     connect(ui_->Edit_Yin, &QLineEdit::textChanged, ui_->Edit_Yin, &QWidget::setToolTip);
-    auto* memoLimiter =
-        new GbkMemoLimiter(ui_->Memo_Story, TextByteLimit(FormText::Story), TextCode::Game, TextLabel(FormText::Story));
+    auto* memoLimiter = new GbkMemoLimiter(ui_->Memo_Story, Spec(Field::Story).textLimit, TextCode::Game,
+                                           FieldLabel(Field::Story));
     connect(memoLimiter, &GbkMemoLimiter::limited, this,
             [this](const QString& note) { ShowLimitNote(ui_->Memo_Story, note); });
     ui_->Memo_Story->setTabChangesFocus(true); // Tab moves on, as in every other field
 
     searchEdits_ = {ui_->Edit_STongshuai, ui_->Edit_SWuli, ui_->Edit_SZhili, ui_->Edit_SZhengzhi,
                     ui_->Edit_SMeili, ui_->Edit_SShengwang};
-
-    for (std::size_t n = 0; n < kSkills.size(); ++n)
-        skillBoxes_[n] = findChild<QCheckBox*>(QString::fromLatin1(kSkills[n].box.data(), static_cast<qsizetype>(kSkills[n].box.size())));
 
     // Input method names are kept for reference; on Linux the user's input method framework decides.
     const QString pinyin = QStringLiteral("中文 (简体) - 微软拼音 IME 3.0");

@@ -121,8 +121,9 @@ private:
     bool CommitControls();
     void ClearRecord();
     void SetRecordEnabled(bool enabled);
-    static QString ControlName(Field field);
-    void FocusField(Field field);
+    void MapControls();
+    QWidget* ControlOf(Field field) const; // the control that shows a field, null for none
+    void FocusControl(std::optional<Field> field);
     void ShowSkillBits(const std::array<std::uint8_t, kSkillBytes>& bits);
     void ShowNumbers(const RecordForm& form);
     void ShowLimitNote(QWidget* control, const QString& note);

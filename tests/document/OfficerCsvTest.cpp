@@ -105,7 +105,7 @@ TEST(OfficerCsvRoundTripTest, RandomTablesComeBackByteIdentical)
         int unlisted = 0;
         int beyondRoster = 0;
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            unlisted += original->Character[slot] >= ChoiceEntries(FormChoice::Character).size();
+            unlisted += original->Character[slot] >= ChoiceEntries(Field::Character).size();
             beyondRoster += original->Father[slot] >= 860 && original->Father[slot] != kNoPerson;
         }
         ASSERT_GT(unlisted, 0);
@@ -121,12 +121,10 @@ TEST(OfficerCsvRoundTripTest, RandomTablesComeBackByteIdentical)
         auto scrambled = std::make_unique<OfficerTable>(*original);
         QRandomGenerator random(seed + 1000);
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            for (int i = 0; i < FormChoice::Count; ++i)
-                ((*scrambled).*ChoiceField(i))[slot] = static_cast<std::uint8_t>(random.bounded(256));
-            for (int i = 0; i < FormNumber::Count; ++i)
-                ((*scrambled).*NumberField(i))[slot] = static_cast<std::uint16_t>(random.bounded(65536));
-            for (int i = 0; i < FormRelation::Count; ++i)
-                ((*scrambled).*RelationField(i))[slot] = static_cast<std::uint16_t>(random.bounded(65536));
+            for (const FieldSpec& spec : kFields)
+                if (spec.kind == FieldKind::Choice || spec.kind == FieldKind::Number || spec.kind == FieldKind::Relation)
+                    SetFieldValue(*scrambled, spec.field, slot,
+                                  static_cast<std::uint16_t>(random.bounded(spec.size == 1 ? 256 : 65536)));
             for (int b = 0; b < kSkillBytes; ++b)
                 scrambled->Skills[slot][b] ^= static_cast<std::uint8_t>(random.bounded(256)) & kSkillBitsInUse[b];
         }
@@ -322,6 +320,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadCell{"reading_not_gbk", "读音", "😀", "第 2 行“读音”列：“😀”没有 GBK 编码"},
         BadCell{"skill", "突击", "有", "第 2 行“突击”列：“有”应为 1（有此技能）或空白"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What the record editor's commit refuses is reported at the cell of its field, in a file with
+// every column: a number out of range, a name or biography the game cannot take.
+TEST_F(OfficerCsvTest, ARefusedCommitNamesTheColumnOfItsField)
+{
+    OfficerCsvRead read = ParseOfficerCsv(ExportOfficerCsv(table, {2}));
+    ASSERT_TRUE(read.errors.isEmpty());
+    ASSERT_EQ(read.csv.rows.size(), 1u);
+    const QStringList exported = read.csv.rows[0].cells;
+    const QStringList labels = OfficerCsvLabels();
+    for (const FieldSpec& spec : kFields) {
+        const bool number = spec.kind == FieldKind::Number;
+        if (!number && !(spec.kind == FieldKind::Text && spec.converted))
+            continue;
+        const QString label = QString::fromUtf8(spec.label.data(), static_cast<qsizetype>(spec.label.size()));
+        SCOPED_TRACE(label.toStdString());
+        const qsizetype column = labels.indexOf(label);
+        ASSERT_GE(column, 0);
+        read.csv.rows[0].cells = exported;
+        read.csv.rows[0].cells[column] = number ? QStringLiteral("70000") : QStringLiteral("涿");
+        const OfficerCsvImport result = ImportOfficerCsv(read.csv, table);
+        EXPECT_FALSE(result.table);
+        const QString reason = number ? QStringLiteral("数值 70000 超出范围，应在 0 到 65535 之间。")
+                                      : QStringLiteral("“%1”中的“涿”无法写入游戏的文件：游戏的字库里没有对应的字。"
+                                                       "请换用别的字后重新导入。")
+                                            .arg(label);
+        EXPECT_EQ(result.errors, QStringList{QStringLiteral("第 2 行“%1”列：%2").arg(label, reason)});
+    }
+}
 
 TEST_F(OfficerCsvTest, RefusesBadRowsAndHeaders)
 {

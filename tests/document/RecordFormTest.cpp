@@ -218,20 +218,20 @@ TEST_F(RecordFormTest, RefusedNumberStoresNothingAtAll)
         int number;
         QString text;
         QString message;
-        QString control;
+        Field field;
         bool advised = false; // the message is the conversion's English sentence
     } const cases[] = {
-        {"too large", FormNumber::Wuli, "70000", "武力：数值 70000 超出范围，应在 0 到 65535 之间。", "Edit_Wuli"},
+        {"too large", FormNumber::Wuli, "70000", "武力：数值 70000 超出范围，应在 0 到 65535 之间。", Field::Wuli},
         {"just too large", FormNumber::Tongshuai, "65536", "统率：数值 65536 超出范围，应在 0 到 65535 之间。",
-         "Edit_Tongshuai"},
-        {"negative", FormNumber::Wuli, "-1", "武力：数值 -1 超出范围，应在 0 到 65535 之间。", "Edit_Wuli"},
-        {"hex too large", FormNumber::Face, "$10000", "头像：数值 65536 超出范围，应在 0 到 65535 之间。", "Edit_Face"},
-        {"not a number", FormNumber::Zhili, "9a", "智力：'9a' is not a valid integer value.", "Edit_Zhili", true},
+         Field::Tongshuai},
+        {"negative", FormNumber::Wuli, "-1", "武力：数值 -1 超出范围，应在 0 到 65535 之间。", Field::Wuli},
+        {"hex too large", FormNumber::Face, "$10000", "头像：数值 65536 超出范围，应在 0 到 65535 之间。", Field::Face},
+        {"not a number", FormNumber::Zhili, "9a", "智力：'9a' is not a valid integer value.", Field::Zhili, true},
         {"trailing blank", FormNumber::DeadYear, "230 ", "死亡年：'230 ' is not a valid integer value.",
-         "Edit_DeadYear", true},
+         Field::DeadYear, true},
         {"past 32 bits", FormNumber::BornYear, "4294967296", "诞生年：'4294967296' is not a valid integer value.",
-         "Edit_BornYear", true},
-        {"full-width digits", FormNumber::Meili, "９９", "魅力：'９９' is not a valid integer value.", "Edit_Meili",
+         Field::BornYear, true},
+        {"full-width digits", FormNumber::Meili, "９９", "魅力：'９９' is not a valid integer value.", Field::Meili,
          true},
     };
     for (const Case& c : cases) {
@@ -248,7 +248,7 @@ TEST_F(RecordFormTest, RefusedNumberStoresNothingAtAll)
         const std::optional<FormError> error = CommitRecordForm(form, Shown(), table, kSlot);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->message, c.message);
-        EXPECT_EQ(error->control, c.control);
+        EXPECT_EQ(error->field, c.field);
         EXPECT_EQ(error->advice, c.advised ? "请输入 0 到 65535 之间的整数，可以留空表示不改动。" : "");
         EXPECT_TRUE(SameTable(table, before));
     }
@@ -414,7 +414,7 @@ TEST_F(RecordFormTest, TextTheGameCannotTakeIsRefusedNamingFieldAndCharacters)
         const std::optional<FormError> error = CommitRecordForm(form, Shown(), table, kSlot);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->message, c.message);
-        EXPECT_EQ(error->control, TextEditName(c.text));
+        EXPECT_EQ(error->field, FormText::kFields[c.text]);
         EXPECT_TRUE(SameTable(table, before));
     }
 
@@ -468,7 +468,7 @@ TEST_F(RecordFormTest, KanjiShownAsQuestionMarksAreAskedAboutOnlyWhenTheCommitWo
         RecordForm form = Shown();
         form.texts[c.text] = c.typed;
         EXPECT_EQ(TextsLosingKanji(form, Shown(), table, file, kSlot),
-                  c.asked ? QStringList{TextLabel(c.text)} : QStringList());
+                  c.asked ? QStringList{FieldLabel(FormText::kFields[c.text])} : QStringList());
     }
 
     table = loaded;
@@ -484,7 +484,9 @@ TEST_F(RecordFormTest, SlotOutsideTheTableIsNeverTouched)
     const RecordForm form = Shown();
     const OfficerTable before = table;
     for (int slot : {-1, kSlotCount}) {
-        EXPECT_NE(CommitRecordForm(form, form, table, slot), std::nullopt);
+        const std::optional<FormError> error = CommitRecordForm(form, form, table, slot);
+        ASSERT_NE(error, std::nullopt);
+        EXPECT_EQ(error->field, std::nullopt) << "no field is at fault";
         EXPECT_THROW(ShowRecordForm(table, slot), std::out_of_range);
     }
     EXPECT_TRUE(SameTable(table, before));

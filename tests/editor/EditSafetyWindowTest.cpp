@@ -195,16 +195,34 @@ TEST_F(EditSafetyWindowTest, ARefusedValueNamesItsFieldAndTakesTheFocus)
     Open(OfficerFile());
     window->show();
     Select(1);
-    Edit("Edit_Wuli")->setText("abc");
-    Edit("Edit_Meili")->setFocus();
-    prompts.shown.clear();
-    window->Btn_MConfirmClick();
-    ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text,
-              QStringLiteral("武力：'abc' is not a valid integer value.\n请输入 0 到 65535 之间的整数，可以留空表示不改动。"));
-    EXPECT_EQ(window->focusWidget(), Edit("Edit_Wuli"));
-    EXPECT_EQ(Edit("Edit_Wuli")->selectedText(), "abc");
-    EXPECT_EQ(window->OfficerTable.Wuli[1], 35);
+    const ::OfficerTable before = window->OfficerTable;
+    struct Case {
+        const char* control;
+        QString typed;
+        QString message;
+    } const cases[] = {
+        {"Edit_Wuli", "abc", "武力：'abc' is not a valid integer value.\n请输入 0 到 65535 之间的整数，可以留空表示不改动。"},
+        {"Edit_DeadYear", "70000", "死亡年：数值 70000 超出范围，应在 0 到 65535 之间。"},
+        {"Memo_Story", "😀", "“列传”中有 GBK 无法表示的字符，请删去后再确认修改。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        window->Btn_MCancelClick(); // the slot as stored again
+        if (auto* memo = window->findChild<QPlainTextEdit*>(c.control))
+            memo->setPlainText(c.typed);
+        else
+            Edit(c.control)->setText(c.typed);
+        Edit("Edit_Meili")->setFocus();
+        prompts.shown.clear();
+        window->Btn_MConfirmClick();
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].text, c.message);
+        EXPECT_EQ(window->focusWidget(), window->findChild<QWidget*>(c.control));
+        if (auto* edit = window->findChild<QLineEdit*>(c.control)) {
+            EXPECT_EQ(edit->selectedText(), c.typed);
+        }
+        EXPECT_TRUE(window->OfficerTable == before);
+    }
 }
 
 TEST_F(EditSafetyWindowTest, TheWheelChangesOnlyAFocusedListAndDeleteClearsAChoice)
