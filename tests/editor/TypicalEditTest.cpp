@@ -1,6 +1,8 @@
 #include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QProcess>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +89,33 @@ TEST_F(TypicalEditTest, OpenEditCommitSave)
     }
     EXPECT_GE(changedInRecord1, 2);
     EXPECT_EQ(static_cast<unsigned char>(after[4 + 260 + 24]), 90);
+}
+
+// The window and the command line are front-ends of one document: the same edits, the same file.
+TEST_F(TypicalEditTest, TheCommandLineWritesWhatTheWindowWrites)
+{
+    const QString copy = OfficerFile() + ".copy";
+    ASSERT_TRUE(QFile::copy(OfficerFile(), copy));
+    ASSERT_TRUE(QFile::setPermissions(copy, QFile::permissions(OfficerFile())));
+
+    Open(OfficerFile());
+    auto* list = Control<QTreeWidget>("ListView_SelPrsn");
+    list->setCurrentItem(list->topLevelItem(1));
+    Control<QLineEdit>("Edit_Wuli")->setText("90");
+    Control<QLineEdit>("Edit_Zi")->setText(QStringLiteral("子龙"));
+    Control<QComboBox>("ComboBox_Character")->setCurrentIndex(2); // 刚胆
+    Control<QCheckBox>("CB_S07")->setChecked(!Control<QCheckBox>("CB_S07")->isChecked()); // 农业
+    window->Btn_MConfirmClick();
+    window->Menu_SaveClick();
+    ASSERT_FALSE(window->IsModified());
+
+    const bool farming = window->OfficerTable.Skills[1][0] & 0x01;
+    QProcess cli;
+    cli.start(QStringLiteral(QUILLMARK_CLI), {"set", copy, "651", "武力=90", QStringLiteral("字=子龙"),
+                                              QStringLiteral("性格=刚胆"), QStringLiteral("农业=%1").arg(farming ? 1 : 0)});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_EQ(Bytes(copy), Bytes(OfficerFile()));
 }
 
 } // namespace
