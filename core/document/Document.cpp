@@ -5,6 +5,7 @@
 #include "officers/Roster.h"
 #include "platform/Gbk.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
 
@@ -65,7 +66,7 @@ Document::~Document() = default;
 
 bool Document::IsModified() const
 {
-    return !(*table_ == *saved_);
+    return !(*table_ == *saved_) || std::find(whole_.begin(), whole_.end(), true) != whole_.end();
 }
 
 Outcome Document::Open(const QString& path, Allow allow)
@@ -103,6 +104,8 @@ Outcome Document::Load(const QString& path)
     *saved_ = *table_;
     for (int slot = 0; slot < kSlotCount; ++slot)
         names_[static_cast<std::size_t>(slot)] = LoadedNames(*table_, slot);
+    records_ = RecordsOf(bytes);
+    whole_.assign(kSlotCount, false);
     fileName_ = path;
     watch_.Track(path, bytes);
     mark_.Hold(path);
@@ -121,6 +124,9 @@ Outcome Document::Save(Allow allow)
     if (fileName_ == watch_.Path() && !allow.overwriteChanged)
         options.expected = watch_.Known();
     options.allowReadOnly = allow.readOnly;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (whole_[static_cast<std::size_t>(slot)])
+            options.wholeRecords.emplace_back(slot, QByteArray(records_[static_cast<std::size_t>(slot)].data(), kRecordSize));
     OfficerFileSave result = WriteOfficerFileIfUnchanged(fileName_, *table_, options);
     if (result.changedOnDisk)
         return Outcome::Ask(Question::ChangedOnDisk,
@@ -139,6 +145,8 @@ Outcome Document::Save(Allow allow)
         return Outcome::Fail({*result.error, {}, std::nullopt});
     watch_.Track(fileName_, result.written);
     *saved_ = *table_;
+    records_ = RecordsOf(result.written);
+    whole_.assign(kSlotCount, false);
     return Outcome::Done();
 }
 
@@ -157,13 +165,7 @@ Outcome Document::Commit(int slot, const RecordForm& current, const RecordForm& 
                                                "确认修改后，这些字将被“? ”替换，游戏中也将如此显示。要继续吗？")
                                     .arg(losing.join(QStringLiteral("”、“"))));
     }
-    Step step{QStringLiteral("确认修改"), {CaptureSlot(*table_, slot)}, {}, {Names(slot)}, {}};
-    *table_ = *committed;
-    names_[static_cast<std::size_t>(slot)] = CommittedNames(*table_, slot);
-    step.after = {CaptureSlot(*table_, slot)};
-    step.namesAfter = {Names(slot)};
-    Push(std::move(step));
-    emit slotsChanged({slot});
+    Change(QStringLiteral("确认修改"), {slot}, [&] { *table_ = *committed; }, true);
     return Outcome::Done();
 }
 
@@ -207,15 +209,32 @@ Outcome Document::Export(const QString& path, const std::vector<int>& which) con
 void Document::ChangeSlots(const QString& text, const std::vector<int>& which,
                            const std::function<void(OfficerTable&)>& change)
 {
-    Step step{text, CaptureSlots(*table_, which), {}, {}, {}};
+    Change(text, which, [&] { change(*table_); });
+}
+
+Document::SlotState Document::StateOf(int slot) const
+{
+    const auto at = static_cast<std::size_t>(slot);
+    return {CaptureSlot(*table_, slot), records_[at], whole_[at], names_[at]};
+}
+
+std::vector<Document::SlotState> Document::StatesOf(const std::vector<int>& which) const
+{
+    std::vector<SlotState> states;
     for (int slot : which)
-        step.namesBefore.push_back(Names(slot));
-    change(*table_);
-    for (int slot : which) {
-        names_[static_cast<std::size_t>(slot)] = LoadedNames(*table_, slot);
-        step.namesAfter.push_back(Names(slot));
-    }
-    step.after = CaptureSlots(*table_, which);
+        states.push_back(StateOf(slot));
+    return states;
+}
+
+void Document::Change(const QString& text, const std::vector<int>& which, const std::function<void()>& change,
+                      bool committedNames)
+{
+    Step step{text, StatesOf(which), {}};
+    change();
+    for (int slot : which)
+        names_[static_cast<std::size_t>(slot)] =
+            committedNames ? CommittedNames(*table_, slot) : LoadedNames(*table_, slot);
+    step.after = StatesOf(which);
     Push(std::move(step));
     emit slotsChanged(which);
 }
@@ -228,16 +247,152 @@ void Document::Push(Step step)
     emit historyChanged();
 }
 
-void Document::Apply(const std::vector<SlotSnapshot>& fields, const std::vector<SlotNames>& names)
+void Document::Apply(const std::vector<SlotState>& states)
 {
-    std::vector<int> which;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        RestoreSlot(*table_, fields[i]);
-        names_[static_cast<std::size_t>(fields[i].slot)] = names[i];
-        which.push_back(fields[i].slot);
+    std::vector<int> changed;
+    for (const SlotState& state : states) {
+        const int slot = state.fields.slot;
+        const auto at = static_cast<std::size_t>(slot);
+        RestoreSlot(*table_, state.fields);
+        records_[at] = state.record;
+        whole_[at] = state.whole;
+        names_[at] = state.names;
+        changed.push_back(slot);
     }
-    emit slotsChanged(which);
+    emit slotsChanged(changed);
     emit historyChanged();
+}
+
+OfficerGroup Document::Officers(const std::vector<int>& which) const
+{
+    return TakeOfficers(*table_, records_, which, QFileInfo(fileName_).canonicalFilePath());
+}
+
+Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& group)
+{
+    const std::size_t count = std::min(targets.size(), group.officers.size());
+    if (count == 0)
+        return Outcome::Fail({QStringLiteral("没有可以粘贴的武将。"), {}, std::nullopt});
+    std::vector<int> into(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(count));
+    for (int slot : into)
+        if (slot < 0 || slot >= kSlotCount)
+            return Outcome::Fail({QStringLiteral("没有编号为 %1 的武将。").arg(kFirstOfficerNumber + slot), {}, std::nullopt});
+    // Within this file an officer outside the group is still there to be named; from another
+    // file it is not.
+    const bool sameFile = !group.sourceFile.isEmpty() && group.sourceFile == QFileInfo(fileName_).canonicalFilePath();
+    std::vector<std::pair<int, int>> moved; // source slot -> target slot
+    for (std::size_t i = 0; i < count; ++i)
+        moved.emplace_back(group.officers[i].fields.slot, into[i]);
+
+    QStringList cleared;
+    Change(QStringLiteral("粘贴武将"), into, [&] {
+        auto pasted = std::make_unique<OfficerTable>();
+        for (std::size_t i = 0; i < count; ++i) {
+            SlotSnapshot fields = group.officers[i].fields;
+            fields.slot = into[i];
+            RestoreSlot(*table_, fields);
+            records_[static_cast<std::size_t>(into[i])] = group.officers[i].record;
+            whole_[static_cast<std::size_t>(into[i])] = true;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const int slot = into[i];
+            for (const FieldSpec& spec : kFields) {
+                if (spec.kind != FieldKind::Relation)
+                    continue;
+                const int person = FieldValue(*table_, spec.field, slot);
+                if (person < kFirstOfficerNumber || person >= kFirstOfficerNumber + kSlotCount)
+                    continue; // the game's own persons, and none
+                const auto at = std::find_if(moved.begin(), moved.end(), [&](const std::pair<int, int>& m) {
+                    return kFirstOfficerNumber + m.first == person;
+                });
+                if (at != moved.end()) {
+                    SetFieldValue(*table_, spec.field, slot, static_cast<std::uint16_t>(kFirstOfficerNumber + at->second));
+                } else if (!sameFile) {
+                    SetFieldValue(*table_, spec.field, slot, kNoPerson);
+                    cleared << QStringLiteral("%1 的“%2”（原文件中的武将 %3）")
+                                   .arg(OfficerName(*table_, slot))
+                                   .arg(QString::fromUtf8(spec.label.data(), static_cast<qsizetype>(spec.label.size())))
+                                   .arg(person);
+                }
+            }
+        }
+    });
+    QString report = QStringLiteral("已粘贴 %1 名武将。").arg(count);
+    if (!cleared.isEmpty())
+        report += QStringLiteral("\n以下关系指向没有一起带来的武将，已改为“无”：\n") + cleared.join(u'\n');
+    return Outcome::Done(report);
+}
+
+void Document::Permute(const QString& text, const std::vector<int>& newSlotOf)
+{
+    std::vector<std::pair<int, int>> moved;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (newSlotOf[static_cast<std::size_t>(slot)] != slot)
+            moved.emplace_back(slot, newSlotOf[static_cast<std::size_t>(slot)]);
+    if (moved.empty())
+        return;
+    // Every slot may hold a relation to a moved officer.
+    std::vector<int> all(kSlotCount);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        all[static_cast<std::size_t>(slot)] = slot;
+    Change(text, all, [&] {
+        const std::vector<SlotState> before = StatesOf(all);
+        for (const auto& [from, to] : moved) {
+            SlotSnapshot fields = before[static_cast<std::size_t>(from)].fields;
+            fields.slot = to;
+            RestoreSlot(*table_, fields);
+            records_[static_cast<std::size_t>(to)] = before[static_cast<std::size_t>(from)].record;
+            whole_[static_cast<std::size_t>(to)] = true;
+        }
+        RenumberRelations(*table_, moved);
+    });
+}
+
+Outcome Document::Swap(int a, int b)
+{
+    if (a < 0 || a >= kSlotCount || b < 0 || b >= kSlotCount || a == b)
+        return Outcome::Fail({QStringLiteral("请选择两名不同的武将来交换。"), {}, std::nullopt});
+    std::vector<int> newSlotOf(kSlotCount);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        newSlotOf[static_cast<std::size_t>(slot)] = slot;
+    std::swap(newSlotOf[static_cast<std::size_t>(a)], newSlotOf[static_cast<std::size_t>(b)]);
+    Permute(QStringLiteral("交换武将"), newSlotOf);
+    return Outcome::Done(QStringLiteral("已交换武将 %1 和 %2。").arg(kFirstOfficerNumber + a).arg(kFirstOfficerNumber + b));
+}
+
+Outcome Document::Move(int from, int to)
+{
+    if (from < 0 || from >= kSlotCount || to < 0 || to >= kSlotCount)
+        return Outcome::Fail({QStringLiteral("没有这个武将位置。"), {}, std::nullopt});
+    std::vector<int> newSlotOf(kSlotCount);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        int target = slot;
+        if (slot == from)
+            target = to;
+        else if (from < to && slot > from && slot <= to)
+            target = slot - 1;
+        else if (to < from && slot >= to && slot < from)
+            target = slot + 1;
+        newSlotOf[static_cast<std::size_t>(slot)] = target;
+    }
+    Permute(QStringLiteral("移动武将"), newSlotOf);
+    return Outcome::Done();
+}
+
+Outcome Document::Clear(const std::vector<int>& which)
+{
+    for (int slot : which)
+        if (slot < 0 || slot >= kSlotCount)
+            return Outcome::Fail({QStringLiteral("没有编号为 %1 的武将。").arg(kFirstOfficerNumber + slot), {}, std::nullopt});
+    Change(QStringLiteral("清除武将"), which, [&] {
+        for (int slot : which) {
+            ClearOwnedFields(*table_, slot);
+            // The game counts the slot as registered by this byte; the record's other bytes stay.
+            records_[static_cast<std::size_t>(slot)][Spec(Field::Registered).offset] = 0;
+            whole_[static_cast<std::size_t>(slot)] = true;
+        }
+    });
+    return Outcome::Done();
 }
 
 QString Document::UndoText() const
@@ -255,7 +410,7 @@ void Document::Undo()
     if (!CanUndo())
         return;
     --done_;
-    Apply(steps_[done_].before, steps_[done_].namesBefore);
+    Apply(steps_[done_].before);
 }
 
 void Document::Redo()
@@ -263,5 +418,5 @@ void Document::Redo()
     if (!CanRedo())
         return;
     ++done_;
-    Apply(steps_[done_ - 1].after, steps_[done_ - 1].namesAfter);
+    Apply(steps_[done_ - 1].after);
 }

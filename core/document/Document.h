@@ -3,6 +3,7 @@
 #include "document/FileWatch.h"
 #include "document/OfficerCsv.h"
 #include "document/RecordForm.h"
+#include "document/WholeOfficers.h"
 #include "officers/Fields.h"
 #include "officers/OfficerTable.h"
 #include "officers/OpenMark.h"
@@ -104,6 +105,20 @@ public:
     static Outcome ReadExchangeFile(const QString& path, OfficerCsv& csv);
     Outcome Export(const QString& path, const std::vector<int>& which) const;
 
+    // Officers as whole things. Each operation is one step of the history; an officer that
+    // arrives in a slot brings its whole record, and the relations that name a moved officer
+    // follow it.
+    OfficerGroup Officers(const std::vector<int>& which) const;
+    // Puts the group's officers into the target slots, one by one in order. Relations among the
+    // group point to their new slots; one that names an officer of another file outside the
+    // group becomes none, and the report says which.
+    Outcome Paste(const std::vector<int>& targets, const OfficerGroup& group);
+    Outcome Swap(int a, int b);
+    // The officer at `from` goes to `to`; those between move up or down by one.
+    Outcome Move(int from, int to);
+    // The officers' owned fields as in an unused slot, and the registered byte 0.
+    Outcome Clear(const std::vector<int>& which);
+
     // Runs `change` on the table as one step of the history named `text` covering `which`;
     // their names are given anew as a load gives them.
     void ChangeSlots(const QString& text, const std::vector<int>& which,
@@ -130,19 +145,36 @@ signals:
     void changedOnDisk();
 
 private:
+    // Everything a slot holds, for the history.
+    struct SlotState {
+        SlotSnapshot fields;
+        RecordBytes record;
+        bool whole;
+        SlotNames names;
+    };
     struct Step {
         QString text;
-        std::vector<SlotSnapshot> before, after;
-        std::vector<SlotNames> namesBefore, namesAfter;
+        std::vector<SlotState> before, after;
     };
 
     Outcome Load(const QString& path);
+    SlotState StateOf(int slot) const;
+    std::vector<SlotState> StatesOf(const std::vector<int>& which) const;
+    // Runs `change` as one step covering `which`; the names of the slots are given anew.
+    void Change(const QString& text, const std::vector<int>& which, const std::function<void()>& change,
+                bool committedNames = false);
     void Push(Step step);
-    void Apply(const std::vector<SlotSnapshot>& fields, const std::vector<SlotNames>& names);
+    void Apply(const std::vector<SlotState>& states);
+    // Moves officers by a permutation (new slot of each old slot), relations following.
+    void Permute(const QString& text, const std::vector<int>& newSlotOf);
 
     std::unique_ptr<OfficerTable> table_ = std::make_unique<OfficerTable>();
     std::unique_ptr<OfficerTable> saved_ = std::make_unique<OfficerTable>();
     std::vector<SlotNames> names_ = std::vector<SlotNames>(kSlotCount);
+    // Each slot's record as the file held it at the last load or save, or as the officer that
+    // arrived there brought it; `whole_` marks the slots whose record the save writes whole.
+    std::vector<RecordBytes> records_ = std::vector<RecordBytes>(kSlotCount);
+    std::vector<bool> whole_ = std::vector<bool>(kSlotCount);
     QString fileName_;
     FileWatch watch_;
     OpenMark mark_;

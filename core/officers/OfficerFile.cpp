@@ -284,6 +284,11 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
         return Failed(QStringLiteral("无法保存文件“%1”：%2请换用别的字后再保存。%3").arg(path, *refusal, untouched));
 
     QByteArray patched = current.bytes;
+    // Only the owned bytes of a record are written, except where an officer arrived from another
+    // slot or file, or was cleared: there the record's other bytes are that officer's.
+    for (const auto& [slot, record] : options.wholeRecords)
+        if (slot >= 0 && slot < kSlotCount && record.size() == kRecordSize)
+            patched.replace(kHeaderSize + slot * kRecordSize, kRecordSize, record);
     PatchOfficerRecords(patched, table);
 
     // The backup is the very bytes just checked, with the file's own permissions.

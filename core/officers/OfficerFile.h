@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // Reading and writing the officer file. Texts are Shift-JIS in the file and GBK in the table.
 
@@ -62,6 +64,9 @@ struct SaveOptions {
     bool allowReadOnly = false;
     // How long to wait for another program that is saving the same file.
     int lockWaitMs = WriterLock::kWaitMs;
+    // Slots whose officer came from elsewhere or was cleared: their whole record (kRecordSize
+    // bytes) goes into the file before the owned fields are written over it.
+    std::vector<std::pair<int, QByteArray>> wholeRecords = {};
 };
 
 // WriteOfficerFile with the checks a window needs. One save at a time holds the file's lock.

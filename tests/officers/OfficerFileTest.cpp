@@ -273,7 +273,7 @@ TEST_F(OfficerFileTest, ASaveOverAFileChangedSinceItWasLoadedTouchesNothing)
         c.apply(path);
         const QByteArray before = FileBytes(path);
 
-        const OfficerFileSave result = WriteOfficerFileIfUnchanged(path, t, {loaded});
+        const OfficerFileSave result = WriteOfficerFileIfUnchanged(path, t, {.expected = loaded});
         EXPECT_EQ(result.changedOnDisk, c.asks);
         if (c.says) {
             ASSERT_TRUE(result.error);

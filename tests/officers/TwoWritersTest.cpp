@@ -85,10 +85,10 @@ TEST_F(TwoWritersTest, ASecondSaveAtAnyStepOfTheFirstLosesNothingWithoutAWord)
                 return;
             onStep = nullptr; // the second save's own steps pass through
             secondRan = true;
-            second = WriteOfficerFileIfUnchanged(path, Edited(22), {original, false, 0});
+            second = WriteOfficerFileIfUnchanged(path, Edited(22), {.expected = original, .lockWaitMs = 0});
         };
         file_testing::SetStepHook(&Trampoline);
-        const OfficerFileSave first = WriteOfficerFileIfUnchanged(path, Edited(11), {original, false, 0});
+        const OfficerFileSave first = WriteOfficerFileIfUnchanged(path, Edited(11), {.expected = original, .lockWaitMs = 0});
         file_testing::SetStepHook(nullptr);
         if (!secondRan)
             break;
@@ -142,7 +142,7 @@ TEST_F(TwoWritersTest, TheGamesWriteAtTheMomentOfTheRenameSurvivesAndIsAskedAbou
                 f.write(gameWrote);
         };
         file_testing::SetStepHook(&Trampoline);
-        const OfficerFileSave result = WriteOfficerFileIfUnchanged(path, Edited(11), {original});
+        const OfficerFileSave result = WriteOfficerFileIfUnchanged(path, Edited(11), {.expected = original});
         file_testing::SetStepHook(nullptr);
         EXPECT_TRUE(result.changedOnDisk);
         EXPECT_FALSE(result.error);
@@ -158,7 +158,7 @@ TEST_F(TwoWritersTest, ASaveThatFindsTheLockTakenWaitsThenSaysSo)
     WriterLock other;
     ASSERT_FALSE(other.Take(path, 0));
     const auto start = std::chrono::steady_clock::now();
-    const OfficerFileSave result = WriteOfficerFileIfUnchanged(path, Edited(11), {original, false, 300});
+    const OfficerFileSave result = WriteOfficerFileIfUnchanged(path, Edited(11), {.expected = original, .lockWaitMs = 300});
     const auto waited = std::chrono::steady_clock::now() - start;
     ASSERT_TRUE(result.error);
     ExpectClearMessage(*result.error, path, "正在保存");
@@ -169,7 +169,7 @@ TEST_F(TwoWritersTest, ASaveThatFindsTheLockTakenWaitsThenSaysSo)
 
     other.Release();
     EXPECT_FALSE(QFileInfo::exists(LockNameFor(path))) << "the lock file goes with the lock";
-    EXPECT_FALSE(WriteOfficerFileIfUnchanged(path, Edited(11), {original, false, 0}).error);
+    EXPECT_FALSE(WriteOfficerFileIfUnchanged(path, Edited(11), {.expected = original, .lockWaitMs = 0}).error);
     EXPECT_EQ(WuliOnDisk(FileBytes(path)), 11);
 }
 
@@ -177,13 +177,13 @@ TEST_F(TwoWritersTest, AReadOnlyFileIsReplacedOnlyWhenAllowedAndStaysReadOnly)
 {
     Reset();
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    const OfficerFileSave refused = WriteOfficerFileIfUnchanged(path, Edited(11), {original});
+    const OfficerFileSave refused = WriteOfficerFileIfUnchanged(path, Edited(11), {.expected = original});
     EXPECT_TRUE(refused.readOnly);
     EXPECT_FALSE(refused.error);
     EXPECT_EQ(FileBytes(path), original);
     EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
 
-    const OfficerFileSave saved = WriteOfficerFileIfUnchanged(path, Edited(11), {original, true});
+    const OfficerFileSave saved = WriteOfficerFileIfUnchanged(path, Edited(11), {.expected = original, .allowReadOnly = true});
     EXPECT_FALSE(saved.readOnly);
     EXPECT_FALSE(saved.error);
     EXPECT_EQ(WuliOnDisk(FileBytes(path)), 11);

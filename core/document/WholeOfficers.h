@@ -1,0 +1,55 @@
+#pragma once
+
+#include "officers/Fields.h"
+#include "officers/OfficerTable.h"
+#include "officers/SlotSnapshot.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// Officers as whole things, as copy, move and merge carry them: the fields the editor owns and
+// the rest of the 260-byte record, which the game keeps for itself (the registered byte among
+// it). An officer that arrives in a slot brings all of it, so the game finds the same officer
+// there.
+
+using RecordBytes = std::array<char, kRecordSize>;
+
+struct WholeOfficer {
+    SlotSnapshot fields; // fields.slot: the slot it was taken from
+    RecordBytes record{};
+
+    bool operator==(const WholeOfficer&) const = default;
+};
+
+// Officers taken from one file, in the order they were chosen.
+struct OfficerGroup {
+    QString sourceFile; // the file they came from (canonical path); empty when unknown
+    std::vector<WholeOfficer> officers;
+};
+
+// The record of each slot as a whole officer file holds it; zeros for a file too short.
+std::vector<RecordBytes> RecordsOf(const QByteArray& file);
+
+// The officers of a table at the given which, with their records.
+OfficerGroup TakeOfficers(const OfficerTable& table, const std::vector<RecordBytes>& records,
+                          const std::vector<int>& which, const QString& sourceFile);
+
+// Reads the named officer file (never writing it) and takes the given officers, or every slot
+// that holds a registered officer (type set) when `which` is empty. Nothing on failure, with the
+// reason in `error`.
+std::optional<OfficerGroup> ReadOfficerGroup(const QString& path, const std::vector<int>& which, QString* error);
+
+// The clipboard's private form of a group, and back; nothing for bytes that are not one.
+QByteArray PackOfficers(const OfficerGroup& group);
+std::optional<OfficerGroup> UnpackOfficers(const QByteArray& bytes);
+
+// Relations are roster numbers, and 650 + slot names an officer of the file. Renumbers every
+// relation of the table that names an officer found in `moved` (old slot -> new slot).
+void RenumberRelations(OfficerTable& table, const std::vector<std::pair<int, int>>& moved);
+
+// An officer's fields as an unused slot holds them: numbers 0, choices and type none, relations
+// none, texts empty, no skills.
+void ClearOwnedFields(OfficerTable& table, int slot);
