@@ -118,8 +118,9 @@ Outcome Document::Load(const QString& path)
 
 Outcome Document::Save(Allow allow)
 {
+    const bool wasPaused = watch_.Busy();
     watch_.SetBusy(true);
-    const auto idle = qScopeGuard([this] { watch_.SetBusy(false); });
+    const auto idle = qScopeGuard([this, wasPaused] { watch_.SetBusy(wasPaused); });
     SaveOptions options;
     if (fileName_ == watch_.Path() && !allow.overwriteChanged)
         options.expected = watch_.Known();

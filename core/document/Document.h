@@ -89,6 +89,10 @@ public:
     const QByteArray& FileBytes() const { return watch_.Known(); }
     const SlotNames& Names(int slot) const { return names_.at(static_cast<std::size_t>(slot)); }
 
+    // While the front-end asks a question about the file, a change the game makes is looked at
+    // only afterwards, so that two questions never stand on each other.
+    void PauseWatch(bool paused) { watch_.SetBusy(paused); }
+
     Outcome Open(const QString& path, Allow allow = {});
     Outcome Reload(Allow allow = {});
     Outcome Save(Allow allow = {});

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUndoStack>
@@ -166,6 +167,8 @@ void TForm_Main::SaveOfficerFile()
 
 bool TForm_Main::SaveTo()
 {
+    document_.PauseWatch(true);
+    const auto resume = qScopeGuard([this] { document_.PauseWatch(false); });
     Allow allow;
     while (true) {
         const Outcome outcome = document_.Save(allow);
