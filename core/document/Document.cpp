@@ -38,11 +38,6 @@ QString ImportDone(const OfficerTable& table, std::size_t held, const std::vecto
     return text + QStringLiteral("\n导入可以撤销，保存前不会写入存档。");
 }
 
-Error ErrorOf(const FormError& error)
-{
-    return {error.message, error.advice, error.field};
-}
-
 SlotNames LoadedNames(const OfficerTable& table, int slot)
 {
     return {ListName(table, slot), RosterName(table, slot)};
@@ -157,8 +152,8 @@ Outcome Document::Commit(int slot, const RecordForm& current, const RecordForm& 
         return Outcome::Fail({QStringLiteral("没有编号为 %1 的武将。").arg(kFirstOfficerNumber + slot), {}, std::nullopt});
     // Tried on a copy first, so that a refusal comes before any question about the kanji.
     auto committed = std::make_unique<OfficerTable>(*table_);
-    if (const std::optional<FormError> error = CommitRecordForm(current, shown, *committed, slot))
-        return Outcome::Fail(ErrorOf(*error));
+    if (const std::optional<Error> error = CommitRecordForm(current, shown, *committed, slot))
+        return Outcome::Fail(*error);
     if (!allow.replaceUnshown) {
         if (const QStringList losing = TextsLosingKanji(current, shown, *table_, watch_.Known(), slot); !losing.isEmpty())
             return Outcome::Ask(Question::ReplacesUnshown,

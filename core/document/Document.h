@@ -4,6 +4,7 @@
 #include "document/OfficerCsv.h"
 #include "document/RecordForm.h"
 #include "document/WholeOfficers.h"
+#include "officers/Error.h"
 #include "officers/Fields.h"
 #include "officers/OfficerTable.h"
 #include "officers/OpenMark.h"
@@ -21,17 +22,6 @@
 // saved, the names the list and the relation lists show, and the history of changes. It shows
 // nothing itself. Every flow returns what came of it; a question only the player can answer
 // comes back as a value, and the front-end asks it and calls again with the answer in `Allow`.
-
-// Why a flow stopped, for the player: a Chinese message, the advice that follows it, and the
-// field at fault when there is one.
-struct Error {
-    QString message;
-    QString advice;
-    std::optional<Field> field;
-
-    // The message with its advice on a line of its own.
-    QString Text() const { return advice.isEmpty() ? message : message + u'\n' + advice; }
-};
 
 enum class Question : std::uint8_t {
     None,

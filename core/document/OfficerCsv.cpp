@@ -510,7 +510,7 @@ private:
 
     // A failed commit names the field at fault, and so the column. Its advice is the record
     // editor's ("…后再确认修改"); here the fix is made in the file and the file imported again.
-    QString CommitError(const FormError& error) const
+    QString CommitError(const Error& error) const
     {
         QString message = error.message;
         message.replace(QStringLiteral("后再确认修改"), QStringLiteral("后重新导入"));

@@ -98,11 +98,11 @@ RecordForm ShowRecordForm(const OfficerTable& table, int slot)
     return form;
 }
 
-std::optional<FormError> CommitRecordForm(const RecordForm& current, const RecordForm& shown,
+std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordForm& shown,
                                           OfficerTable& table, int slot)
 {
     if (!ValidSlot(slot))
-        return FormError{QStringLiteral("武将编号 %1 不在 %2 到 %3 之间，未作修改。")
+        return Error{QStringLiteral("武将编号 %1 不在 %2 到 %3 之间，未作修改。")
                              .arg(kFirstOfficerNumber + slot)
                              .arg(kFirstOfficerNumber)
                              .arg(kFirstOfficerNumber + kSlotCount - 1)};
@@ -118,11 +118,11 @@ std::optional<FormError> CommitRecordForm(const RecordForm& current, const Recor
         try {
             value = StrToInt(current.numbers[i]);
         } catch (const ConversionError& e) {
-            return FormError{QStringLiteral("%1：%2").arg(label, e.message()),
+            return Error{QStringLiteral("%1：%2").arg(label, e.message()),
                              QStringLiteral("请输入 0 到 65535 之间的整数，可以留空表示不改动。"), field};
         }
         if (value < 0 || value > 65535)
-            return FormError{QStringLiteral("%1：数值 %2 超出范围，应在 0 到 65535 之间。").arg(label).arg(value),
+            return Error{QStringLiteral("%1：数值 %2 超出范围，应在 0 到 65535 之间。").arg(label).arg(value),
                              QString(), field};
         numbers[i] = static_cast<std::uint16_t>(value);
     }
@@ -135,14 +135,14 @@ std::optional<FormError> CommitRecordForm(const RecordForm& current, const Recor
         const Field field = FormText::kFields[i];
         texts[i] = GbkFieldBytes(current.texts[i], Spec(field).size - 1);
         if (!texts[i])
-            return FormError{QStringLiteral("“%1”中有 GBK 无法表示的字符，请删去后再确认修改。").arg(FieldLabel(field)),
+            return Error{QStringLiteral("“%1”中有 GBK 无法表示的字符，请删去后再确认修改。").arg(FieldLabel(field)),
                              QString(), field};
         if (!Spec(field).converted)
             continue;
         const std::vector<std::uint16_t> unmappable =
             UnmappableCharacters(std::string_view(texts[i]->constData(), static_cast<std::size_t>(texts[i]->size())));
         if (!unmappable.empty())
-            return FormError{QStringLiteral("“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。"
+            return Error{QStringLiteral("“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。"
                                             "请换用别的字后再确认修改。")
                                  .arg(FieldLabel(field), Characters(unmappable)),
                              QString(), field};

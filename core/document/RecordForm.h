@@ -2,6 +2,7 @@
 
 #include "document/Choices.h"
 #include "officers/Fields.h"
+#include "officers/Error.h"
 #include "officers/OfficerTable.h"
 
 #include <QByteArray>
@@ -103,15 +104,7 @@ struct RecordForm {
     bool operator==(const RecordForm&) const = default;
 };
 
-// Why a commit was refused: the message for the player, which names the field, and the field at
-// fault, for a front-end to point at it (none when the refusal concerns no one field). `advice`
-// says, where the message does not, what the record editor's control takes; the window shows it
-// after the message.
-struct FormError {
-    QString message;
-    QString advice{};
-    std::optional<Field> field{};
-};
+// A commit that is refused says why as an Error, naming the field at fault.
 
 // The editor's label of a field ("武力", "姓", ...).
 QString FieldLabel(Field field);
@@ -133,7 +126,7 @@ RecordForm ShowRecordForm(const OfficerTable& table, int slot);
 //   contents.
 // - The skill boxes set the bits that carry skills; the bits no box shows (bits 7 to 2 of the
 //   last byte) keep their stored values, as an import from the exchange file keeps them.
-[[nodiscard]] std::optional<FormError> CommitRecordForm(const RecordForm& current, const RecordForm& shown,
+[[nodiscard]] std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordForm& shown,
                                                         OfficerTable& table, int slot);
 
 // The labels of the texts whose commit would turn kanji of the file into "? ": the field in the

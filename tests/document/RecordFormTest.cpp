@@ -16,7 +16,7 @@ namespace {
 static_assert(std::has_unique_object_representations_v<OfficerTable>, "tables compare byte for byte");
 
 // The message of a refused commit, or "" when it was stored.
-QString Refusal(const std::optional<FormError>& error)
+QString Refusal(const std::optional<Error>& error)
 {
     return error ? error->message : QString();
 }
@@ -245,7 +245,7 @@ TEST_F(RecordFormTest, RefusedNumberStoresNothingAtAll)
         form.texts = {"关", "羽", "云长", "x", "changed"};
         TickAllSkills(form);
         const OfficerTable before = table;
-        const std::optional<FormError> error = CommitRecordForm(form, Shown(), table, kSlot);
+        const std::optional<Error> error = CommitRecordForm(form, Shown(), table, kSlot);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->message, c.message);
         EXPECT_EQ(error->field, c.field);
@@ -411,7 +411,7 @@ TEST_F(RecordFormTest, TextTheGameCannotTakeIsRefusedNamingFieldAndCharacters)
         form.numbers[FormNumber::Wuli] = "1";
         form.texts[c.text] = c.typed;
         const OfficerTable before = table;
-        const std::optional<FormError> error = CommitRecordForm(form, Shown(), table, kSlot);
+        const std::optional<Error> error = CommitRecordForm(form, Shown(), table, kSlot);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->message, c.message);
         EXPECT_EQ(error->field, FormText::kFields[c.text]);
@@ -484,7 +484,7 @@ TEST_F(RecordFormTest, SlotOutsideTheTableIsNeverTouched)
     const RecordForm form = Shown();
     const OfficerTable before = table;
     for (int slot : {-1, kSlotCount}) {
-        const std::optional<FormError> error = CommitRecordForm(form, form, table, slot);
+        const std::optional<Error> error = CommitRecordForm(form, form, table, slot);
         ASSERT_NE(error, std::nullopt);
         EXPECT_EQ(error->field, std::nullopt) << "no field is at fault";
         EXPECT_THROW(ShowRecordForm(table, slot), std::out_of_range);
