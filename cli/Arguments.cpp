@@ -20,6 +20,9 @@ const CommandSpec kCommands[] = {
     {"import", CliCommand::Action::Import, 2, 2, "文件 表格.csv"},
     {"set", CliCommand::Action::Set, 3, kAny, "文件 武将 项=值…"},
     {"check", CliCommand::Action::Check, 1, 1, "文件"},
+    {"copy", CliCommand::Action::Copy, 3, 3, "文件 来源武将 目标武将"},
+    {"swap", CliCommand::Action::Swap, 3, 3, "文件 武将 武将"},
+    {"merge", CliCommand::Action::Merge, 3, kAny, "文件 另一个文件 武将[=目标]…"},
 };
 
 CliCommand Usage(const QString& why)
@@ -70,7 +73,7 @@ CliCommand ParseCliArguments(const QStringList& arguments)
     if (!unknown.isEmpty())
         return Usage(QStringLiteral("不认识的选项“%1”。").arg(unknown));
     if (positional.isEmpty())
-        return Usage(QStringLiteral("没有给出命令（show、export、import、set 或 check）。"));
+        return Usage(QStringLiteral("没有给出命令（show、export、import、set、check、copy、swap 或 merge）。"));
 
     const QString name = positional.takeFirst();
     for (const CommandSpec& spec : kCommands) {
@@ -83,7 +86,7 @@ CliCommand ParseCliArguments(const QStringList& arguments)
         command.force = force;
         return command;
     }
-    return Usage(QStringLiteral("不认识的命令“%1”（可用的命令：show、export、import、set、check）。").arg(name));
+    return Usage(QStringLiteral("不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge）。").arg(name));
 }
 
 QString CliUsageText(const QString& program, const QString& why)
@@ -113,10 +116,20 @@ QString CliHelpText(const QString& program)
                "      技能=农业,商业 只留下这些技能（技能= 去掉全部）；农业=1 或 农业=0 增减一项技能。\n"
                "  check 文件\n"
                "      检查文件能否打开；能打开时给出概况，并列出显示为“? ”的字。\n"
+               "  copy 文件 来源武将 目标武将\n"
+               "      把一名武将整个（连同游戏自己的字节）复制到另一个位置，然后保存。\n"
+               "  swap 文件 武将 武将\n"
+               "      交换两名武将的位置，然后保存；指向他们的父亲、母亲、配偶、相性随之改变。\n"
+               "  merge 文件 另一个文件 武将[=目标]…\n"
+               "      把另一个武将档中的武将整个带进来，然后保存；另一个文件只读取，不会被写入。\n"
+               "      武将写另一个文件中的编号，目标写本文件中的编号；不写目标时依次放进本文件的空位\n"
+               "      （类型为 255、姓和名都空的位置）。一起带来的武将之间的关系随之改变；\n"
+               "      指向没有一起带来的武将的关系改为“无”，并逐一列出。\n"
                "\n"
                "选项：\n"
-               "  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开，\n"
-               "                 或修改会把显示为“? ”的字写进文件时，仍然继续；没有它时这些情况都会被拒绝。\n"
+               "  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开、\n"
+               "                 修改会把显示为“? ”的字写进文件，或 copy、merge 的目标上已有武将时，\n"
+               "                 仍然继续；没有它时这些情况都会被拒绝。\n"
                "  -h, --help     显示本帮助后退出。\n"
                "  -v, --version  显示版本后退出。\n"
                "\n"
@@ -125,6 +138,8 @@ QString CliHelpText(const QString& program)
                "例：\n"
                "  %1 show TPERSON.S10 650\n"
                "  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业\n"
-               "  %1 export TPERSON.S10 武将.csv\n")
+               "  %1 export TPERSON.S10 武将.csv\n"
+               "  %1 swap TPERSON.S10 650 655\n"
+               "  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662\n")
         .arg(program);
 }

@@ -6,7 +6,7 @@
 // What the command line asks for: a command and its operands, or help, the version or a
 // usage error. Options may stand anywhere; "--" ends them.
 struct CliCommand {
-    enum class Action { Help, Version, Usage, Show, Export, Import, Set, Check };
+    enum class Action { Help, Version, Usage, Show, Export, Import, Set, Check, Copy, Swap, Merge };
     Action action = Action::Usage;
     QStringList operands; // after the command's name
     bool force = false;

@@ -5,13 +5,35 @@
 #include "cli/Show.h"
 #include "codeconv/Jislib.h"
 #include "document/Document.h"
+#include "officers/Roster.h"
+#include "platform/Gbk.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <numeric>
 
 namespace {
 
 constexpr int kLastOfficerNumber = kFirstOfficerNumber + kSlotCount - 1;
+
+// A slot nobody uses: no type and no name. Merged officers without a target go into these.
+bool IsEmptySlot(const OfficerTable& table, int slot)
+{
+    return table.Type[static_cast<std::size_t>(slot)] == kNoType && CommittedRosterName(table, slot).isEmpty();
+}
+
+// A report of Document::Paste with its first line, the count, replaced by `first`.
+QString PasteReport(const QString& first, const QString& pasted)
+{
+    const qsizetype end = pasted.indexOf(u'\n');
+    return end < 0 ? first : first + pasted.mid(end);
+}
+
+bool HasDuplicate(std::vector<int> numbers)
+{
+    std::ranges::sort(numbers);
+    return std::ranges::adjacent_find(numbers) != numbers.end();
+}
 
 // What a question needs on a command line, where nobody can be asked.
 QString Unanswered(Question question)
@@ -41,6 +63,9 @@ public:
         case CliCommand::Action::Import: Import(); break;
         case CliCommand::Action::Set: Set(); break;
         case CliCommand::Action::Check: Check(); break;
+        case CliCommand::Action::Copy: Copy(); break;
+        case CliCommand::Action::Swap: Swap(); break;
+        case CliCommand::Action::Merge: Merge(); break;
         default: break;
         }
     }
@@ -145,6 +170,128 @@ private:
             result_.out += CheckText(document_);
     }
 
+    void Copy()
+    {
+        std::vector<int> pair;
+        if (!Officers(command_.operands.mid(1), pair))
+            return;
+        const int from = pair[0];
+        const int to = pair[1];
+        if (from == to) {
+            Usage(QStringLiteral("来源和目标是同一个位置 %1。").arg(kFirstOfficerNumber + from));
+            return;
+        }
+        if (!Open(true) || !MayOverwrite({to}))
+            return;
+        const Outcome pasted = document_.Paste({to}, document_.Officers({from}));
+        if (Settle(pasted))
+            Save(PasteReport(QStringLiteral("已把武将 %1 复制到 %2。").arg(kFirstOfficerNumber + from).arg(kFirstOfficerNumber + to),
+                             pasted.text));
+    }
+
+    void Swap()
+    {
+        std::vector<int> pair;
+        if (!Officers(command_.operands.mid(1), pair))
+            return;
+        if (pair[0] == pair[1]) {
+            Usage(QStringLiteral("要交换的是两名不同的武将，这里两次都是 %1。").arg(kFirstOfficerNumber + pair[0]));
+            return;
+        }
+        if (!Open(true))
+            return;
+        const Outcome swapped = document_.Swap(pair[0], pair[1]);
+        if (Settle(swapped))
+            Save(swapped.text);
+    }
+
+    void Merge()
+    {
+        // Each officer of the other file, and the slot it was given (-1: the next empty one).
+        std::vector<int> officers;
+        std::vector<int> chosen;
+        for (const QString& operand : command_.operands.mid(2)) {
+            const qsizetype equals = operand.indexOf(u'=');
+            const std::optional<int> officer = Slot(equals < 0 ? operand : operand.left(equals));
+            const std::optional<int> target = equals < 0 ? std::optional<int>(-1) : Slot(operand.mid(equals + 1));
+            if (!officer || !target) {
+                Usage(QStringLiteral("“%1”应为 武将 或 武将=目标，两者都是武将编号（%2 到 %3）。")
+                          .arg(operand, QString::number(kFirstOfficerNumber), QString::number(kLastOfficerNumber)));
+                return;
+            }
+            officers.push_back(*officer);
+            chosen.push_back(*target);
+        }
+        if (HasDuplicate(officers)) {
+            Usage(QStringLiteral("同一名武将被列出了两次。"));
+            return;
+        }
+        std::vector<int> given;
+        std::ranges::copy_if(chosen, std::back_inserter(given), [](int slot) { return slot >= 0; });
+        if (HasDuplicate(given)) {
+            Usage(QStringLiteral("两名武将被指定到同一个目标。"));
+            return;
+        }
+        const QString other = command_.operands[1];
+        const QString otherPath = QFileInfo(other).canonicalFilePath();
+        if (!otherPath.isEmpty() && otherPath == QFileInfo(command_.operands[0]).canonicalFilePath()) {
+            Usage(QStringLiteral("另一个文件就是“%1”本身；在同一个文件中复制武将请用 copy。").arg(command_.operands[0]));
+            return;
+        }
+        if (!Open(true))
+            return;
+        QString error;
+        const std::optional<OfficerGroup> group = ReadOfficerGroup(other, officers, &error);
+        if (!group) {
+            Refuse(error + QStringLiteral("\n什么也没有改动。"));
+            return;
+        }
+
+        // Officers without a target take the empty slots in order, passing over those named as targets.
+        std::vector<int> empty;
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            if (IsEmptySlot(document_.Table(), slot) && std::ranges::find(given, slot) == given.end())
+                empty.push_back(slot);
+        const auto unnamed = static_cast<std::size_t>(std::ranges::count(chosen, -1));
+        if (unnamed > empty.size()) {
+            Refuse(QStringLiteral("“%1”的空位不够：没有指定目标的武将有 %2 名，空位只有 %3 个。\n什么也没有改动。")
+                       .arg(document_.FileName())
+                       .arg(unnamed)
+                       .arg(empty.size()));
+            return;
+        }
+        std::vector<int> targets;
+        std::size_t next = 0;
+        for (int slot : chosen)
+            targets.push_back(slot >= 0 ? slot : empty[next++]);
+        if (!MayOverwrite(targets))
+            return;
+        const Outcome pasted = document_.Paste(targets, *group);
+        if (!Settle(pasted))
+            return;
+        QStringList where;
+        for (std::size_t k = 0; k < targets.size(); ++k)
+            where << QStringLiteral("%1→%2").arg(kFirstOfficerNumber + officers[k]).arg(kFirstOfficerNumber + targets[k]);
+        Save(PasteReport(QStringLiteral("已从“%1”带来 %2 名武将：%3。").arg(other).arg(targets.size()).arg(where.join(QStringLiteral("、"))),
+                         pasted.text));
+    }
+
+    // Whether officers may go into `targets`: one that holds an officer only with --force.
+    bool MayOverwrite(const std::vector<int>& targets)
+    {
+        if (command_.force)
+            return true;
+        QStringList held;
+        for (int slot : targets)
+            if (!IsEmptySlot(document_.Table(), slot))
+                held << QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(GbkToString(document_.Names(slot).roster));
+        if (held.isEmpty())
+            return true;
+        Refuse(QStringLiteral("目标位置上已有武将：%1。\n什么也没有改动。确实要用带来的武将替换他们时，加上 --force 再运行一次。")
+                   .arg(held.join(QStringLiteral("、"))));
+        return false;
+    }
+
     // Reading is harmless while a window has the file open; a change asks first, as the window does.
     bool Open(bool toChange)
     {
@@ -162,20 +309,28 @@ private:
         Say(QStringLiteral("已保存“%1”，保存前的内容在“%1.bak”。").arg(document_.FileName()));
     }
 
-    // Officer numbers (650..759) as slots; none gives an empty list.
+    // Officer numbers (650..759) as pair; none gives an empty list.
     bool Officers(const QStringList& numbers, std::vector<int>& found)
     {
         for (const QString& number : numbers) {
-            bool ok = false;
-            const int value = number.toInt(&ok);
-            if (!ok || value < kFirstOfficerNumber || value > kLastOfficerNumber) {
+            const std::optional<int> slot = Slot(number);
+            if (!slot) {
                 Usage(QStringLiteral("“%1”不是武将编号（%2 到 %3）。")
                           .arg(number, QString::number(kFirstOfficerNumber), QString::number(kLastOfficerNumber)));
                 return false;
             }
-            found.push_back(value - kFirstOfficerNumber);
+            found.push_back(*slot);
         }
         return true;
+    }
+
+    static std::optional<int> Slot(const QString& number)
+    {
+        bool ok = false;
+        const int value = number.toInt(&ok);
+        if (!ok || value < kFirstOfficerNumber || value > kLastOfficerNumber)
+            return std::nullopt;
+        return value - kFirstOfficerNumber;
     }
 
     // Whether the flow ran to its end; otherwise says why it stopped.

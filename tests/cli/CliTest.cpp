@@ -318,6 +318,115 @@ TEST_F(CliTest, CheckSaysWhatOpenRefusesAndWhatComesInAsQuestionMarks)
     EXPECT_TRUE(shortFile.err.contains(path)) << shortFile.err.toStdString();
 }
 
+TEST_F(CliTest, SwapMovesWholeRecordsAndRelationsFollow)
+{
+    QByteArray file = Fixture();
+    PutU16(file, At(1, 0x02), 650); // 651's father is 650
+    Write(path, file);
+
+    const CliResult swapped = Run({"swap", path, "650", "655"});
+    ASSERT_EQ(swapped.exitCode, 0) << swapped.err.toStdString();
+    EXPECT_EQ(swapped.out, "");
+    QByteArray expected = file;
+    expected.replace(At(0, 0), 260, file.mid(At(5, 0), 260));
+    expected.replace(At(5, 0), 260, file.mid(At(0, 0), 260));
+    PutU16(expected, At(1, 0x02), 655);
+    const QByteArray saved = Bytes(path);
+    EXPECT_EQ(saved.mid(At(5, 0x08), 6), file.mid(At(0, 0x08), 6)) << "the game's own bytes went with the officer";
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(Bytes(path + ".bak"), file);
+}
+
+TEST_F(CliTest, CopyPutsTheWholeRecordIntoTheTargetAndKeepsTheSource)
+{
+    QByteArray file = Fixture();
+    PutU16(file, At(0, 0x02), 614); // a person of the game stays named
+    Write(path, file);
+
+    const CliResult copied = Run({"copy", path, "650", "651"});
+    ASSERT_EQ(copied.exitCode, 0) << copied.err.toStdString();
+    QByteArray expected = file;
+    expected.replace(At(1, 0), 260, file.mid(At(0, 0), 260));
+    EXPECT_EQ(Bytes(path), expected);
+    EXPECT_EQ(Bytes(path + ".bak"), file);
+}
+
+// The friend's file: 660 is the father of 661 and 662; 662's mother 665 stays behind; 660's
+// spouse is a person of the game.
+QByteArray FriendsFile()
+{
+    QByteArray file = Fixture();
+    for (int slot : {10, 11, 12, 15}) {
+        Put(file, At(slot, 0x47), {0x02});
+        Put(file, At(slot, 0x3E), {0x01});
+        PutU16(file, At(slot, 0x18), 80 + slot);
+        Put(file, At(slot, 0x51), {0x92, 0xA3}); // 張
+    }
+    PutU16(file, At(10, 0x06), 100);
+    PutU16(file, At(11, 0x02), 660);
+    PutU16(file, At(12, 0x02), 660);
+    PutU16(file, At(12, 0x04), 665);
+    return file;
+}
+
+TEST_F(CliTest, MergeBringsAFamilyWholeTiesKeptAndWhatStayedBehindReported)
+{
+    const QString other = dir.filePath("friend.S10");
+    Write(other, FriendsFile());
+
+    // 660 over 刘备, 661 into an empty slot named, 662 into the first empty slot not named.
+    const CliResult merged = Run({"merge", "--force", path, other, "660=650", "661=651", "662"});
+    ASSERT_EQ(merged.exitCode, 0) << merged.err.toStdString();
+    EXPECT_EQ(merged.out, "");
+    const QByteArray theirs = FriendsFile();
+    QByteArray expected = Fixture();
+    expected.replace(At(0, 0), 260, theirs.mid(At(10, 0), 260));
+    expected.replace(At(1, 0), 260, theirs.mid(At(11, 0), 260));
+    expected.replace(At(2, 0), 260, theirs.mid(At(12, 0), 260));
+    PutU16(expected, At(1, 0x02), 650);
+    PutU16(expected, At(2, 0x02), 650);
+    PutU16(expected, At(2, 0x04), 0xFFFF);
+    EXPECT_EQ(Bytes(path), expected);
+    EXPECT_EQ(Bytes(path + ".bak"), Fixture());
+    for (const char* said : {"660→650、661→651、662→652", "母亲", "665"})
+        EXPECT_TRUE(merged.err.contains(QString::fromUtf8(said))) << said << "\n" << merged.err.toStdString();
+    EXPECT_EQ(Bytes(other), theirs) << "the other file is only read";
+    EXPECT_FALSE(QFileInfo::exists(other + ".bak"));
+}
+
+TEST_F(CliTest, CopyAndMergeRefuseWhatWouldLoseAnOfficerAndChangeNothing)
+{
+    const QString other = dir.filePath("friend.S10");
+    QByteArray full = Fixture();
+    for (int slot = 0; slot < 110; ++slot)
+        Put(full, At(slot, 0x47), {0x02});
+    const struct {
+        const char* name;
+        QByteArray file;
+        QByteArray theirs;
+        QStringList args;
+        const char* says;
+    } cases[] = {
+        {"a copy onto an officer", Fixture(), {}, {"copy", "F", "650", "704"}, "704"},
+        {"a merge onto an officer", Fixture(), FriendsFile(), {"merge", "F", "O", "661", "660=650"}, "650 刘备"},
+        {"no empty slot left", full, FriendsFile(), {"merge", "F", "O", "660"}, "空位不够"},
+        {"the other file cut short", Fixture(), FriendsFile().left(kFileSize - 1), {"merge", "F", "O", "660"}, "friend.S10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(path, c.file);
+        Write(other, c.theirs);
+        QStringList args = c.args;
+        args.replaceInStrings(QRegularExpression("^F$"), path).replaceInStrings(QRegularExpression("^O$"), other);
+        const CliResult result = Run(args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.says))) << result.err.toStdString();
+        EXPECT_EQ(Bytes(path), c.file);
+        EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
+        EXPECT_EQ(Bytes(other), c.theirs);
+    }
+}
+
 TEST_F(CliTest, UsageErrorsExitWith2AndTouchNothing)
 {
     const struct {
@@ -336,11 +445,22 @@ TEST_F(CliTest, UsageErrorsExitWith2AndTouchNothing)
         {"no such field", {"set", "F", "650", "飞行=1"}},
         {"a field no control shows", {"set", "F", "650", "登录=1"}},
         {"an export onto the officer file", {"export", "F", "F"}},
+        {"copy takes a file and two officers", {"copy", "F", "650"}},
+        {"a copy onto itself", {"copy", "F", "650", "650"}},
+        {"swap takes two officers", {"swap", "F", "650", "651", "652"}},
+        {"a swap of one officer", {"swap", "F", "651", "651"}},
+        {"a swap of a non-officer", {"swap", "F", "650", "760"}},
+        {"a merge of no officers", {"merge", "F", "O"}},
+        {"a target that is no officer", {"merge", "F", "O", "660=860"}},
+        {"a target left out", {"merge", "F", "O", "660="}},
+        {"one officer twice", {"merge", "F", "O", "660", "660=700"}},
+        {"one target twice", {"merge", "F", "O", "660=700", "661=700"}},
+        {"a merge from the file itself", {"merge", "F", "F", "660"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList args = c.args;
-        args.replaceInStrings(QRegularExpression("^F$"), path);
+        args.replaceInStrings(QRegularExpression("^F$"), path).replaceInStrings(QRegularExpression("^O$"), dir.filePath("friend.S10"));
         const CliResult result = Run(args);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_TRUE(result.err.startsWith("quillmark-cli：")) << result.err.toStdString();
