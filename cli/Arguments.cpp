@@ -23,6 +23,8 @@ const CommandSpec kCommands[] = {
     {"copy", CliCommand::Action::Copy, 3, 3, "文件 来源武将 目标武将"},
     {"swap", CliCommand::Action::Swap, 3, 3, "文件 武将 武将"},
     {"merge", CliCommand::Action::Merge, 3, kAny, "文件 另一个文件 武将[=目标]…"},
+    {"history", CliCommand::Action::History, 1, 1, "文件"},
+    {"diff", CliCommand::Action::Diff, 1, 2, "文件 [另一个文件 | --bak | --generation N]"},
 };
 
 CliCommand Usage(const QString& why)
@@ -40,6 +42,8 @@ CliCommand ParseCliArguments(const QStringList& arguments)
     bool help = false;
     bool version = false;
     bool force = false;
+    bool bak = false;
+    int generation = 0;
     QString unknown;
     QStringList positional;
     bool options = true;
@@ -54,6 +58,16 @@ CliCommand ParseCliArguments(const QStringList& arguments)
                 version = true;
             else if (argument == QStringLiteral("-f") || argument == QStringLiteral("--force"))
                 force = true;
+            else if (argument == QStringLiteral("--bak"))
+                bak = true;
+            else if (argument == QStringLiteral("--generation") || argument.startsWith(QStringLiteral("--generation="))) {
+                const QString value = argument.contains(u'=') ? argument.section(u'=', 1)
+                                                              : (i + 1 < arguments.size() ? arguments[++i] : QString());
+                bool ok = false;
+                generation = value.toInt(&ok);
+                if (!ok || generation < 1)
+                    return Usage(QStringLiteral("--generation 后面应是历史版本的序号（1 是最新的一个）。"));
+            }
             else if (unknown.isEmpty())
                 unknown = argument;
         } else {
@@ -73,7 +87,7 @@ CliCommand ParseCliArguments(const QStringList& arguments)
     if (!unknown.isEmpty())
         return Usage(QStringLiteral("不认识的选项“%1”。").arg(unknown));
     if (positional.isEmpty())
-        return Usage(QStringLiteral("没有给出命令（show、export、import、set、check、copy、swap 或 merge）。"));
+        return Usage(QStringLiteral("没有给出命令（show、export、import、set、check、copy、swap、merge、history 或 diff）。"));
 
     const QString name = positional.takeFirst();
     for (const CommandSpec& spec : kCommands) {
@@ -81,12 +95,18 @@ CliCommand ParseCliArguments(const QStringList& arguments)
             continue;
         if (positional.size() < spec.least || positional.size() > spec.most)
             return Usage(QStringLiteral("命令 %1 的参数应为：%2").arg(name, QString::fromUtf8(spec.operands)));
+        if ((bak || generation) && spec.action != CliCommand::Action::Diff)
+            return Usage(QStringLiteral("--bak 和 --generation 只用于 diff。"));
+        if (spec.action == CliCommand::Action::Diff && (bak + (generation > 0) + (positional.size() > 1)) != 1)
+            return Usage(QStringLiteral("diff 要和一样东西比较：另一个文件、--bak 或 --generation N，只能选一个。"));
         command.action = spec.action;
         command.operands = positional;
         command.force = force;
+        command.bak = bak;
+        command.generation = generation;
         return command;
     }
-    return Usage(QStringLiteral("不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge）。").arg(name));
+    return Usage(QStringLiteral("不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff）。").arg(name));
 }
 
 QString CliUsageText(const QString& program, const QString& why)
@@ -125,6 +145,10 @@ QString CliHelpText(const QString& program)
                "      武将写另一个文件中的编号，目标写本文件中的编号；不写目标时依次放进本文件的空位\n"
                "      （类型为 255、姓和名都空的位置）。一起带来的武将之间的关系随之改变；\n"
                "      指向没有一起带来的武将的关系改为“无”，并逐一列出。\n"
+               "  history 文件\n"
+               "      列出每次保存前留下的历史版本：序号（1 是最新的）、时间，以及与文件现在不同的武将。\n"
+               "  diff 文件 另一个文件 | --bak | --generation N\n"
+               "      逐个武将列出文件与另一个文件、备份或第 N 个历史版本的不同：项目、旧值 → 文件中的值。\n"
                "\n"
                "选项：\n"
                "  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开、\n"

@@ -6,10 +6,12 @@
 // What the command line asks for: a command and its operands, or help, the version or a
 // usage error. Options may stand anywhere; "--" ends them.
 struct CliCommand {
-    enum class Action { Help, Version, Usage, Show, Export, Import, Set, Check, Copy, Swap, Merge };
+    enum class Action { Help, Version, Usage, Show, Export, Import, Set, Check, Copy, Swap, Merge, History, Diff };
     Action action = Action::Usage;
     QStringList operands; // after the command's name
     bool force = false;
+    bool bak = false;    // diff: against the .bak
+    int generation = 0;  // diff: against the history's generation N (1 the newest); 0 for none
     QString usageError;   // for Usage: what is wrong, in Chinese
 };
 

@@ -4,12 +4,16 @@
 #include "cli/Assignments.h"
 #include "cli/Show.h"
 #include "codeconv/Jislib.h"
+#include "document/Compare.h"
 #include "document/Document.h"
+#include "officers/OfficerFile.h"
+#include "officers/SafeFile.h"
 #include "officers/Roster.h"
 #include "platform/Gbk.h"
 
 #include <QFileInfo>
 #include <algorithm>
+#include <memory>
 #include <numeric>
 
 namespace {
@@ -66,6 +70,8 @@ public:
         case CliCommand::Action::Copy: Copy(); break;
         case CliCommand::Action::Swap: Swap(); break;
         case CliCommand::Action::Merge: Merge(); break;
+        case CliCommand::Action::History: History(); break;
+        case CliCommand::Action::Diff: Diff(); break;
         default: break;
         }
     }
@@ -293,6 +299,96 @@ private:
     }
 
     // Reading is harmless while a window has the file open; a change asks first, as the window does.
+    // The file as a state to compare: its table and records.
+    struct State {
+        std::unique_ptr<OfficerTable> table = std::make_unique<OfficerTable>();
+        std::vector<RecordBytes> records;
+    };
+
+    static State StateOf(const QByteArray& bytes)
+    {
+        State state;
+        UnpackOfficerRecords(bytes, *state.table);
+        state.records = RecordsOf(bytes);
+        return state;
+    }
+
+    void History()
+    {
+        if (!Open(false))
+            return;
+        const std::vector<Generation> generations = document_.History().List(document_.FileName());
+        if (generations.empty()) {
+            result_.out += QStringLiteral("“%1”还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。\n")
+                               .arg(document_.FileName());
+            return;
+        }
+        const State now = StateOf(document_.FileBytes());
+        for (std::size_t i = 0; i < generations.size(); ++i) {
+            QString error;
+            const std::optional<QByteArray> bytes = ReadGeneration(generations[i], &error);
+            QString line = QStringLiteral("%1\t%2\t").arg(i + 1).arg(generations[i].when.toLocalTime().toString(
+                                                                          QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            if (!bytes || bytes->size() < kOfficerFileSize) {
+                line += bytes ? QStringLiteral("不是完整的武将档") : error;
+            } else {
+                const State then = StateOf(*bytes);
+                const std::vector<OfficerChange> changes =
+                    CompareStates({*then.table, then.records}, {*now.table, now.records});
+                QStringList names;
+                for (const OfficerChange& change : changes)
+                    names << change.name;
+                line += changes.empty() ? QStringLiteral("与文件现在相同")
+                                        : QStringLiteral("%1 名武将不同：%2").arg(changes.size()).arg(names.join(QStringLiteral("、")));
+            }
+            result_.out += line + u'\n';
+        }
+    }
+
+    void Diff()
+    {
+        if (!Open(false))
+            return;
+        QByteArray other;
+        QString what;
+        QString error;
+        if (command_.bak) {
+            FileContents contents;
+            const QString bak = document_.FileName() + QStringLiteral(".bak");
+            if (const std::optional<FileFailure> failure = ReadRegularFile(bak, contents))
+                return Refuse(QStringLiteral("无法读取备份“%1”：%2").arg(bak, failure->reason));
+            other = contents.bytes;
+            what = bak;
+        } else if (command_.generation > 0) {
+            const std::vector<Generation> generations = document_.History().List(document_.FileName());
+            if (static_cast<std::size_t>(command_.generation) > generations.size())
+                return Refuse(QStringLiteral("没有第 %1 个历史版本：“%2”共有 %3 个。")
+                                  .arg(command_.generation)
+                                  .arg(document_.FileName())
+                                  .arg(generations.size()));
+            const Generation& generation = generations[static_cast<std::size_t>(command_.generation - 1)];
+            const std::optional<QByteArray> bytes = ReadGeneration(generation, &error);
+            if (!bytes)
+                return Refuse(error);
+            other = *bytes;
+            what = QStringLiteral("历史版本 %1（%2）")
+                       .arg(command_.generation)
+                       .arg(generation.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        } else {
+            auto table = std::make_unique<OfficerTable>();
+            const QString path = command_.operands.at(1);
+            if (const std::optional<QString> failure = ReadOfficerFile(path, *table, &other))
+                return Refuse(*failure);
+            what = path;
+        }
+        if (other.size() < kOfficerFileSize)
+            return Refuse(QStringLiteral("“%1”不是完整的武将档。").arg(what));
+        const State then = StateOf(other);
+        const State now = StateOf(document_.FileBytes());
+        result_.out += QStringLiteral("从 %1 到 %2：\n").arg(what, document_.FileName());
+        result_.out += DescribeChanges(CompareStates({*then.table, then.records}, {*now.table, now.records}));
+    }
+
     bool Open(bool toChange)
     {
         const QString path = QFileInfo(command_.operands.front()).absoluteFilePath();

@@ -50,9 +50,10 @@ SlotNames CommittedNames(const OfficerTable& table, int slot)
 
 } // namespace
 
-Document::Document(QString marksFolder, QObject* parent)
+Document::Document(QString marksFolder, QString historyRoot, QObject* parent)
     : QObject(parent)
     , mark_(std::move(marksFolder))
+    , history_(std::move(historyRoot))
 {
     connect(&watch_, &FileWatch::changedOnDisk, this, &Document::changedOnDisk);
 }
@@ -143,6 +144,9 @@ Outcome Document::Save(Allow allow)
     *saved_ = *table_;
     records_ = RecordsOf(result.written);
     whole_.assign(kSlotCount, false);
+    // The file and its .bak are in place by now; the history is a further net, not a condition.
+    if (const std::optional<QString> note = history_.Keep(fileName_, result.replaced))
+        return Outcome::Done(QStringLiteral("文件已保存，备份也已写好，但%1").arg(*note));
     return Outcome::Done();
 }
 
@@ -373,6 +377,24 @@ Outcome Document::Move(int from, int to)
     }
     Permute(QStringLiteral("移动武将"), newSlotOf);
     return Outcome::Done();
+}
+
+Outcome Document::Restore(const OfficerGroup& group)
+{
+    std::vector<int> which;
+    for (const WholeOfficer& officer : group.officers)
+        if (std::find(which.begin(), which.end(), officer.fields.slot) == which.end())
+            which.push_back(officer.fields.slot);
+    if (which.empty())
+        return Outcome::Fail({QStringLiteral("没有要恢复的武将。")});
+    Change(QStringLiteral("恢复武将"), which, [&] {
+        for (const WholeOfficer& officer : group.officers) {
+            RestoreSlot(*table_, officer.fields);
+            records_[static_cast<std::size_t>(officer.fields.slot)] = officer.record;
+            whole_[static_cast<std::size_t>(officer.fields.slot)] = true;
+        }
+    });
+    return Outcome::Done(QStringLiteral("已恢复 %1 名武将；保存后才写入文件。").arg(which.size()));
 }
 
 Outcome Document::Clear(const std::vector<int>& which)

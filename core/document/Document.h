@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/FileHistory.h"
 #include "document/FileWatch.h"
 #include "document/OfficerCsv.h"
 #include "document/RecordForm.h"
@@ -65,8 +66,9 @@ class Document : public QObject {
     Q_OBJECT
 
 public:
-    // `marksFolder` holds the marks by which two running copies see each other's open files.
-    explicit Document(QString marksFolder, QObject* parent = nullptr);
+    // `marksFolder` holds the marks by which two running copies see each other's open files;
+    // `historyRoot` the generations every save keeps.
+    explicit Document(QString marksFolder, QString historyRoot = FileHistory::DefaultRoot(), QObject* parent = nullptr);
     ~Document() override;
 
     // The table; the same object for the document's whole life.
@@ -85,7 +87,12 @@ public:
 
     Outcome Open(const QString& path, Allow allow = {});
     Outcome Reload(Allow allow = {});
+    // Saves, keeping the replaced bytes as a generation of the file's history; a generation that
+    // cannot be kept is said in the report, and the save stands.
     Outcome Save(Allow allow = {});
+    const FileHistory& History() const { return history_; }
+    // Each slot's record as last loaded or saved, or as the officer that arrived brought it.
+    const std::vector<RecordBytes>& Records() const { return records_; }
 
     // Stores what the record editor holds for a slot (see CommitRecordForm); `shown` is the form
     // as the editor showed it. One step of the history when anything changed.
@@ -110,6 +117,9 @@ public:
     Outcome Swap(int a, int b);
     // The officer at `from` goes to `to`; those between move up or down by one.
     Outcome Move(int from, int to);
+    // Takes officers back from another state of this file (a generation, the .bak): each goes
+    // whole into its own slot, relations as they were then.
+    Outcome Restore(const OfficerGroup& group);
     // The officers' owned fields as in an unused slot, and the registered byte 0.
     Outcome Clear(const std::vector<int>& which);
 
@@ -172,6 +182,7 @@ private:
     QString fileName_;
     FileWatch watch_;
     OpenMark mark_;
+    FileHistory history_;
     std::vector<Step> steps_;
     std::size_t done_ = 0; // steps_[0, done_) are in the table
 };

@@ -185,7 +185,7 @@ QString TooShort(const QString& path, qsizetype size)
 
 OfficerFileSave Failed(const QString& message)
 {
-    return {message, false, false, {}};
+    return {message, false, false, {}, {}};
 }
 
 } // namespace
@@ -277,9 +277,9 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
         return Failed(TooShort(path, current.bytes.size()) + QStringLiteral("文件未保存；") + untouched);
     }
     if (options.expected && current.bytes != *options.expected)
-        return {std::nullopt, true, false, {}};
+        return {std::nullopt, true, false, {}, {}};
     if ((current.mode & 0222) == 0 && !options.allowReadOnly)
-        return {std::nullopt, false, true, {}};
+        return {std::nullopt, false, true, {}, {}};
     if (const std::optional<QString> refusal = TextTheGameCannotTake(current.bytes, table))
         return Failed(QStringLiteral("无法保存文件“%1”：%2请换用别的字后再保存。%3").arg(path, *refusal, untouched));
 
@@ -314,7 +314,7 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
     if (const std::optional<FileFailure> failure =
             ReplaceFile(target, patched, current.mode, current.owner, current.group, stillAsRead)) {
         if (failure->changedMeanwhile)
-            return {std::nullopt, true, false, {}};
+            return {std::nullopt, true, false, {}, {}};
         return Failed(QStringLiteral("无法保存文件“%1”：%2文件未改动，备份“%3”是它的完整副本。")
                           .arg(path, failure->reason, backup));
     }
@@ -326,7 +326,7 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
             return Failed(QStringLiteral("保存文件“%1”时，其他程序（例如游戏）同时写入了它，它写入的内容没能放回文件：%2"
                                          "文件现在是编辑器保存的内容，备份“%3”是双方写入之前的内容。")
                               .arg(path, failure->reason, backup));
-        return {std::nullopt, true, false, {}};
+        return {std::nullopt, true, false, {}, {}};
     }
-    return {std::nullopt, false, false, std::move(patched)};
+    return {std::nullopt, false, false, std::move(patched), std::move(current.bytes)};
 }

@@ -54,6 +54,7 @@ struct OfficerFileSave {
     bool changedOnDisk = false;   // the file is not the expected bytes; the file was not touched
     bool readOnly = false;        // nobody may write the file, and that was not allowed; nothing was touched
     QByteArray written;           // after a save: the bytes now in the file
+    QByteArray replaced;          // after a save: the bytes the file held before (the backup's)
 };
 
 struct SaveOptions {

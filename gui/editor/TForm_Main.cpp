@@ -176,8 +176,11 @@ bool TForm_Main::SaveTo()
             prompts_.ErrorBox(this, outcome.error->Text());
             return false;
         }
-        if (outcome.done)
+        if (outcome.done) {
+            if (!outcome.text.isEmpty()) // saved, but something short of it: the history
+                prompts_.ShowMessage(this, outcome.text);
             return true;
+        }
         if (outcome.question == Question::ChangedOnDisk) {
             switch (prompts_.AskFileChanged(this, outcome.text, true)) {
             case Prompts::DiskAnswer::Overwrite:

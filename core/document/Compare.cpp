@@ -1,0 +1,119 @@
+#include "document/Compare.h"
+
+#include "officers/Roster.h"
+#include "officers/Skills.h"
+#include "platform/Gbk.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString OfficerName(const OfficerTable& table, int slot)
+{
+    return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(GbkToString(RosterName(table, slot)));
+}
+
+QString PersonName(const OfficerTable& table, std::uint16_t value)
+{
+    const int position = RelationToPosition(value);
+    if (position == kRosterNone)
+        return value == kNoPerson ? QStringLiteral("无") : QStringLiteral("无（%1）").arg(value);
+    if (position >= kFirstOfficerNumber && position < kFirstOfficerNumber + kSlotCount)
+        return QStringLiteral("%1（%2）").arg(GbkToString(RosterName(table, position - kFirstOfficerNumber))).arg(position);
+    return QStringLiteral("%1（%2）").arg(InitialRoster().value(position)).arg(position);
+}
+
+// Whether the bytes of a record that no field owns differ.
+bool OtherBytesDiffer(const RecordBytes& a, const RecordBytes& b)
+{
+    for (int at = 0; at < kRecordSize; ++at) {
+        const bool owned = std::any_of(kFields.begin(), kFields.end(), [at](const FieldSpec& spec) {
+            return at >= spec.offset && at < spec.offset + spec.size;
+        });
+        if (!owned && a[static_cast<std::size_t>(at)] != b[static_cast<std::size_t>(at)])
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString DescribeField(const OfficerTable& table, Field field, int slot)
+{
+    const FieldSpec& spec = Spec(field);
+    switch (spec.kind) {
+    case FieldKind::Number: return QString::number(FieldValue(table, field, slot));
+    case FieldKind::Choice: {
+        const std::uint16_t value = FieldValue(table, field, slot);
+        if (value < spec.choices.size())
+            return Utf8(spec.choices[value]).trimmed();
+        return value == 0xFF ? QStringLiteral("无") : QStringLiteral("（%1）").arg(value);
+    }
+    case FieldKind::Relation: return PersonName(table, FieldValue(table, field, slot));
+    case FieldKind::Text: {
+        const std::span<const char> bytes = FieldBytes(table, field, slot);
+        qsizetype length = 0;
+        while (length < static_cast<qsizetype>(bytes.size()) - 1 && bytes[static_cast<std::size_t>(length)] != '\0')
+            ++length;
+        return GbkToString(QByteArray(bytes.data(), length));
+    }
+    case FieldKind::Skills: {
+        QStringList captions;
+        for (const SkillInfo& skill : kSkills)
+            if (table.Skills[slot][skill.byte] & skill.mask)
+                captions << Utf8(skill.caption);
+        return captions.isEmpty() ? QStringLiteral("无") : captions.join(u'、');
+    }
+    case FieldKind::Registered: break;
+    }
+    return {};
+}
+
+std::vector<OfficerChange> CompareStates(const FileState& before, const FileState& after)
+{
+    std::vector<OfficerChange> changes;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        OfficerChange change{slot, OfficerName(after.table, slot), {}, false};
+        for (const FieldSpec& spec : kFields) {
+            if (!HeldInTable(spec))
+                continue;
+            const QString a = DescribeField(before.table, spec.field, slot);
+            const QString b = DescribeField(after.table, spec.field, slot);
+            // Relations name people by the state's own roster: a renamed father is not a new one.
+            const bool same = spec.kind == FieldKind::Relation
+                                  ? FieldValue(before.table, spec.field, slot) == FieldValue(after.table, spec.field, slot)
+                                  : a == b && std::ranges::equal(FieldBytes(before.table, spec.field, slot),
+                                                                 FieldBytes(after.table, spec.field, slot))
+                                        && FieldValue(before.table, spec.field, slot) == FieldValue(after.table, spec.field, slot);
+            if (!same)
+                change.fields.push_back({spec.field, a, b});
+        }
+        const auto at = static_cast<std::size_t>(slot);
+        if (at < before.records.size() && at < after.records.size())
+            change.otherBytesDiffer = OtherBytesDiffer(before.records[at], after.records[at]);
+        if (!change.fields.empty() || change.otherBytesDiffer)
+            changes.push_back(std::move(change));
+    }
+    return changes;
+}
+
+QString DescribeChanges(const std::vector<OfficerChange>& changes)
+{
+    if (changes.empty())
+        return QStringLiteral("没有不同。\n");
+    QString text;
+    for (const OfficerChange& change : changes) {
+        text += change.name + u'\n';
+        for (const FieldChange& field : change.fields)
+            text += QStringLiteral("  %1：%2 → %3\n").arg(Utf8(Spec(field.field).label), field.before, field.after);
+        if (change.otherBytesDiffer)
+            text += QStringLiteral("  （游戏自己的字节不同）\n");
+    }
+    return text;
+}

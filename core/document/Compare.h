@@ -1,0 +1,39 @@
+#pragma once
+
+#include "document/WholeOfficers.h"
+#include "officers/Fields.h"
+#include "officers/OfficerTable.h"
+
+#include <QString>
+#include <vector>
+
+// Two states of the officer file side by side, officer by officer, in the editor's words:
+// fields by their labels, texts as text, choices and relations by name, skills by caption.
+
+// One state: a table and each slot's record as the file holds it.
+struct FileState {
+    const OfficerTable& table;
+    const std::vector<RecordBytes>& records;
+};
+
+struct FieldChange {
+    Field field;
+    QString before;
+    QString after;
+};
+
+struct OfficerChange {
+    int slot = 0;
+    QString name;                    // the officer's name in the newer state ("650 赵飞")
+    std::vector<FieldChange> fields; // in the record's order
+    bool otherBytesDiffer = false;   // the bytes the editor does not own
+};
+
+// The officers whose fields or other bytes differ from `before` to `after`, by slot.
+std::vector<OfficerChange> CompareStates(const FileState& before, const FileState& after);
+
+// A field of a slot as the comparison words it.
+QString DescribeField(const OfficerTable& table, Field field, int slot);
+
+// The comparison as text, a line per field: "651 林远  武力：60 → 99".
+QString DescribeChanges(const std::vector<OfficerChange>& changes);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// Every save keeps the bytes it replaced as a dated generation in the user's state folder
+// ($XDG_STATE_HOME/quillmark/history), one folder per officer file, so that a save of the evening
+// does not take the morning's officers with it the way a single .bak does. Nothing is written
+// beside the game's file.
+
+struct Generation {
+    QString path;   // the generation's own file
+    QDateTime when; // when it was replaced, UTC
+};
+
+class FileHistory {
+public:
+    // `root` holds one folder per officer file.
+    explicit FileHistory(QString root);
+
+    // The usual root: $XDG_STATE_HOME/quillmark/history, by default ~/.local/state/….
+    static QString DefaultRoot();
+
+    // The folder of an officer file, keyed by its canonical path.
+    QString FolderFor(const QString& officerFile) const;
+
+    // Keeps `bytes`, what a save of `officerFile` replaced at `when`, unless the newest
+    // generation holds the same bytes; then drops the oldest beyond both the newest kKeep and
+    // every one of the last kKeepDays days. Written atomically. A failure comes back as a
+    // Chinese sentence; the save it follows has happened all the same.
+    std::optional<QString> Keep(const QString& officerFile, const QByteArray& bytes,
+                                const QDateTime& when = QDateTime::currentDateTimeUtc()) const;
+
+    // The generations of an officer file, newest first.
+    std::vector<Generation> List(const QString& officerFile) const;
+
+    static constexpr int kKeep = 100;
+    static constexpr int kKeepDays = 30;
+
+private:
+    QString root_;
+};
+
+// The bytes of a generation, read the way the officer file is read; nothing with `error` set
+// when it cannot be read.
+std::optional<QByteArray> ReadGeneration(const Generation& generation, QString* error = nullptr);
