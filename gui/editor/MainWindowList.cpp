@@ -162,12 +162,13 @@ void TForm_Main::ListView_SelPrsnSelectItem(QTreeWidgetItem* item, bool selected
     ShowSkills();
 }
 
+// Of several selected rows the current one, where the click landed, is the one the editor shows.
 void TForm_Main::ListView_SelPrsnClick()
 {
-    const QList<QTreeWidgetItem*> selected = ui_->ListView_SelPrsn->selectedItems();
-    if (selected.isEmpty())
+    QTreeWidgetItem* current = ui_->ListView_SelPrsn->currentItem();
+    if (!current || !current->isSelected())
         return;
-    ListView_SelPrsnSelectItem(selected.first(), true);
+    ListView_SelPrsnSelectItem(current, true);
 }
 
 // The name column is as wide as the longest name, so no name ends in "…".
