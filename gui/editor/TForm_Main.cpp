@@ -260,7 +260,8 @@ bool TForm_Main::eventFilter(QObject* watched, QEvent* event)
         for (const QAction* action : {ui_->Menu_Open, ui_->R1, ui_->Menu_Save, ui_->Menu_Exit, ui_->Menu_Help})
             if (action->shortcut() == pressed)
                 return true; // left unaccepted, so the shortcut fires
-        // The list would copy a cell's text itself; in the list Ctrl+C copies officers.
+        // A view may take Ctrl+C for a cell's text before the shortcut sees it; in the list the
+        // officers' keys win.
         if (watched == ui_->ListView_SelPrsn)
             for (const QAction* action : ui_->ListView_SelPrsn->actions())
                 if (!action->shortcut().isEmpty() && action->shortcut() == pressed)
