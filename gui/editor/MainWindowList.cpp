@@ -90,7 +90,8 @@ void TForm_Main::ListView_SelPrsnColumnClick(int column)
     Sort.ColumnClick(column);
 
     auto* list = ui_->ListView_SelPrsn;
-    QTreeWidgetItem* selected = list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    QTreeWidgetItem* current = list->currentItem();
     QList<QTreeWidgetItem*> items;
     {
         const QSignalBlocker block(list->selectionModel());
@@ -102,11 +103,14 @@ void TForm_Main::ListView_SelPrsnColumnClick(int column)
     });
     const QSignalBlocker block(list->selectionModel());
     list->addTopLevelItems(items);
-    if (selected) {
-        list->setCurrentItem(selected);
-        selected->setSelected(true);
-        list->scrollToItem(selected);
-    }
+    if (current)
+        list->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem* item : selected)
+        item->setSelected(true);
+    if (current && current->isSelected())
+        list->scrollToItem(current);
+    else if (!selected.isEmpty())
+        list->scrollToItem(selected.first());
 }
 
 int TForm_Main::ListView_SelPrsnCompare(const QTreeWidgetItem* item1, const QTreeWidgetItem* item2) const

@@ -250,6 +250,19 @@ TEST_F(OfficersWindowTest, SwapClearAndMoveAreOneStepEach)
     }
 }
 
+TEST_F(OfficersWindowTest, ASortKeepsEverySelectedRow)
+{
+    Select(*window, {1, 5});
+    window->ListView_SelPrsnColumnClick(3);
+    QStringList selected;
+    for (const QTreeWidgetItem* row : List(*window)->selectedItems())
+        selected << row->text(0);
+    selected.sort();
+    EXPECT_EQ(selected, (QStringList{"651", "655"}));
+    EXPECT_EQ(List(*window)->currentItem()->text(0), "655");
+    EXPECT_EQ(window->CurrentSlot, 5);
+}
+
 TEST_F(OfficersWindowTest, TypedEditsAreAskedAboutFirst)
 {
     Select(*window, {1, 5});
