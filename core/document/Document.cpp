@@ -178,6 +178,15 @@ Outcome Document::ReadExchangeFile(const QString& path, OfficerCsv& csv)
     return Outcome::Done();
 }
 
+Outcome Document::ReadExchangeText(const QByteArray& bytes, OfficerCsv& csv)
+{
+    OfficerCsvRead read = ParseOfficerCsv(bytes);
+    if (!read.errors.isEmpty())
+        return Outcome::Fail({ImportRefused(read.errors), {}, std::nullopt});
+    csv = std::move(read.csv);
+    return Outcome::Done();
+}
+
 Outcome Document::Import(const QString& path, std::optional<int> intoSlot)
 {
     OfficerCsv csv;

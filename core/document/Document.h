@@ -104,6 +104,8 @@ public:
     Outcome Import(const OfficerCsv& csv, std::optional<int> intoSlot = std::nullopt);
     // Reads an exchange file for Import; a refusal as Import gives it.
     static Outcome ReadExchangeFile(const QString& path, OfficerCsv& csv);
+    // As ReadExchangeFile, for rows pasted from a spreadsheet.
+    static Outcome ReadExchangeText(const QByteArray& bytes, OfficerCsv& csv);
     Outcome Export(const QString& path, const std::vector<int>& which) const;
 
     // Officers as whole things. Each operation is one step of the history; an officer that

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTreeWidget>
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -25,9 +26,18 @@ QString Officer(const OfficerTable& table, int slot)
 std::optional<int> TForm_Main::SelectedSlot() const
 {
     const QList<QTreeWidgetItem*> selected = ui_->ListView_SelPrsn->selectedItems();
-    if (selected.isEmpty())
+    if (selected.size() != 1)
         return std::nullopt;
     return SlotOfRow(selected.first());
+}
+
+std::vector<int> TForm_Main::SelectedSlots() const
+{
+    std::vector<int> which;
+    for (const QTreeWidgetItem* row : ui_->ListView_SelPrsn->selectedItems())
+        which.push_back(SlotOfRow(row));
+    std::sort(which.begin(), which.end());
+    return which;
 }
 
 void TForm_Main::Menu_ExportClick()
@@ -53,6 +63,8 @@ void TForm_Main::Menu_ExportClick()
         choices.emplace_back(QStringLiteral("列表中的 %1 名").arg(listed.size()), listed);
     if (const std::optional<int> selected = SelectedSlot())
         choices.emplace_back(QStringLiteral("选中的 %1").arg(Officer(OfficerTable, *selected)), std::vector<int>{*selected});
+    else if (const std::vector<int> several = SelectedSlots(); several.size() > 1)
+        choices.emplace_back(QStringLiteral("选中的 %1 名").arg(several.size()), several);
 
     std::size_t chosen = 0;
     if (choices.size() > 1) {

@@ -90,7 +90,8 @@ void TForm_Main::ListView_SelPrsnColumnClick(int column)
     Sort.ColumnClick(column);
 
     auto* list = ui_->ListView_SelPrsn;
-    QTreeWidgetItem* selected = list->selectedItems().isEmpty() ? nullptr : list->selectedItems().first();
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    QTreeWidgetItem* current = list->currentItem();
     QList<QTreeWidgetItem*> items;
     {
         const QSignalBlocker block(list->selectionModel());
@@ -102,11 +103,14 @@ void TForm_Main::ListView_SelPrsnColumnClick(int column)
     });
     const QSignalBlocker block(list->selectionModel());
     list->addTopLevelItems(items);
-    if (selected) {
-        list->setCurrentItem(selected);
-        selected->setSelected(true);
-        list->scrollToItem(selected);
-    }
+    if (current)
+        list->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem* item : selected)
+        item->setSelected(true);
+    if (current && current->isSelected())
+        list->scrollToItem(current);
+    else if (!selected.isEmpty())
+        list->scrollToItem(selected.first());
 }
 
 int TForm_Main::ListView_SelPrsnCompare(const QTreeWidgetItem* item1, const QTreeWidgetItem* item2) const
@@ -162,12 +166,13 @@ void TForm_Main::ListView_SelPrsnSelectItem(QTreeWidgetItem* item, bool selected
     ShowSkills();
 }
 
+// Of several selected rows the current one, where the click landed, is the one the editor shows.
 void TForm_Main::ListView_SelPrsnClick()
 {
-    const QList<QTreeWidgetItem*> selected = ui_->ListView_SelPrsn->selectedItems();
-    if (selected.isEmpty())
+    QTreeWidgetItem* current = ui_->ListView_SelPrsn->currentItem();
+    if (!current || !current->isSelected())
         return;
-    ListView_SelPrsnSelectItem(selected.first(), true);
+    ListView_SelPrsnSelectItem(current, true);
 }
 
 // The name column is as wide as the longest name, so no name ends in "…".

@@ -11,6 +11,7 @@
 #include "widgets/WindowPlacement.h"
 #include "ui_TForm_Main.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QAbstractProxyModel>
 #include <QComboBox>
@@ -257,6 +258,11 @@ void TForm_Main::ConnectHandlers()
     on(ui_->X1, &TForm_Main::X1Click);
     on(ui_->Menu_Export, &TForm_Main::Menu_ExportClick);
     on(ui_->Menu_Import, &TForm_Main::Menu_ImportClick);
+    on(ui_->Menu_Merge, &TForm_Main::Menu_MergeClick);
+    on(ui_->Menu_Copy, &TForm_Main::Menu_CopyClick);
+    on(ui_->Menu_Paste, &TForm_Main::Menu_PasteClick);
+    on(ui_->Menu_Swap, &TForm_Main::Menu_SwapClick);
+    on(ui_->Menu_Clear, &TForm_Main::Menu_ClearClick);
     on(ui_->Menu_Undo, &TForm_Main::Menu_UndoClick);
     on(ui_->Menu_Redo, &TForm_Main::Menu_RedoClick);
     ui_->Menu_Undo->setEnabled(false);
@@ -281,16 +287,27 @@ void TForm_Main::ConnectHandlers()
     click(ui_->Btn_BT, &TForm_Main::Btn_BTClick);
 
     auto* list = ui_->ListView_SelPrsn;
+    // The officer operations act on the list: their keys work while it has the focus, so that
+    // Ctrl+C, Ctrl+V and Delete in a text box still act on text; the list's context menu offers
+    // them too.
+    ui_->Menu_Copy->setShortcut(QKeySequence::Copy);
+    ui_->Menu_Paste->setShortcut(QKeySequence::Paste);
+    ui_->Menu_Clear->setShortcut(QKeySequence::Delete);
+    auto* separator = new QAction(list);
+    separator->setSeparator(true);
+    list->addActions({ui_->Menu_Copy, ui_->Menu_Paste, separator, ui_->Menu_Swap, ui_->Menu_Clear});
+    for (QAction* action : {ui_->Menu_Copy, ui_->Menu_Paste, ui_->Menu_Swap, ui_->Menu_Clear})
+        action->setShortcutContext(Qt::WidgetShortcut);
+    list->viewport()->installEventFilter(this); // a drop moves an officer (see DropOnList)
     connect(list->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { Run([this, column] { ListView_SelPrsnColumnClick(column); }); });
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this, list](const QItemSelection& selected, const QItemSelection&) {
-                Run([&] {
-                    for (const QModelIndex& index : selected.indexes())
-                        if (index.column() == 0)
-                            ListView_SelPrsnSelectItem(list->topLevelItem(index.row()), true);
-                });
-            });
+    // Several rows may be selected; the current one, the last clicked, is the one the editor shows.
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list] {
+        Run([&] {
+            if (QTreeWidgetItem* current = list->currentItem(); current && current->isSelected())
+                ListView_SelPrsnSelectItem(current, true);
+        });
+    });
     connect(list, &QTreeWidget::itemClicked, this, [this] { Run([this] { ListView_SelPrsnClick(); }); });
 
     connect(&document_, &Document::changedOnDisk, this, GuardedSlot(prompts_, this, &TForm_Main::FileChangedOnDisk));

@@ -258,12 +258,20 @@ bool TForm_Main::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
+    if (event->type() == QEvent::Drop && watched == ui_->ListView_SelPrsn->viewport())
+        return DropOnList(static_cast<QDropEvent*>(event));
     if (event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
         for (const QAction* action : {ui_->Menu_Open, ui_->R1, ui_->Menu_Save, ui_->Menu_Exit, ui_->Menu_Help})
             if (action->shortcut() == pressed)
                 return true; // left unaccepted, so the shortcut fires
+        // A view may take Ctrl+C for a cell's text before the shortcut sees it; in the list the
+        // officers' keys win.
+        if (watched == ui_->ListView_SelPrsn)
+            for (const QAction* action : ui_->ListView_SelPrsn->actions())
+                if (!action->shortcut().isEmpty() && action->shortcut() == pressed)
+                    return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

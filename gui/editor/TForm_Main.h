@@ -18,6 +18,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -49,6 +50,15 @@ public:
     void FormClose();
     void Menu_ExportClick();
     void Menu_ImportClick();
+    void Menu_MergeClick();
+
+    // Officers as whole things: the selected officers of the list (MainWindowOfficers.cpp).
+    void Menu_CopyClick();
+    void Menu_PasteClick();
+    void Menu_SwapClick();
+    void Menu_ClearClick();
+    // A row dragged onto another row: the officer moves there, those between move up or down.
+    void ListView_SelPrsnDragDrop(const QTreeWidgetItem* dragged, const QTreeWidgetItem* onto);
 
     // Opens `path` as Open does once its dialog has answered (a file named on the command line).
     bool OpenFile(const QString& path) { return LoadFrom(path); }
@@ -138,7 +148,14 @@ private:
     RecordForm ReadControls() const;
     void SetRosterEntry(int position, const QString& name);
     // The exchange file (MainWindowCsv.cpp).
-    std::optional<int> SelectedSlot() const;
+    std::optional<int> SelectedSlot() const; // the one selected slot, none for none or several
+    std::vector<int> SelectedSlots() const;  // in slot order
+    // Officers as whole things (MainWindowOfficers.cpp).
+    bool MayChangeOfficers();
+    void PasteText(const QByteArray& bytes);
+    void ShowSlot(int slot);
+    // Ends a drop on the list; true when it was a row dropped onto another row.
+    bool DropOnList(QDropEvent* event);
     static QByteArray ListRowName(const QTreeWidgetItem* row);
 
     std::unique_ptr<Ui::TForm_Main> ui_;

@@ -1,0 +1,132 @@
+#include "MergePlan.h"
+
+#include "officers/Fields.h"
+#include "officers/Roster.h"
+#include "platform/Gbk.h"
+
+#include <algorithm>
+
+namespace {
+
+QString Label(const FieldSpec& spec)
+{
+    return QString::fromUtf8(spec.label.data(), static_cast<qsizetype>(spec.label.size()));
+}
+
+QString Officer(const OfficerTable& table, int slot)
+{
+    return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(GbkToString(RosterName(table, slot)));
+}
+
+// The slot a relation names when it names an officer of the file.
+std::optional<int> NamedSlot(std::uint16_t person)
+{
+    if (person < kFirstOfficerNumber || person >= kFirstOfficerNumber + kSlotCount)
+        return std::nullopt;
+    return person - kFirstOfficerNumber;
+}
+
+} // namespace
+
+bool IsEmptySlot(const OfficerTable& table, int slot)
+{
+    return table.Type[slot] == kNoType && FieldText(table.Xing[slot]).empty() && FieldText(table.Ming[slot]).empty()
+           && FieldText(table.Zi[slot]).empty();
+}
+
+std::vector<int> ProposeTargets(const OfficerTable& ours, const std::vector<std::optional<int>>& fixed)
+{
+    std::vector<int> order;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (IsEmptySlot(ours, slot))
+            order.push_back(slot);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (!IsEmptySlot(ours, slot))
+            order.push_back(slot);
+
+    std::vector<bool> taken(kSlotCount);
+    for (const std::optional<int>& slot : fixed)
+        if (slot && *slot >= 0 && *slot < kSlotCount)
+            taken[static_cast<std::size_t>(*slot)] = true;
+    std::vector<int> targets;
+    auto next = order.begin();
+    for (const std::optional<int>& slot : fixed) {
+        if (slot) {
+            targets.push_back(*slot);
+            continue;
+        }
+        next = std::find_if(next, order.end(), [&](int s) { return !taken[static_cast<std::size_t>(s)]; });
+        if (next == order.end()) {
+            targets.push_back(-1);
+            continue;
+        }
+        taken[static_cast<std::size_t>(*next)] = true;
+        targets.push_back(*next);
+    }
+    return targets;
+}
+
+std::unique_ptr<OfficerTable> TableOfGroup(const OfficerGroup& group)
+{
+    auto table = std::make_unique<OfficerTable>();
+    for (const WholeOfficer& officer : group.officers)
+        RestoreSlot(*table, officer.fields);
+    return table;
+}
+
+QStringList MergeRelationChanges(const OfficerTable& ours, const OfficerGroup& chosen, const std::vector<int>& targets)
+{
+    const std::unique_ptr<OfficerTable> theirs = TableOfGroup(chosen);
+    const std::size_t count = std::min(chosen.officers.size(), targets.size());
+    // The new slot of each of their officers that comes along.
+    std::vector<std::optional<int>> newSlotOf(kSlotCount);
+    std::vector<bool> isTarget(kSlotCount);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (targets[i] < 0 || targets[i] >= kSlotCount)
+            continue;
+        newSlotOf[static_cast<std::size_t>(chosen.officers[i].fields.slot)] = targets[i];
+        isTarget[static_cast<std::size_t>(targets[i])] = true;
+    }
+
+    QStringList lines;
+    for (std::size_t i = 0; i < count; ++i) {
+        const int from = chosen.officers[i].fields.slot;
+        const QString name = GbkToString(RosterName(*theirs, from));
+        for (const FieldSpec& spec : kFields) {
+            if (spec.kind != FieldKind::Relation)
+                continue;
+            const std::optional<int> named = NamedSlot(FieldValue(*theirs, spec.field, from));
+            if (!named)
+                continue;
+            if (const std::optional<int> to = newSlotOf[static_cast<std::size_t>(*named)]) {
+                if (*to != *named)
+                    lines << QStringLiteral("%1 的“%2”：武将 %3 → %4（一起导入）")
+                                 .arg(name, Label(spec))
+                                 .arg(kFirstOfficerNumber + *named)
+                                 .arg(kFirstOfficerNumber + *to);
+            } else {
+                lines << QStringLiteral("%1 的“%2”：原文件中的武将 %3 没有一起导入，改为“无”")
+                             .arg(name, Label(spec))
+                             .arg(kFirstOfficerNumber + *named);
+            }
+        }
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (isTarget[static_cast<std::size_t>(slot)])
+            continue;
+        for (const FieldSpec& spec : kFields) {
+            if (spec.kind != FieldKind::Relation)
+                continue;
+            const std::optional<int> named = NamedSlot(FieldValue(ours, spec.field, slot));
+            if (!named || !isTarget[static_cast<std::size_t>(*named)])
+                continue;
+            const auto at = std::find(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(count), *named);
+            const int newcomer = chosen.officers[static_cast<std::size_t>(at - targets.begin())].fields.slot;
+            lines << QStringLiteral("本档 %1 的“%2”：武将 %3 将是导入的 %4")
+                         .arg(Officer(ours, slot), Label(spec))
+                         .arg(kFirstOfficerNumber + *named)
+                         .arg(GbkToString(RosterName(*theirs, newcomer)));
+        }
+    }
+    return lines;
+}
