@@ -6,6 +6,7 @@
 #include "codeconv/Jislib.h"
 #include "document/Compare.h"
 #include "document/Document.h"
+#include "document/MergePlan.h"
 #include "officers/OfficerFile.h"
 #include "officers/SafeFile.h"
 #include "officers/Roster.h"
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int kLastOfficerNumber = kFirstOfficerNumber + kSlotCount - 1;
 
-// A slot nobody uses: no type and no name. Merged officers without a target go into these.
-bool IsEmptySlot(const OfficerTable& table, int slot)
-{
-    return table.Type[static_cast<std::size_t>(slot)] == kNoType && CommittedRosterName(table, slot).isEmpty();
-}
 
 // A report of Document::Paste with its first line, the count, replaced by `first`.
 QString PasteReport(const QString& first, const QString& pasted)

@@ -1,6 +1,6 @@
 #include "MergeDialog.h"
 
-#include "editor/MergePlan.h"
+#include "document/MergePlan.h"
 #include "officers/Roster.h"
 #include "platform/Gbk.h"
 #include "widgets/Guard.h"

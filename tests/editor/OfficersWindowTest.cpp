@@ -3,7 +3,7 @@
 #include "support/MainWindowFixture.h"
 
 #include "document/OfficerCsv.h"
-#include "editor/MergePlan.h"
+#include "document/MergePlan.h"
 #include "officers/Roster.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "MergePlan.h"
+#include "document/MergePlan.h"
 
 #include "officers/Fields.h"
 #include "officers/Roster.h"
