@@ -2,6 +2,8 @@
 // and the merge from another officer file.
 #include "TForm_Main.h"
 
+#include "editor/CompareDialog.h"
+#include "editor/HistoryDialog.h"
 #include "editor/MergeDialog.h"
 #include "ui_TForm_Main.h"
 
@@ -258,4 +260,27 @@ void TForm_Main::Menu_MergeClick()
         prompts_.ErrorBox(this, outcome.error->Text());
     else
         prompts_.ShowMessage(this, outcome.text);
+}
+
+void TForm_Main::ShowComparison(int before, int after)
+{
+    const auto restore = [this](const OfficerGroup& group) {
+        const Outcome outcome = document_.Restore(group);
+        if (outcome.error)
+            prompts_.ErrorBox(this, outcome.error->Text());
+        else
+            prompts_.ShowMessage(this, outcome.text);
+    };
+    CompareDialog dialog(this, prompts_, document_, restore, before, after);
+    dialog.exec();
+}
+
+void TForm_Main::Menu_HistoryClick()
+{
+    if (!MayChangeOfficers())
+        return;
+    HistoryDialog dialog(this, prompts_, document_, [this](int generation) {
+        ShowComparison(kFirstGenerationState + generation, kTableState);
+    });
+    dialog.exec();
 }

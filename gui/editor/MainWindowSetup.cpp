@@ -259,6 +259,7 @@ void TForm_Main::ConnectHandlers()
     on(ui_->Menu_Export, &TForm_Main::Menu_ExportClick);
     on(ui_->Menu_Import, &TForm_Main::Menu_ImportClick);
     on(ui_->Menu_Merge, &TForm_Main::Menu_MergeClick);
+    on(ui_->Menu_History, &TForm_Main::Menu_HistoryClick);
     on(ui_->Menu_Copy, &TForm_Main::Menu_CopyClick);
     on(ui_->Menu_Paste, &TForm_Main::Menu_PasteClick);
     on(ui_->Menu_Swap, &TForm_Main::Menu_SwapClick);

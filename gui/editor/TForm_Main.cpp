@@ -1,5 +1,6 @@
 #include "TForm_Main.h"
 
+#include "editor/ComparePlan.h"
 #include "help/TForm_Help.h"
 #include "installdir/ArchivePaths.h"
 #include "officers/OfficerFile.h"
@@ -189,6 +190,9 @@ bool TForm_Main::SaveTo()
             case Prompts::DiskAnswer::Reload:
                 LoadFrom(FileName);
                 return false;
+            case Prompts::DiskAnswer::Compare: // then the save asks again
+                ShowComparison(kDiskState, kTableState);
+                continue;
             case Prompts::DiskAnswer::Cancel:
                 return false;
             }
@@ -203,7 +207,12 @@ void TForm_Main::FileChangedOnDisk()
 {
     const QString question =
         QStringLiteral("文件“%1”已被其他程序（例如游戏）改动。要重新载入，显示文件现在的武将吗？").arg(FileName);
-    if (!IsModified() && prompts_.AskFileChanged(this, question, false) == Prompts::DiskAnswer::Reload)
+    if (IsModified())
+        return;
+    Prompts::DiskAnswer answer;
+    while ((answer = prompts_.AskFileChanged(this, question, false)) == Prompts::DiskAnswer::Compare)
+        ShowComparison(kDiskState, kTableState);
+    if (answer == Prompts::DiskAnswer::Reload)
         R1Click();
 }
 

@@ -51,6 +51,11 @@ public:
     void Menu_ExportClick();
     void Menu_ImportClick();
     void Menu_MergeClick();
+    // The generations of the file, and from there the comparison (MainWindowOfficers.cpp).
+    void Menu_HistoryClick();
+    // Two states of the file side by side (indexes of StatesOf); officers restored from the
+    // left one are one step.
+    void ShowComparison(int before, int after);
 
     // Officers as whole things: the selected officers of the list (MainWindowOfficers.cpp).
     void Menu_CopyClick();

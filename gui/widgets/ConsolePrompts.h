@@ -11,7 +11,7 @@ public:
     void ErrorBox(QWidget* parent, const QString& text) override;
     QString OpenFileName(QWidget* parent, const QString& filter, const OpenFilePlaces& places = {}) override;
     Answer AskUnsaved(QWidget* parent, const QString& text, bool offerSave) override;
-    // Every other question is cancelled too.
+    // Every other question is cancelled too; nothing is offered for comparing.
     Answer AskUncommitted(QWidget*, const QString&) override { return Answer::Cancel; }
     bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
     DiskAnswer AskFileChanged(QWidget*, const QString&, bool) override { return DiskAnswer::Cancel; }

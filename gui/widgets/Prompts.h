@@ -31,9 +31,10 @@ public:
     // A yes/no question; `yes` names the button that goes ahead. True when the user goes ahead.
     virtual bool Confirm(QWidget* parent, const QString& text, const QString& yes) = 0;
 
-    enum class DiskAnswer { Overwrite, Reload, Cancel };
+    // Compare: the player wants to see the table beside the file first; the question comes again.
+    enum class DiskAnswer { Overwrite, Reload, Compare, Cancel };
     // Asks what to do about a file that another program changed. Without offerOverwrite only
-    // Reload and Cancel are offered.
+    // Reload, Compare and Cancel are offered.
     virtual DiskAnswer AskFileChanged(QWidget* parent, const QString& text, bool offerOverwrite) = 0;
     // The save-file dialog, proposing `suggested` (a path); an empty result means the user cancelled.
     virtual QString SaveFileName(QWidget* parent, const QString& filter, const QString& suggested) = 0;

@@ -62,6 +62,7 @@ Prompts::DiskAnswer QtPrompts::AskFileChanged(QWidget* parent, const QString& te
     QPushButton* overwrite =
         offerOverwrite ? box.addButton(QStringLiteral("覆盖"), QMessageBox::DestructiveRole) : nullptr;
     QPushButton* reload = box.addButton(QStringLiteral("重新载入"), QMessageBox::AcceptRole);
+    QPushButton* compare = box.addButton(QStringLiteral("比较…"), QMessageBox::ActionRole);
     QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
@@ -70,6 +71,8 @@ Prompts::DiskAnswer QtPrompts::AskFileChanged(QWidget* parent, const QString& te
         return DiskAnswer::Overwrite;
     if (box.clickedButton() == reload)
         return DiskAnswer::Reload;
+    if (box.clickedButton() == compare)
+        return DiskAnswer::Compare;
     return DiskAnswer::Cancel;
 }
 

@@ -1,0 +1,98 @@
+#include "editor/ComparePlan.h"
+
+#include "officers/OfficerFile.h"
+
+namespace {
+
+std::optional<LoadedState> FromBytes(const QByteArray& bytes, const QString& what, QString* error)
+{
+    if (bytes.size() < kOfficerFileSize) {
+        if (error)
+            *error = QStringLiteral("“%1”不是完整的武将档。").arg(what);
+        return std::nullopt;
+    }
+    LoadedState state;
+    UnpackOfficerRecords(bytes, *state.table);
+    state.records = RecordsOf(bytes);
+    return state;
+}
+
+} // namespace
+
+QString GenerationTime(const Generation& generation)
+{
+    return generation.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+std::vector<StateSource> StatesOf(const Document& document)
+{
+    std::vector<StateSource> states{
+        {StateKind::Table, QStringLiteral("编辑器中的武将"), {}},
+        {StateKind::Disk, QStringLiteral("磁盘上的文件"), {}},
+        {StateKind::Backup, QStringLiteral("备份（.bak）"), {}},
+    };
+    if (document.IsOpen())
+        for (const Generation& generation : document.History().List(document.FileName()))
+            states.push_back({StateKind::Generation, QStringLiteral("历史版本 %1").arg(GenerationTime(generation)), generation});
+    return states;
+}
+
+std::optional<LoadedState> LoadState(const Document& document, const StateSource& source, QString* error)
+{
+    switch (source.kind) {
+    case StateKind::Table: {
+        LoadedState state;
+        *state.table = document.Table();
+        state.records = document.Records();
+        return state;
+    }
+    case StateKind::Disk:
+    case StateKind::Backup: {
+        const QString path = document.FileName() + (source.kind == StateKind::Backup ? QStringLiteral(".bak") : QString());
+        OfficerTable unused;
+        QByteArray bytes;
+        if (const std::optional<QString> failure = ReadOfficerFile(path, unused, &bytes)) {
+            if (error)
+                *error = *failure;
+            return std::nullopt;
+        }
+        return FromBytes(bytes, path, error);
+    }
+    case StateKind::Generation: {
+        const std::optional<QByteArray> bytes = ReadGeneration(source.generation, error);
+        if (!bytes)
+            return std::nullopt;
+        return FromBytes(*bytes, source.caption, error);
+    }
+    }
+    return std::nullopt;
+}
+
+QString ChangedNames(const std::vector<OfficerChange>& changes)
+{
+    QStringList names;
+    for (const OfficerChange& change : changes)
+        names << change.name;
+    return names.join(QStringLiteral("、"));
+}
+
+std::vector<HistoryRow> HistoryRows(const Document& document)
+{
+    std::vector<HistoryRow> rows;
+    const FileState now{document.Table(), document.Records()};
+    for (const Generation& generation : document.History().List(document.FileName())) {
+        HistoryRow row{generation, GenerationTime(generation), 0, {}, false};
+        QString error;
+        if (const std::optional<LoadedState> then =
+                LoadState(document, {StateKind::Generation, row.when, generation}, &error)) {
+            const std::vector<OfficerChange> changes = CompareStates(then->View(), now);
+            row.differing = static_cast<int>(changes.size());
+            row.names = changes.empty() ? QStringLiteral("与编辑器中的武将相同") : ChangedNames(changes);
+            row.readable = true;
+        } else {
+            row.names = error;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "document/Compare.h"
+#include "document/Document.h"
+#include "document/FileHistory.h"
+#include "document/WholeOfficers.h"
+#include "officers/OfficerTable.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The states of the officer file the comparison sets side by side, and what differs between
+// them. It shows nothing itself; the comparison and history dialogs show it.
+
+enum class StateKind { Table, Disk, Backup, Generation };
+
+// A state the player can pick: the table now, the file on disk, its .bak, or a generation.
+struct StateSource {
+    StateKind kind = StateKind::Table;
+    QString caption;
+    Generation generation; // for a generation
+};
+
+// A state read: its table and each slot's record.
+struct LoadedState {
+    std::unique_ptr<OfficerTable> table = std::make_unique<OfficerTable>();
+    std::vector<RecordBytes> records;
+
+    FileState View() const { return {*table, records}; }
+};
+
+// Where StatesOf puts each state.
+constexpr int kTableState = 0;
+constexpr int kDiskState = 1;
+constexpr int kBackupState = 2;
+constexpr int kFirstGenerationState = 3; // the newest; the older ones follow
+
+// Every state of the document's file, in the order the player sees them: the table, the file
+// on disk, the .bak, then the generations newest first.
+std::vector<StateSource> StatesOf(const Document& document);
+
+// Reads a state; nothing, with the reason in `error`, when it cannot be read or is not a whole
+// officer file. Reading never writes anything.
+std::optional<LoadedState> LoadState(const Document& document, const StateSource& source, QString* error);
+
+// The officers named in a comparison, "650 赵飞、651 林远".
+QString ChangedNames(const std::vector<OfficerChange>& changes);
+
+// A generation as the history lists it: when, and what differs from the table now.
+struct HistoryRow {
+    Generation generation;
+    QString when;  // local time
+    int differing = 0;
+    QString names; // the differing officers, or why the generation cannot be read
+    bool readable = false;
+};
+std::vector<HistoryRow> HistoryRows(const Document& document);
+
+// The time of a generation as the player reads it.
+QString GenerationTime(const Generation& generation);

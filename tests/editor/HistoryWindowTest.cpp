@@ -1,0 +1,188 @@
+#include "support/MainWindowFixture.h"
+
+#include "editor/ComparePlan.h"
+#include "officers/SlotSnapshot.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+using Kind = RecordingPrompts::Shown::Kind;
+
+class HistoryWindowTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowFixture::SetUp();
+        Open(OfficerFile());
+        original = window->OfficerTable;
+        originalRecords = window->Doc().Records();
+    }
+
+    // An edit of Wuli on the given slots, then a save through the menu.
+    void EditAndSave(const std::vector<int>& which, std::uint16_t wuli)
+    {
+        window->Doc().ChangeSlots(QStringLiteral("测试"), which, [&](OfficerTable& table) {
+            for (int slot : which)
+                table.Wuli[slot] = wuli;
+        });
+        prompts.shown.clear();
+        window->Menu_SaveClick();
+        ASSERT_FALSE(window->IsModified()) << prompts.Texts().join(u'\n').toStdString();
+    }
+
+    // Acts on the dialog of that name once it is the modal one (dialogs open on dialogs).
+    static std::unique_ptr<QTimer> WhenDialog(const QString& name, std::function<void(QWidget*)> act)
+    {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(5);
+        QTimer* t = timer.get();
+        QObject::connect(t, &QTimer::timeout, [t, name, act] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->objectName() == name) {
+                t->stop();
+                act(modal);
+            }
+        });
+        timer->start();
+        return timer;
+    }
+
+    // The officers a comparison lists: the slot of each row.
+    static std::vector<int> Listed(QWidget* dialog)
+    {
+        auto* tree = dialog->findChild<QTreeWidget*>("Tree_Changes");
+        std::vector<int> which;
+        for (int row = 0; row < tree->topLevelItemCount(); ++row)
+            which.push_back(tree->topLevelItem(row)->data(0, Qt::UserRole).toInt());
+        return which;
+    }
+
+    OfficerTable original;
+    std::vector<RecordBytes> originalRecords;
+};
+
+// Two saves keep two generations. The history lists them newest first with the officers that
+// differ from the table; comparing the newest lists exactly the officers of the second save,
+// field by field, old → new.
+TEST_F(HistoryWindowTest, TheHistoryListsTheGenerationsAndComparesOne)
+{
+    EditAndSave({1}, 91);
+    EditAndSave({2, 4}, 92);
+
+    QStringList counts, names;
+    std::vector<int> listed;
+    QStringList firstField;
+    QString before, after;
+    const auto compare = WhenDialog("CompareDialog", [&](QWidget* dialog) {
+        listed = Listed(dialog);
+        const QTreeWidgetItem* field = dialog->findChild<QTreeWidget*>("Tree_Changes")->topLevelItem(0)->child(0);
+        firstField = {field->text(0), field->text(1), field->text(2)};
+        before = dialog->findChild<QComboBox*>("ComboBox_Before")->currentText();
+        after = dialog->findChild<QComboBox*>("ComboBox_After")->currentText();
+        dialog->findChild<QPushButton*>("Btn_Close")->click();
+    });
+    const auto history = WhenDialog("HistoryDialog", [&](QWidget* dialog) {
+        auto* tree = dialog->findChild<QTreeWidget*>("Tree_Generations");
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            counts << tree->topLevelItem(row)->text(1);
+            names << tree->topLevelItem(row)->text(2);
+        }
+        dialog->findChild<QPushButton*>("Btn_Compare")->click(); // the newest is chosen
+        dialog->findChild<QPushButton*>("Btn_Close")->click();
+    });
+    Control<QAction>("Menu_History")->trigger();
+
+    const std::vector<Generation> generations = window->Doc().History().List(OfficerFile());
+    ASSERT_EQ(generations.size(), 2u);
+    EXPECT_EQ(counts, (QStringList{"2", "3"}));
+    EXPECT_EQ(names[0].count(u'、'), 1);
+    EXPECT_TRUE(names[0].startsWith("652 ") && names[0].contains("、654 ")) << names[0].toStdString();
+    EXPECT_EQ(names[1].count(u'、'), 2);
+    EXPECT_TRUE(names[1].startsWith("651 ")) << names[1].toStdString();
+    EXPECT_EQ(listed, (std::vector<int>{2, 4}));
+    EXPECT_EQ(firstField, (QStringList{"武力", QString::number(original.Wuli[2]), "92"}));
+    EXPECT_EQ(before, "历史版本 " + GenerationTime(generations[0]));
+    EXPECT_EQ(after, "编辑器中的武将");
+    EXPECT_FALSE(window->IsModified()) << "looking restores nothing";
+}
+
+// Restoring one officer from the oldest generation changes only its slot, as one step; the
+// comparison then lists the others only; undo gives back the table and records byte for byte.
+TEST_F(HistoryWindowTest, RestoringOneOfficerIsOneStepOfItsSlotOnly)
+{
+    EditAndSave({1}, 91);
+    EditAndSave({2, 4}, 92);
+    const OfficerTable before = window->OfficerTable;
+    const std::vector<RecordBytes> recordsBefore = window->Doc().Records();
+    const QByteArray fileBefore = window->Doc().FileBytes();
+
+    std::vector<int> listed, listedAfter;
+    const auto compare = WhenDialog("CompareDialog", [&](QWidget* dialog) {
+        listed = Listed(dialog);
+        auto* tree = dialog->findChild<QTreeWidget*>("Tree_Changes");
+        tree->topLevelItem(1)->setCheckState(0, Qt::Checked); // 652
+        dialog->findChild<QPushButton*>("Btn_Restore")->click();
+        listedAfter = Listed(dialog);
+        dialog->findChild<QPushButton*>("Btn_Close")->click();
+    });
+    window->ShowComparison(kFirstGenerationState + 1, kTableState);
+
+    EXPECT_EQ(listed, (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(listedAfter, (std::vector<int>{1, 4}));
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        EXPECT_EQ(CaptureSlot(window->OfficerTable, slot), CaptureSlot(slot == 2 ? original : before, slot)) << slot;
+    EXPECT_EQ(window->Doc().Records()[2], originalRecords[2]);
+    EXPECT_TRUE(window->IsModified());
+    QFile file(OfficerFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), fileBefore) << "nothing is written";
+
+    window->Doc().Undo();
+    EXPECT_TRUE(window->OfficerTable == before);
+    EXPECT_EQ(window->Doc().Records(), recordsBefore);
+    EXPECT_FALSE(window->IsModified());
+}
+
+// The game wrote the file under an edit: "比较…" shows the file on disk beside the table, then
+// the save asks again.
+TEST_F(HistoryWindowTest, TheChangedOnDiskQuestionOffersTheComparison)
+{
+    window->Doc().ChangeSlots(QStringLiteral("测试"), {3}, [](OfficerTable& table) { table.Wuli[3] = 93; });
+    {
+        OfficerTable game = original;
+        game.Wuli[5] = 77;
+        QFile file(OfficerFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        PatchOfficerRecords(bytes, game);
+        ASSERT_TRUE(file.seek(0));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    QString before, after;
+    std::vector<int> listed;
+    const auto compare = WhenDialog("CompareDialog", [&](QWidget* dialog) {
+        before = dialog->findChild<QComboBox*>("ComboBox_Before")->currentText();
+        after = dialog->findChild<QComboBox*>("ComboBox_After")->currentText();
+        listed = Listed(dialog);
+        dialog->findChild<QPushButton*>("Btn_Close")->click();
+    });
+    prompts.shown.clear();
+    prompts.fileChangedAnswers = {Prompts::DiskAnswer::Compare, Prompts::DiskAnswer::Cancel};
+    window->Menu_SaveClick();
+
+    EXPECT_EQ(before, "磁盘上的文件");
+    EXPECT_EQ(after, "编辑器中的武将");
+    EXPECT_EQ(listed, (std::vector<int>{3, 5}));
+    ASSERT_EQ(prompts.shown.size(), 2u);
+    EXPECT_EQ(prompts.shown[1].kind, Kind::AskFileChanged);
+    EXPECT_TRUE(window->IsModified()) << "cancelled: nothing saved";
+}
+
+} // namespace
