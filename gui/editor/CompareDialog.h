@@ -2,7 +2,7 @@
 
 #include "document/Document.h"
 #include "document/WholeOfficers.h"
-#include "editor/ComparePlan.h"
+#include "document/ComparePlan.h"
 #include "widgets/Prompts.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/ComparePlan.h"
+#include "document/ComparePlan.h"
 #include "widgets/Prompts.h"
 
 #include <QDialog>

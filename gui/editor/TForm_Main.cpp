@@ -1,6 +1,6 @@
 #include "TForm_Main.h"
 
-#include "editor/ComparePlan.h"
+#include "document/ComparePlan.h"
 #include "help/TForm_Help.h"
 #include "installdir/ArchivePaths.h"
 #include "officers/OfficerFile.h"

@@ -1,6 +1,6 @@
 #include "support/MainWindowFixture.h"
 
-#include "editor/ComparePlan.h"
+#include "document/ComparePlan.h"
 #include "officers/SlotSnapshot.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "editor/ComparePlan.h"
+#include "document/ComparePlan.h"
 
 #include "officers/OfficerFile.h"
 
