@@ -226,6 +226,45 @@ std::vector<std::uint16_t> UnmappableCharacters(std::string_view gbk)
     return found;
 }
 
+bool InGameSet(std::uint16_t jis)
+{
+    constexpr int kFirstGameRows = 4;
+    constexpr int kFirstCodedRow = 180;
+    if (jis == 0)
+        return false;
+    for (int row = 0; row < kCodeTableRows; ++row)
+        if ((row < kFirstGameRows || row >= kFirstCodedRow) && JisCodes[static_cast<std::size_t>(row)] == jis)
+            return true;
+    return false;
+}
+
+std::vector<std::uint16_t> UnlistedJisCharacters(std::string_view jis)
+{
+    std::vector<std::uint16_t> found;
+    const auto note = [&found](std::uint16_t code) {
+        if (std::find(found.begin(), found.end(), code) == found.end())
+            found.push_back(code);
+    };
+    const auto* s = reinterpret_cast<const unsigned char*>(jis.data());
+    for (std::size_t i = 0; i < jis.size();) {
+        if (s[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const bool lead = (s[i] >= 0x81 && s[i] <= 0x9F) || (s[i] >= 0xE0 && s[i] <= 0xFC);
+        if (!lead || i + 1 >= jis.size()) {
+            note(s[i]); // a one-byte kana or a cut character: no row holds either
+            ++i;
+            continue;
+        }
+        const auto code = static_cast<std::uint16_t>(256 * s[i] + s[i + 1]);
+        if (!InGameSet(code))
+            note(code);
+        i += 2;
+    }
+    return found;
+}
+
 int CountUnshownJis(std::string_view jis)
 {
     int count = 0;

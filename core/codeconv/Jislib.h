@@ -37,6 +37,14 @@ bool MapsToJis(std::uint16_t gbk);
 // characters as lead + 256 * trail, a lone lead byte at the end as its byte value.
 std::vector<std::uint16_t> UnmappableCharacters(std::string_view gbk);
 
+// Whether a Shift-JIS code (256 * lead + trail) is one of the game's characters: listed by
+// rows 0 to 3 or 180 onwards, the rows the game's own font holds.
+bool InGameSet(std::uint16_t jis);
+
+// The characters of a Shift-JIS text that are not the game's, in order and each once:
+// double-byte characters as 256 * lead + trail, any other byte from 0x80 up as its value.
+std::vector<std::uint16_t> UnlistedJisCharacters(std::string_view jis);
+
 // How many characters of a Shift-JIS text come into the editor as "? ".
 int CountUnshownJis(std::string_view jis);
 

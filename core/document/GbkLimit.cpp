@@ -1,6 +1,7 @@
 #include "document/GbkLimit.h"
 
 #include "codeconv/Jislib.h"
+#include "platform/TextMode.h"
 
 #include <QStringEncoder>
 #include <QStringList>
@@ -29,10 +30,10 @@ qsizetype CodePointLength(const QString& text, qsizetype i)
 // stored as CR LF; every other character is its GBK bytes, or nothing when it has none. The visit
 // gets the bytes and the character as the text holds it.
 template <typename Visit>
-void ForEachGbkCharacter(const QString& text, Visit&& visit)
+void ForEachGbkCharacter(const QString& text, Visit&& visit, const char* codec = "GBK")
 {
     static const QByteArray crlf("\r\n");
-    std::optional<QStringEncoder> encoder(std::in_place, "GBK");
+    std::optional<QStringEncoder> encoder(std::in_place, codec);
     for (qsizetype i = 0; i < text.size();) {
         if (IsLineBreak(text[i])) {
             const qsizetype n = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' ? 2 : 1;
@@ -47,7 +48,7 @@ void ForEachGbkCharacter(const QString& text, Visit&& visit)
         if (text[i] != QChar(u'\0') && !(n == 1 && text[i].isSurrogate())) {
             QByteArray encoded = encoder->encode(QStringView(text).mid(i, n));
             if (encoder->hasError())
-                encoder.emplace("GBK"); // the error sticks; resetState() does not clear it
+                encoder.emplace(codec); // the error sticks; resetState() does not clear it
             else
                 bytes = std::move(encoded);
         }
@@ -60,7 +61,7 @@ void ForEachGbkCharacter(const QString& text, Visit&& visit)
 
 // The whole text encoded at once with line breaks made CR LF, or nothing when any character
 // has no GBK form. The common case; the character walk is only needed to cut or count.
-std::optional<QByteArray> EncodeWhole(const QString& text)
+std::optional<QByteArray> EncodeWhole(const QString& text, const char* codec = "GBK")
 {
     if (text.contains(QChar(u'\0')) || !QStringView(text).isValidUtf16())
         return std::nullopt;
@@ -68,7 +69,7 @@ std::optional<QByteArray> EncodeWhole(const QString& text)
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(u'\r', u'\n');
     lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    QStringEncoder encoder("GBK");
+    QStringEncoder encoder(codec);
     QByteArray bytes = encoder.encode(lines);
     if (encoder.hasError())
         return std::nullopt;
@@ -165,15 +166,35 @@ std::optional<LimitedEdit> LimitEdit(const QString& before, const QString& after
     return edit;
 }
 
-int GbkByteLength(const QString& text)
+int GbkByteLength(const QString& text, TextMode mode)
 {
-    const GbkMeasure m = MeasureGbk(text);
-    return m.unencodable > 0 ? -1 : m.bytes;
+    if (mode == TextMode::Simplified) {
+        const GbkMeasure m = MeasureGbk(text);
+        return m.unencodable > 0 ? -1 : m.bytes;
+    }
+    const std::optional<QByteArray> whole = EncodeWhole(text, TextCodecName(mode));
+    return whole ? Saturated(whole->size()) : -1;
 }
 
-std::optional<QByteArray> GbkFieldBytes(const QString& text, int maxBytes)
+QString CharactersTheGameLacks(const QString& text)
 {
-    std::optional<QByteArray> whole = EncodeWhole(text);
+    QString lacking;
+    ForEachGbkCharacter(text, [&](const std::optional<QByteArray>& c, QStringView character) {
+        const bool listed = c && UnlistedJisCharacters(std::string_view(c->constData(), static_cast<std::size_t>(c->size()))).empty();
+        if (!listed && !lacking.contains(character)) {
+            if (!lacking.isEmpty())
+                lacking += u'、';
+            lacking += character;
+        }
+        return true;
+    }, TextCodecName(TextMode::Original));
+    return lacking;
+}
+
+std::optional<QByteArray> GbkFieldBytes(const QString& text, int maxBytes, TextMode mode)
+{
+    const char* codec = TextCodecName(mode);
+    std::optional<QByteArray> whole = EncodeWhole(text, codec);
     if (!whole)
         return std::nullopt;
     if (whole->size() <= maxBytes)
@@ -187,6 +208,6 @@ std::optional<QByteArray> GbkFieldBytes(const QString& text, int maxBytes)
             return false;
         kept += *c;
         return true;
-    });
+    }, codec);
     return kept;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include "platform/TextMode.h"
 #include <optional>
 
 // Officer texts are stored as GBK bytes in fixed fields, so the editor's text controls count
@@ -21,12 +22,17 @@ struct GbkMeasure {
 GbkMeasure MeasureGbk(const QString& text, TextCode code = TextCode::Gbk);
 
 // The GBK byte length of a text ("\n", "\r\n" and a lone "\r" count 2), or -1 when a character
-// has no GBK form.
-int GbkByteLength(const QString& text);
+// has no GBK form. In TextMode::Original the bytes are Shift-JIS.
+int GbkByteLength(const QString& text, TextMode mode = TextMode::Simplified);
+
+// The characters of a text that the game's Shift-JIS set lacks (no code page 932 form, or a
+// code no row of the code table lists), each once, joined by "、"; empty when it can take them all.
+QString CharactersTheGameLacks(const QString& text);
 
 // The bytes a text field stores for a text: GBK, every line break as CR LF, cut at a character
 // boundary to at most maxBytes. Nothing when a character of the text has no GBK form.
-std::optional<QByteArray> GbkFieldBytes(const QString& text, int maxBytes);
+// In TextMode::Original the bytes are Shift-JIS instead.
+std::optional<QByteArray> GbkFieldBytes(const QString& text, int maxBytes, TextMode mode = TextMode::Simplified);
 
 // What is left of an edit that turned `before` into `after` and broke the rule: of the inserted
 // part, the characters that can be stored, up to where the limit is reached, as a limited edit

@@ -2,6 +2,7 @@
 
 #include "officers/Roster.h"
 #include "platform/Gbk.h"
+#include "platform/TextMode.h"
 #include "platform/StrToInt.h"
 
 #include <algorithm>
@@ -46,13 +47,13 @@ QByteArray CommittedListName(const OfficerTable& table, int slot)
     return name;
 }
 
-QByteArray ListName(const OfficerTable& table, int slot)
+QByteArray ListName(const OfficerTable& table, int slot, TextMode mode)
 {
     QByteArray name = CommittedListName(table, slot);
-    return name == " " ? NewOfficerName(slot) : name;
+    return name == " " ? NewOfficerName(slot, mode) : name;
 }
 
-std::vector<ListRow> ListRows(const OfficerTable& table, const ShownFlags& shown)
+std::vector<ListRow> ListRows(const OfficerTable& table, const ShownFlags& shown, TextMode mode)
 {
     std::vector<ListRow> rows;
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -60,7 +61,7 @@ std::vector<ListRow> ListRows(const OfficerTable& table, const ShownFlags& shown
             continue;
         ListRow row;
         row.slot = slot;
-        row.name = ListName(table, slot);
+        row.name = ListName(table, slot, mode);
         for (std::size_t i = 0; i < row.abilities.size(); ++i)
             row.abilities[i] = (table.*kSearchedFields[i])[Index(slot)];
         rows.push_back(std::move(row));
@@ -68,11 +69,11 @@ std::vector<ListRow> ListRows(const OfficerTable& table, const ShownFlags& shown
     return rows;
 }
 
-std::array<QString, kListColumns> ListRowCells(const ListRow& row)
+std::array<QString, kListColumns> ListRowCells(const ListRow& row, TextMode mode)
 {
     std::array<QString, kListColumns> cells;
     cells[0] = QString::number(row.slot + kFirstOfficerNumber);
-    cells[kNameColumn] = GbkToString(row.name);
+    cells[kNameColumn] = TextToString(row.name, mode);
     for (std::size_t i = 0; i < row.abilities.size(); ++i)
         cells[i + 2] = QString::number(row.abilities[i]);
     return cells;

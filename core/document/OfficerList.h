@@ -1,6 +1,7 @@
 #pragma once
 
 #include "officers/OfficerTable.h"
+#include "platform/TextMode.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,8 +21,9 @@ using ShownFlags = std::array<std::uint8_t, kSlotCount>;
 // A search criterion per field; 0 or less filters nothing.
 using SearchCriteria = std::array<std::int32_t, kSearchFields>;
 
-// Xing, Ming, one blank, Zi (GBK); when that is the blank alone, "新武将" + (slot + 1).
-QByteArray ListName(const OfficerTable& table, int slot);
+// Xing, Ming, one blank, Zi (GBK, or Shift-JIS in TextMode::Original); when that is the blank
+// alone, "新武将" + (slot + 1).
+QByteArray ListName(const OfficerTable& table, int slot, TextMode mode = TextMode::Simplified);
 
 // The name a commit gives the row: Xing, Ming, one blank, Zi, with no replacement.
 QByteArray CommittedListName(const OfficerTable& table, int slot);
@@ -33,10 +35,11 @@ struct ListRow {
 };
 
 // The rows of the listed slots, in slot order.
-std::vector<ListRow> ListRows(const OfficerTable& table, const ShownFlags& shown);
+std::vector<ListRow> ListRows(const OfficerTable& table, const ShownFlags& shown,
+                              TextMode mode = TextMode::Simplified);
 
 // The seven cell texts of a row: officer number (slot + 650), name, the five abilities.
-std::array<QString, kListColumns> ListRowCells(const ListRow& row);
+std::array<QString, kListColumns> ListRowCells(const ListRow& row, TextMode mode = TextMode::Simplified);
 
 // Reads the six search edits, in the order 统率 武力 智力 政治 魅力 声望. An empty text gives -1;
 // any other text must be a number, else ConversionError is thrown before anything is applied.

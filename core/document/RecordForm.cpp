@@ -7,6 +7,7 @@
 #include "officers/Skills.h"
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
+#include "platform/TextMode.h"
 #include "platform/StrToInt.h"
 
 #include <QByteArray>
@@ -54,9 +55,9 @@ void StoreText(std::span<char> field, const QByteArray& text)
     field[n] = '\0';
 }
 
-QString ShowText(std::string_view bytes, bool multiLine)
+QString ShowText(std::string_view bytes, bool multiLine, TextMode mode)
 {
-    QString text = GbkToString(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QString text = TextToString(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), mode);
     if (multiLine) {
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(u'\r', u'\n');
@@ -77,7 +78,7 @@ QString FieldLabel(Field field)
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
 }
 
-RecordForm ShowRecordForm(const OfficerTable& table, int slot)
+RecordForm ShowRecordForm(const OfficerTable& table, int slot, TextMode mode)
 {
     if (!ValidSlot(slot))
         throw std::out_of_range("officer slot out of range");
@@ -92,14 +93,17 @@ RecordForm ShowRecordForm(const OfficerTable& table, int slot)
         form.numbers[i] = QString::number(FieldValue(table, FormNumber::kFields[i], slot));
     for (int i = 0; i < FormRelation::Count; ++i)
         form.relations[i] = RelationToPosition(FieldValue(table, FormRelation::kFields[i], slot));
-    for (int i = 0; i < FormText::Count; ++i)
-        form.texts[i] = ShowText(TextOf(FieldBytes(table, FormText::kFields[i], slot)), i == FormText::Story);
+    for (int i = 0; i < FormText::Count; ++i) {
+        const Field field = FormText::kFields[i];
+        form.texts[i] = ShowText(TextOf(FieldBytes(table, field, slot)), i == FormText::Story,
+                                 Spec(field).converted ? mode : TextMode::Simplified);
+    }
     form.skills = table.Skills[slot];
     return form;
 }
 
 std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordForm& shown,
-                                          OfficerTable& table, int slot)
+                                          OfficerTable& table, int slot, TextMode mode)
 {
     if (!ValidSlot(slot))
         return Error{QStringLiteral("武将编号 %1 不在 %2 到 %3 之间，未作修改。")
@@ -133,6 +137,16 @@ std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordFor
         if (current.texts[i] == shown.texts[i])
             continue;
         const Field field = FormText::kFields[i];
+        if (Spec(field).converted && mode == TextMode::Original) {
+            // The file's own characters: exactly the game's set, written as typed.
+            if (const QString lacking = CharactersTheGameLacks(current.texts[i]); !lacking.isEmpty())
+                return Error{QStringLiteral("“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。"
+                                            "请换用别的字后再确认修改。")
+                                 .arg(FieldLabel(field), lacking),
+                             QString(), field};
+            texts[i] = GbkFieldBytes(current.texts[i], Spec(field).size - 1, mode);
+            continue;
+        }
         texts[i] = GbkFieldBytes(current.texts[i], Spec(field).size - 1);
         if (!texts[i])
             return Error{QStringLiteral("“%1”中有 GBK 无法表示的字符，请删去后再确认修改。").arg(FieldLabel(field)),
@@ -170,10 +184,10 @@ std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordFor
 }
 
 QStringList TextsLosingKanji(const RecordForm& current, const RecordForm& shown, const OfficerTable& table,
-                             const QByteArray& file, int slot)
+                             const QByteArray& file, int slot, TextMode mode)
 {
     QStringList labels;
-    if (!ValidSlot(slot))
+    if (!ValidSlot(slot) || mode == TextMode::Original) // every character shows as itself
         return labels;
     for (int i = 0; i < FormText::Count; ++i) {
         const Field field = FormText::kFields[i];

@@ -4,6 +4,7 @@
 #include "officers/Fields.h"
 #include "officers/Error.h"
 #include "officers/OfficerTable.h"
+#include "platform/TextMode.h"
 
 #include <QByteArray>
 #include <QString>
@@ -109,8 +110,9 @@ struct RecordForm {
 // The editor's label of a field ("武力", "姓", ...).
 QString FieldLabel(Field field);
 
-// The form that shows a slot. slot must lie in 0..109.
-RecordForm ShowRecordForm(const OfficerTable& table, int slot);
+// The form that shows a slot. slot must lie in 0..109. `mode` says what the table's converted
+// texts hold (see TextMode).
+RecordForm ShowRecordForm(const OfficerTable& table, int slot, TextMode mode = TextMode::Simplified);
 
 // Stores the form into the slot, all or nothing: when a numeric text is refused, or a changed
 // text holds a character GBK lacks or one the game's code cannot take (names, style name and
@@ -126,16 +128,20 @@ RecordForm ShowRecordForm(const OfficerTable& table, int slot);
 //   contents.
 // - The skill boxes set the bits that carry skills; the bits no box shows (bits 7 to 2 of the
 //   last byte) keep their stored values, as an import from the exchange file keeps them.
+// In TextMode::Original a changed name, style name or biography is stored as Shift-JIS and may
+// hold only characters of the game's set; any other is refused by name.
 [[nodiscard]] std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordForm& shown,
-                                                        OfficerTable& table, int slot);
+                                                        OfficerTable& table, int slot,
+                                                        TextMode mode = TextMode::Simplified);
 
 // The labels of the texts whose commit would turn kanji of the file into "? ": the field in the
 // file still holds kanji that the editor shows as "? ", the slot still holds the file's text
 // (after an earlier change those kanji are lost to a save already), and the changed text stores
 // bytes other than the file's own that keep a "? " (a text retyped without one replaces the
 // kanji with what was typed).
+// None in TextMode::Original, which shows every kanji as itself.
 QStringList TextsLosingKanji(const RecordForm& current, const RecordForm& shown, const OfficerTable& table,
-                             const QByteArray& file, int slot);
+                             const QByteArray& file, int slot, TextMode mode = TextMode::Simplified);
 
 // "全部技能": every skill box ticked.
 void TickAllSkills(RecordForm& form);

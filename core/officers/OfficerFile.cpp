@@ -53,20 +53,21 @@ void TerminateAtBoundary(char* field, int width)
 }
 
 // Reads a converted text field of the file into `out` (width bytes) as the editor holds it:
-// cut at a character boundary when it has no terminator, then converted to GBK. Returns the
-// text's length.
-int ReadConvertedText(const char* at, int width, char* out)
+// cut at a character boundary when it has no terminator, then converted to GBK unless the table
+// keeps the file's own characters. Returns the text's length.
+int ReadConvertedText(const char* at, int width, char* out, TextMode mode)
 {
     std::copy(at, at + width, out);
     TerminateAtBoundary(out, width);
     const int length = TextLength(out, width);
-    FromJis(out, static_cast<std::size_t>(length));
+    if (mode == TextMode::Simplified)
+        FromJis(out, static_cast<std::size_t>(length));
     return length;
 }
 
 } // namespace
 
-void UnpackOfficerRecords(const QByteArray& file, OfficerTable& table)
+void UnpackOfficerRecords(const QByteArray& file, OfficerTable& table, TextMode mode)
 {
     if (file.size() < kOfficerFileSize)
         return;
@@ -82,7 +83,7 @@ void UnpackOfficerRecords(const QByteArray& file, OfficerTable& table)
             case FieldKind::Skills: {
                 const std::span<char> bytes = FieldBytes(table, spec.field, slot);
                 if (spec.converted)
-                    ReadConvertedText(at, spec.size, bytes.data());
+                    ReadConvertedText(at, spec.size, bytes.data(), mode);
                 else
                     std::copy(at, at + spec.size, bytes.data());
                 break;
@@ -93,7 +94,7 @@ void UnpackOfficerRecords(const QByteArray& file, OfficerTable& table)
     }
 }
 
-void PatchOfficerRecords(QByteArray& file, const OfficerTable& table)
+void PatchOfficerRecords(QByteArray& file, const OfficerTable& table, TextMode mode)
 {
     if (file.size() < kOfficerFileSize)
         return;
@@ -122,13 +123,14 @@ void PatchOfficerRecords(QByteArray& file, const OfficerTable& table)
                 // converting back could pick another variant of a kanji or lose one that
                 // came in as "? ", and the bytes after the terminator are the game's.
                 std::array<char, kStoryWidth> onDisk{};
-                if (ReadConvertedText(at, width, onDisk.data()) == length
+                if (ReadConvertedText(at, width, onDisk.data(), mode) == length
                     && std::equal(bytes.data(), bytes.data() + length, onDisk.data()))
                     break;
                 // A changed text at full width: converted, then zeros to the end of the field.
                 std::fill(at, at + width, '\0');
                 std::copy(bytes.data(), bytes.data() + length, at);
-                ToJis(at, static_cast<std::size_t>(length));
+                if (mode == TextMode::Simplified)
+                    ToJis(at, static_cast<std::size_t>(length));
                 break;
             }
             }
@@ -150,19 +152,21 @@ const char* FieldBytes(const QByteArray& file, int slot, Field field, int& width
 
 } // namespace
 
-QByteArray FileText(const QByteArray& file, int slot, Field field)
+QByteArray FileText(const QByteArray& file, int slot, Field field, TextMode mode)
 {
     int width = 0;
     const char* at = FieldBytes(file, slot, field, width);
     if (!at)
         return {};
     std::array<char, kStoryWidth> text{};
-    const int length = ReadConvertedText(at, width, text.data());
+    const int length = ReadConvertedText(at, width, text.data(), mode);
     return QByteArray(text.data(), length);
 }
 
-int UnshownCharacters(const QByteArray& file, int slot, Field field)
+int UnshownCharacters(const QByteArray& file, int slot, Field field, TextMode mode)
 {
+    if (mode == TextMode::Original)
+        return 0;
     int width = 0;
     const char* at = FieldBytes(file, slot, field, width);
     if (!at)
@@ -190,7 +194,7 @@ OfficerFileSave Failed(const QString& message)
 
 } // namespace
 
-std::optional<QString> TextTheGameCannotTake(const QByteArray& file, const OfficerTable& table)
+std::optional<QString> TextTheGameCannotTake(const QByteArray& file, const OfficerTable& table, TextMode mode)
 {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         for (const FieldSpec& spec : kFields) {
@@ -198,27 +202,35 @@ std::optional<QString> TextTheGameCannotTake(const QByteArray& file, const Offic
                 continue;
             const std::span<const char> bytes = FieldBytes(table, spec.field, slot);
             const std::string_view text(bytes.data(), static_cast<std::size_t>(TextLength(bytes.data(), spec.size)));
-            if (file.size() >= kOfficerFileSize && QByteArrayView(text) == FileText(file, slot, spec.field))
+            if (file.size() >= kOfficerFileSize && QByteArrayView(text) == FileText(file, slot, spec.field, mode))
                 continue; // kept as the file holds it
-            const std::vector<std::uint16_t> unmappable = UnmappableCharacters(text);
+            const bool original = mode == TextMode::Original;
+            const std::vector<std::uint16_t> unmappable =
+                original ? UnlistedJisCharacters(text) : UnmappableCharacters(text);
             if (unmappable.empty())
                 continue;
+            // GBK codes are lead + 256 * trail, Shift-JIS codes 256 * lead + trail.
             QByteArray characters;
             for (std::uint16_t c : unmappable) {
-                if (c > 0xFF)
-                    characters += static_cast<char>(c & 0xFF);
-                characters += static_cast<char>(c > 0xFF ? c >> 8 : c);
+                if (c <= 0xFF) {
+                    characters += static_cast<char>(c);
+                    continue;
+                }
+                const auto high = static_cast<char>(c >> 8);
+                const auto low = static_cast<char>(c & 0xFF);
+                characters += original ? high : low;
+                characters += original ? low : high;
             }
             return QStringLiteral("武将 %1 的“%2”中的“%3”无法写入游戏的文件：游戏的字库里没有对应的字。")
                 .arg(kFirstOfficerNumber + slot)
                 .arg(QString::fromUtf8(spec.label.data(), static_cast<qsizetype>(spec.label.size())))
-                .arg(GbkToString(characters));
+                .arg(TextToString(characters, mode));
         }
     }
     return std::nullopt;
 }
 
-std::optional<QString> ReadOfficerFile(const QString& path, OfficerTable& table, QByteArray* loaded)
+std::optional<QString> ReadOfficerFile(const QString& path, OfficerTable& table, QByteArray* loaded, TextMode mode)
 {
     FileContents file;
     if (const std::optional<FileFailure> failure = ReadRegularFile(path, file)) {
@@ -228,7 +240,7 @@ std::optional<QString> ReadOfficerFile(const QString& path, OfficerTable& table,
     if (file.bytes.size() < kOfficerFileSize)
         return TooShort(path, file.bytes.size());
     auto read = std::make_unique<OfficerTable>();
-    UnpackOfficerRecords(file.bytes, *read);
+    UnpackOfficerRecords(file.bytes, *read, mode);
     table = *read;
     if (loaded)
         *loaded = std::move(file.bytes);
@@ -280,7 +292,7 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
         return {std::nullopt, true, false, {}, {}};
     if ((current.mode & 0222) == 0 && !options.allowReadOnly)
         return {std::nullopt, false, true, {}, {}};
-    if (const std::optional<QString> refusal = TextTheGameCannotTake(current.bytes, table))
+    if (const std::optional<QString> refusal = TextTheGameCannotTake(current.bytes, table, options.textMode))
         return Failed(QStringLiteral("无法保存文件“%1”：%2请换用别的字后再保存。%3").arg(path, *refusal, untouched));
 
     QByteArray patched = current.bytes;
@@ -289,7 +301,7 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
     for (const auto& [slot, record] : options.wholeRecords)
         if (slot >= 0 && slot < kSlotCount && record.size() == kRecordSize)
             patched.replace(kHeaderSize + slot * kRecordSize, kRecordSize, record);
-    PatchOfficerRecords(patched, table);
+    PatchOfficerRecords(patched, table, options.textMode);
 
     // The backup is the very bytes just checked, with the file's own permissions.
     if (const std::optional<FileFailure> failure =

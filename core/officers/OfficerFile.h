@@ -3,6 +3,7 @@
 #include "OfficerTable.h"
 #include "Fields.h"
 #include "SafeFile.h"
+#include "platform/TextMode.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,38 +11,42 @@
 #include <utility>
 #include <vector>
 
-// Reading and writing the officer file. Texts are Shift-JIS in the file and GBK in the table.
+// Reading and writing the officer file. Texts are Shift-JIS in the file; in the table they are
+// GBK (TextMode::Simplified) or the file's own Shift-JIS (TextMode::Original).
 
 // Fills the table from the bytes of a whole officer file, converting the texts to GBK.
 // Bytes shorter than kOfficerFileSize are left alone.
-void UnpackOfficerRecords(const QByteArray& file, OfficerTable& table);
+void UnpackOfficerRecords(const QByteArray& file, OfficerTable& table, TextMode mode = TextMode::Simplified);
 
 // Writes the owned bytes of every record into the bytes of a whole officer file, converting
 // the texts to Shift-JIS; every other byte keeps its value. A text equal to what the editor
 // reads from its field keeps that field's bytes exactly. The bytes must hold at least
 // kOfficerFileSize bytes.
-void PatchOfficerRecords(QByteArray& file, const OfficerTable& table);
+void PatchOfficerRecords(QByteArray& file, const OfficerTable& table, TextMode mode = TextMode::Simplified);
 
 // A converted text (Xing, Ming, Zi or Story) of a slot as the editor reads it from the bytes
-// of a whole officer file: GBK, up to its terminator. Empty for bytes shorter than
+// of a whole officer file: in the mode's code, up to its terminator. Empty for bytes shorter than
 // kOfficerFileSize.
-QByteArray FileText(const QByteArray& file, int slot, Field field);
+QByteArray FileText(const QByteArray& file, int slot, Field field, TextMode mode = TextMode::Simplified);
 
 // How many characters of a converted text (Xing, Ming, Zi or Story) of a slot, as the bytes
 // of a whole officer file hold it, come into the editor as "? ": kanji that a changed text
-// would lose for good. 0 for bytes shorter than kOfficerFileSize.
-int UnshownCharacters(const QByteArray& file, int slot, Field field);
+// would lose for good. 0 for bytes shorter than kOfficerFileSize, and in TextMode::Original,
+// which shows every character.
+int UnshownCharacters(const QByteArray& file, int slot, Field field, TextMode mode = TextMode::Simplified);
 
 // Reads the named file into the table; `loaded`, if given, receives the file's bytes. On failure
 // returns a message naming the file, the reason and what to do, and the table is left exactly as
 // it was. Only regular files of kOfficerFileSize up to kMaxFileSize bytes are read.
 [[nodiscard]] std::optional<QString> ReadOfficerFile(const QString& path, OfficerTable& table,
-                                                     QByteArray* loaded = nullptr);
+                                                     QByteArray* loaded = nullptr,
+                                                     TextMode mode = TextMode::Simplified);
 
 // The first changed text of the table (one that differs from what the file's field reads as)
 // holding a character the game's code cannot take, as a message naming the officer, the field
 // and the characters; nothing when every changed text can go to the game.
-std::optional<QString> TextTheGameCannotTake(const QByteArray& file, const OfficerTable& table);
+std::optional<QString> TextTheGameCannotTake(const QByteArray& file, const OfficerTable& table,
+                                             TextMode mode = TextMode::Simplified);
 
 // Checks the file, writes its current bytes to path + ".bak" atomically, then replaces the file
 // atomically with those bytes patched from the table. On failure returns a message; the file is
@@ -68,6 +73,8 @@ struct SaveOptions {
     // Slots whose officer came from elsewhere or was cleared: their whole record (kRecordSize
     // bytes) goes into the file before the owned fields are written over it.
     std::vector<std::pair<int, QByteArray>> wholeRecords = {};
+    // What the table's texts hold.
+    TextMode textMode = TextMode::Simplified;
 };
 
 // WriteOfficerFile with the checks a window needs. One save at a time holds the file's lock.

@@ -149,16 +149,18 @@ std::uint16_t PositionToRelation(int position)
     return static_cast<std::uint16_t>(position);
 }
 
-QByteArray NewOfficerName(int slot)
+QByteArray NewOfficerName(int slot, TextMode mode)
 {
-    // "新武将" in GBK; the names live as bytes, like every officer text in the table.
-    return QByteArray("\xD0\xC2\xCE\xE4\xBD\xAB") + QByteArray::number(slot + 1);
+    // "新武将" in GBK or Shift-JIS; the names live as bytes, like every officer text in the table.
+    const QByteArray word = mode == TextMode::Original ? QByteArray("\x90\x56\x95\x90\x8F\xAB")
+                                                       : QByteArray("\xD0\xC2\xCE\xE4\xBD\xAB");
+    return word + QByteArray::number(slot + 1);
 }
 
-QByteArray RosterName(const OfficerTable& table, int slot)
+QByteArray RosterName(const OfficerTable& table, int slot, TextMode mode)
 {
     QByteArray name = XingMing(table, slot);
-    return name.isEmpty() ? NewOfficerName(slot) : name;
+    return name.isEmpty() ? NewOfficerName(slot, mode) : name;
 }
 
 QByteArray CommittedRosterName(const OfficerTable& table, int slot)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OfficerTable.h"
+#include "platform/TextMode.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -23,12 +24,13 @@ int RelationToPosition(std::uint16_t value);
 // The value stored for a list position: "无" and no selection (-1) store kNoPerson.
 std::uint16_t PositionToRelation(int position);
 
-// "新武将" followed by slot + 1, as GBK bytes: the name of an officer without one.
-QByteArray NewOfficerName(int slot);
+// "新武将" followed by slot + 1, as GBK bytes (Shift-JIS in TextMode::Original): the name of an
+// officer without one.
+QByteArray NewOfficerName(int slot, TextMode mode = TextMode::Simplified);
 
 // The roster name of a slot after a load: Xing then Ming (GBK), or NewOfficerName when both
 // are empty. Zi takes no part.
-QByteArray RosterName(const OfficerTable& table, int slot);
+QByteArray RosterName(const OfficerTable& table, int slot, TextMode mode = TextMode::Simplified);
 
 // The roster name a commit gives the slot: Xing then Ming, empty when both are.
 QByteArray CommittedRosterName(const OfficerTable& table, int slot);

@@ -1,0 +1,25 @@
+#include "TextMode.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+const char* TextCodecName(TextMode mode)
+{
+    // ICU's code page 932: the game's Shift-JIS with its extensions.
+    return mode == TextMode::Original ? "windows-31j" : "GBK";
+}
+
+QString TextToString(const QByteArray& bytes, TextMode mode)
+{
+    QStringDecoder decoder(TextCodecName(mode));
+    return decoder.decode(bytes);
+}
+
+std::optional<QByteArray> StringToText(const QString& text, TextMode mode)
+{
+    QStringEncoder encoder(TextCodecName(mode));
+    QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        return std::nullopt;
+    return bytes;
+}
