@@ -44,6 +44,7 @@ CliCommand ParseCliArguments(const QStringList& arguments)
     bool force = false;
     bool bak = false;
     int generation = 0;
+    TextMode text = TextMode::Simplified;
     QString unknown;
     QStringList positional;
     bool options = true;
@@ -67,6 +68,16 @@ CliCommand ParseCliArguments(const QStringList& arguments)
                 generation = value.toInt(&ok);
                 if (!ok || generation < 1)
                     return Usage(QStringLiteral("--generation 后面应是历史版本的序号（1 是最新的一个）。"));
+            }
+            else if (argument == QStringLiteral("--text") || argument.startsWith(QStringLiteral("--text="))) {
+                const QString value = argument.contains(u'=') ? argument.section(u'=', 1)
+                                                              : (i + 1 < arguments.size() ? arguments[++i] : QString());
+                if (value == QStringLiteral("original"))
+                    text = TextMode::Original;
+                else if (value == QStringLiteral("simplified"))
+                    text = TextMode::Simplified;
+                else
+                    return Usage(QStringLiteral("--text 后面应是 original（原文，游戏字形）或 simplified（简体中文，转换）。"));
             }
             else if (unknown.isEmpty())
                 unknown = argument;
@@ -104,6 +115,7 @@ CliCommand ParseCliArguments(const QStringList& arguments)
         command.force = force;
         command.bak = bak;
         command.generation = generation;
+        command.text = text;
         return command;
     }
     return Usage(QStringLiteral("不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff）。").arg(name));
@@ -154,6 +166,10 @@ QString CliHelpText(const QString& program)
                "  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开、\n"
                "                 修改会把显示为“? ”的字写进文件，或 copy、merge 的目标上已有武将时，\n"
                "                 仍然继续；没有它时这些情况都会被拒绝。\n"
+               "  --text original | simplified\n"
+               "                 show、export、import、set 中姓、名、字和列传的文字：original 是原文\n"
+               "                 （游戏字形，不转换、不丢字，只能输入游戏字库里的字）；simplified 是\n"
+               "                 简体中文（转换，默认）。\n"
                "  -h, --help     显示本帮助后退出。\n"
                "  -v, --version  显示版本后退出。\n"
                "\n"

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include "platform/TextMode.h"
 
 // What the command line asks for: a command and its operands, or help, the version or a
 // usage error. Options may stand anywhere; "--" ends them.
@@ -12,6 +13,7 @@ struct CliCommand {
     bool force = false;
     bool bak = false;    // diff: against the .bak
     int generation = 0;  // diff: against the history's generation N (1 the newest); 0 for none
+    TextMode text = TextMode::Simplified; // --text: how show, export, import and set read the texts
     QString usageError;   // for Usage: what is wrong, in Chinese
 };
 

@@ -109,7 +109,7 @@ std::optional<AssignmentError> AssignRelation(const FieldSpec& spec, const QStri
     return std::nullopt;
 }
 
-std::optional<AssignmentError> AssignText(const FieldSpec& spec, const QString& value, RecordForm& form)
+std::optional<AssignmentError> AssignText(const FieldSpec& spec, const QString& value, RecordForm& form, TextMode mode)
 {
     QString& text = form.texts[static_cast<std::size_t>(FormIndex(spec.field))];
     QString typed = value;
@@ -123,7 +123,7 @@ std::optional<AssignmentError> AssignText(const FieldSpec& spec, const QString& 
     if (spec.field != Field::Story && (typed.contains(u'\n') || typed.contains(u'\r')))
         return Refused(spec, QStringLiteral("不能换行。"));
     // The editor's controls take no more than this; a longer text would be cut when stored.
-    const int bytes = GbkByteLength(typed);
+    const int bytes = GbkByteLength(typed, spec.converted ? mode : TextMode::Simplified);
     if (bytes > spec.textLimit)
         return Refused(spec, QStringLiteral("有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）。")
                                  .arg(bytes)
@@ -216,7 +216,7 @@ std::optional<QString> AssignmentUsageError(const QString& assignment)
     return std::nullopt;
 }
 
-std::optional<AssignmentError> Assign(const QString& assignment, const QStringList& roster, RecordForm& form)
+std::optional<AssignmentError> Assign(const QString& assignment, const QStringList& roster, RecordForm& form, TextMode mode)
 {
     QString value;
     const Target target = TargetOf(assignment, value);
@@ -232,7 +232,7 @@ std::optional<AssignmentError> Assign(const QString& assignment, const QStringLi
         return std::nullopt;
     case FieldKind::Choice: return AssignChoice(spec, value, form);
     case FieldKind::Relation: return AssignRelation(spec, value, roster, form);
-    case FieldKind::Text: return AssignText(spec, value, form);
+    case FieldKind::Text: return AssignText(spec, value, form, mode);
     case FieldKind::Skills: return AssignSkills(spec, value, form);
     case FieldKind::Registered: break;
     }

@@ -17,9 +17,10 @@ struct AssignmentError {
 };
 
 // Applies one argument to `form`. `roster` holds the relation lists' entries in roster order,
-// the officers of the file under their names.
+// the officers of the file under their names. `mode` is the code the names and biography are
+// measured in.
 [[nodiscard]] std::optional<AssignmentError> Assign(const QString& assignment, const QStringList& roster,
-                                                    RecordForm& form);
+                                                    RecordForm& form, TextMode mode = TextMode::Simplified);
 
 // Why an argument is no assignment the set command takes (not FIELD=VALUE, no such field, a
 // field no control shows); nothing when it is one.

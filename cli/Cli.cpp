@@ -138,11 +138,11 @@ private:
         if (!Open(true))
             return;
         const int slot = officers.front();
-        const RecordForm shown = ShowRecordForm(document_.Table(), slot);
+        const RecordForm shown = ShowRecordForm(document_.Table(), slot, document_.Mode());
         RecordForm form = shown;
         const QStringList roster = DocumentRoster(document_);
         for (const QString& assignment : command_.operands.mid(2)) {
-            if (const std::optional<AssignmentError> error = Assign(assignment, roster, form)) {
+            if (const std::optional<AssignmentError> error = Assign(assignment, roster, form, document_.Mode())) {
                 if (error->usage)
                     Usage(error->message);
                 else
@@ -286,7 +286,7 @@ private:
         QStringList held;
         for (int slot : targets)
             if (!IsEmptySlot(document_.Table(), slot))
-                held << QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(GbkToString(document_.Names(slot).roster));
+                held << QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(document_.ShowText(document_.Names(slot).roster));
         if (held.isEmpty())
             return true;
         Refuse(QStringLiteral("目标位置上已有武将：%1。\n什么也没有改动。确实要用带来的武将替换他们时，加上 --force 再运行一次。")
@@ -388,6 +388,8 @@ private:
     bool Open(bool toChange)
     {
         const QString path = QFileInfo(command_.operands.front()).absoluteFilePath();
+        if (!Settle(document_.SetTextMode(command_.text)))
+            return false;
         return Settle(document_.Open(path, Allow{.openElsewhere = !toChange || command_.force}));
     }
 

@@ -15,17 +15,17 @@ QString Utf8(std::string_view text)
 
 QString Officer(const Document& document, int slot)
 {
-    return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(GbkToString(document.Names(slot).list).trimmed());
+    return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(document.ShowText(document.Names(slot).list).trimmed());
 }
 
 // A text field up to its terminator, never past width - 1, as the editor reads it.
-QString TextOf(const OfficerTable& table, Field field, int slot)
+QString TextOf(const OfficerTable& table, Field field, int slot, TextMode mode)
 {
     const std::span<const char> bytes = FieldBytes(table, field, slot);
     qsizetype n = 0;
     while (n + 1 < static_cast<qsizetype>(bytes.size()) && bytes[static_cast<std::size_t>(n)] != '\0')
         ++n;
-    QString text = GbkToString(QByteArray(bytes.data(), n));
+    QString text = TextToString(QByteArray(bytes.data(), n), Spec(field).converted ? mode : TextMode::Simplified);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
@@ -58,7 +58,7 @@ QString ValueOf(const Document& document, const FieldSpec& spec, int slot, const
         if (value >= kRosterNone || value >= roster.size())
             return QStringLiteral("无");
         return QStringLiteral("%1（%2）").arg(roster[value], QString::number(value));
-    case FieldKind::Text: return TextOf(table, spec.field, slot);
+    case FieldKind::Text: return TextOf(table, spec.field, slot, document.Mode());
     case FieldKind::Skills: return SkillsOf(table, slot);
     case FieldKind::Registered: break;
     }
@@ -71,7 +71,7 @@ QStringList DocumentRoster(const Document& document)
 {
     QStringList roster = InitialRoster();
     for (int slot = 0; slot < kSlotCount; ++slot)
-        roster[kRosterFirstOfficer + slot] = GbkToString(document.Names(slot).roster);
+        roster[kRosterFirstOfficer + slot] = document.ShowText(document.Names(slot).roster);
     return roster;
 }
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-QString OfficerName(const OfficerTable& table, int slot)
+QString OfficerName(const OfficerTable& table, int slot, TextMode mode)
 {
-    return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(GbkToString(RosterName(table, slot)));
+    return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(TextToString(RosterName(table, slot, mode), mode));
 }
 
 constexpr qsizetype kErrorsShown = 15;
@@ -28,19 +28,19 @@ QString ImportRefused(const QStringList& errors)
 }
 
 // What an import changed: how many officers the file held, and which ones now differ.
-QString ImportDone(const OfficerTable& table, std::size_t held, const std::vector<int>& changed)
+QString ImportDone(const OfficerTable& table, std::size_t held, const std::vector<int>& changed, TextMode mode)
 {
     QString text = QStringLiteral("已导入文件中的 %1 名武将，其中 %2 名有改动：").arg(held).arg(changed.size());
     for (std::size_t k = 0; k < changed.size() && k < kOfficersShown; ++k)
-        text += u'\n' + OfficerName(table, changed[k]);
+        text += u'\n' + OfficerName(table, changed[k], mode);
     if (changed.size() > kOfficersShown)
         text += QStringLiteral("\n……另有 %1 名。").arg(changed.size() - kOfficersShown);
     return text + QStringLiteral("\n导入可以撤销，保存前不会写入存档。");
 }
 
-SlotNames LoadedNames(const OfficerTable& table, int slot)
+SlotNames LoadedNames(const OfficerTable& table, int slot, TextMode mode)
 {
-    return {ListName(table, slot), RosterName(table, slot)};
+    return {ListName(table, slot, mode), RosterName(table, slot, mode)};
 }
 
 SlotNames CommittedNames(const OfficerTable& table, int slot)
@@ -89,17 +89,41 @@ Outcome Document::Reload(Allow allow)
     return Load(fileName_);
 }
 
+Outcome Document::SetTextMode(TextMode mode)
+{
+    if (mode == textMode_)
+        return Outcome::Done();
+    if (IsOpen() && IsModified())
+        return Outcome::Fail({QStringLiteral("已确认的修改尚未保存。请先保存或撤销这些修改，再切换文字的显示方式。"), {}, std::nullopt});
+    textMode_ = mode;
+    if (!IsOpen())
+        return Outcome::Done();
+    // From the bytes as loaded or saved, not the disk: the game may have written it since.
+    const QByteArray& bytes = watch_.Known();
+    auto read = std::make_unique<OfficerTable>();
+    UnpackOfficerRecords(bytes, *read, textMode_);
+    *table_ = *read;
+    *saved_ = *table_;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        names_[static_cast<std::size_t>(slot)] = LoadedNames(*table_, slot, textMode_);
+    steps_.clear(); // the steps hold texts in the other code
+    done_ = 0;
+    emit loaded();
+    emit historyChanged();
+    return Outcome::Done();
+}
+
 // A failed load changes nothing: not the table, the names, the history nor the file name.
 Outcome Document::Load(const QString& path)
 {
     QByteArray bytes;
     auto read = std::make_unique<OfficerTable>();
-    if (const std::optional<QString> error = ReadOfficerFile(path, *read, &bytes))
+    if (const std::optional<QString> error = ReadOfficerFile(path, *read, &bytes, textMode_))
         return Outcome::Fail({*error, {}, std::nullopt});
     *table_ = *read; // in place: front-ends may hold on to the table
     *saved_ = *table_;
     for (int slot = 0; slot < kSlotCount; ++slot)
-        names_[static_cast<std::size_t>(slot)] = LoadedNames(*table_, slot);
+        names_[static_cast<std::size_t>(slot)] = LoadedNames(*table_, slot, textMode_);
     records_ = RecordsOf(bytes);
     whole_.assign(kSlotCount, false);
     fileName_ = path;
@@ -121,6 +145,7 @@ Outcome Document::Save(Allow allow)
     if (fileName_ == watch_.Path() && !allow.overwriteChanged)
         options.expected = watch_.Known();
     options.allowReadOnly = allow.readOnly;
+    options.textMode = textMode_;
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (whole_[static_cast<std::size_t>(slot)])
             options.wholeRecords.emplace_back(slot, QByteArray(records_[static_cast<std::size_t>(slot)].data(), kRecordSize));
@@ -156,10 +181,10 @@ Outcome Document::Commit(int slot, const RecordForm& current, const RecordForm& 
         return Outcome::Fail({QStringLiteral("没有编号为 %1 的武将。").arg(kFirstOfficerNumber + slot), {}, std::nullopt});
     // Tried on a copy first, so that a refusal comes before any question about the kanji.
     auto committed = std::make_unique<OfficerTable>(*table_);
-    if (const std::optional<Error> error = CommitRecordForm(current, shown, *committed, slot))
+    if (const std::optional<Error> error = CommitRecordForm(current, shown, *committed, slot, textMode_))
         return Outcome::Fail(*error);
     if (!allow.replaceUnshown) {
-        if (const QStringList losing = TextsLosingKanji(current, shown, *table_, watch_.Known(), slot); !losing.isEmpty())
+        if (const QStringList losing = TextsLosingKanji(current, shown, *table_, watch_.Known(), slot, textMode_); !losing.isEmpty())
             return Outcome::Ask(Question::ReplacesUnshown,
                                 QStringLiteral("“%1”在文件中含有本程序无法显示的日文汉字（显示为“? ”）。"
                                                "确认修改后，这些字将被“? ”替换，游戏中也将如此显示。要继续吗？")
@@ -197,7 +222,7 @@ Outcome Document::Import(const QString& path, std::optional<int> intoSlot)
 
 Outcome Document::Import(const OfficerCsv& csv, std::optional<int> intoSlot)
 {
-    OfficerCsvImport result = ImportOfficerCsv(csv, *table_, intoSlot);
+    OfficerCsvImport result = ImportOfficerCsv(csv, *table_, intoSlot, textMode_);
     if (!result.table)
         return Outcome::Fail({ImportRefused(result.errors), {}, std::nullopt});
     if (result.changed.empty())
@@ -205,12 +230,12 @@ Outcome Document::Import(const OfficerCsv& csv, std::optional<int> intoSlot)
             QStringLiteral("文件中的 %1 名武将与现有的完全相同，没有改动任何武将。").arg(csv.rows.size()));
     // One step of the history; only the changed which differ from the table as it is.
     ChangeSlots(QStringLiteral("导入武将"), result.changed, [&](OfficerTable& table) { table = *result.table; });
-    return Outcome::Done(ImportDone(*table_, csv.rows.size(), result.changed));
+    return Outcome::Done(ImportDone(*table_, csv.rows.size(), result.changed, textMode_));
 }
 
 Outcome Document::Export(const QString& path, const std::vector<int>& which) const
 {
-    if (const std::optional<QString> error = WriteOfficerCsvFile(path, ExportOfficerCsv(*table_, which)))
+    if (const std::optional<QString> error = WriteOfficerCsvFile(path, ExportOfficerCsv(*table_, which, textMode_)))
         return Outcome::Fail({*error, {}, std::nullopt});
     return Outcome::Done(QStringLiteral("已导出 %1 名武将到“%2”。").arg(which.size()).arg(path));
 }
@@ -242,7 +267,7 @@ void Document::Change(const QString& text, const std::vector<int>& which, const 
     change();
     for (int slot : which)
         names_[static_cast<std::size_t>(slot)] =
-            committedNames ? CommittedNames(*table_, slot) : LoadedNames(*table_, slot);
+            committedNames ? CommittedNames(*table_, slot) : LoadedNames(*table_, slot, textMode_);
     step.after = StatesOf(which);
     Push(std::move(step));
     emit slotsChanged(which);
@@ -319,7 +344,7 @@ Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& gro
                 } else if (!sameFile) {
                     SetFieldValue(*table_, spec.field, slot, kNoPerson);
                     cleared << QStringLiteral("%1 的“%2”（原文件中的武将 %3）")
-                                   .arg(OfficerName(*table_, slot))
+                                   .arg(OfficerName(*table_, slot, textMode_))
                                    .arg(QString::fromUtf8(spec.label.data(), static_cast<qsizetype>(spec.label.size())))
                                    .arg(person);
                 }

@@ -10,6 +10,7 @@
 #include "officers/OfficerTable.h"
 #include "officers/OpenMark.h"
 #include "officers/SlotSnapshot.h"
+#include "platform/TextMode.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -86,6 +87,14 @@ public:
     void PauseWatch(bool paused) { watch_.SetBusy(paused); }
 
     Outcome Open(const QString& path, Allow allow = {});
+    // How the texts the game keeps in Shift-JIS are held and shown; the names and the table's
+    // texts are in its code. Simplified unless set.
+    TextMode Mode() const { return textMode_; }
+    // A name or text of the table as characters, in the document's code.
+    QString ShowText(const QByteArray& bytes) const { return TextToString(bytes, textMode_); }
+    // Holds the texts another way from now on: an open file's table is read again from the
+    // file's bytes, which drops the history. Refused while edits are unsaved.
+    Outcome SetTextMode(TextMode mode);
     Outcome Reload(Allow allow = {});
     // Saves, keeping the replaced bytes as a generation of the file's history; a generation that
     // cannot be kept is said in the report, and the save stands.
@@ -182,6 +191,7 @@ private:
     std::vector<RecordBytes> records_ = std::vector<RecordBytes>(kSlotCount);
     std::vector<bool> whole_ = std::vector<bool>(kSlotCount);
     QString fileName_;
+    TextMode textMode_ = TextMode::Simplified;
     FileWatch watch_;
     OpenMark mark_;
     FileHistory history_;

@@ -3,6 +3,7 @@
 #include "document/Choices.h"
 #include "document/Csv.h"
 #include "document/GbkLimit.h"
+#include "codeconv/Jislib.h"
 #include "document/RecordForm.h"
 #include "officers/Roster.h"
 #include "officers/SafeFile.h"
@@ -216,9 +217,9 @@ QString ExportCell(const OfficerTable& table, const RecordForm& form, Field fiel
 }
 
 // The cells of one slot, in column order.
-QStringList ExportRow(const OfficerTable& table, int slot)
+QStringList ExportRow(const OfficerTable& table, int slot, TextMode mode)
 {
-    const RecordForm form = ShowRecordForm(table, slot);
+    const RecordForm form = ShowRecordForm(table, slot, mode);
     QStringList cells;
     for (const Column& c : Columns()) {
         switch (c.kind) {
@@ -345,8 +346,9 @@ bool Blank(const QStringList& cells)
 // and put back after it; the commit still checks the numbers and the texts.
 class RowImport {
 public:
-    RowImport(const OfficerCsv& csv, const OfficerCsv::Row& row, OfficerTable& table, int slot)
-        : csv_(csv), row_(row), table_(table), slot_(slot), shown_(ShowRecordForm(table, slot)), form_(shown_)
+    RowImport(const OfficerCsv& csv, const OfficerCsv::Row& row, OfficerTable& table, int slot, TextMode mode)
+        : csv_(csv), row_(row), table_(table), slot_(slot), mode_(mode), shown_(ShowRecordForm(table, slot, mode)),
+          form_(shown_)
     {
         for (int i = 0; i < FormChoice::Count; ++i)
             choices_[i] = static_cast<std::uint8_t>(FieldValue(table, FormChoice::kFields[i], slot));
@@ -375,7 +377,7 @@ public:
         for (int i = 0; i < FormRelation::Count; ++i)
             form_.relations[i] = RelationToPosition(relations_[i]);
         form_.skills = skills_;
-        if (const auto error = CommitRecordForm(form_, shown_, table_, slot_)) {
+        if (const auto error = CommitRecordForm(form_, shown_, table_, slot_, mode_)) {
             errors << CommitError(*error);
             return;
         }
@@ -426,13 +428,13 @@ private:
         if (text == FormText::Yin)
             return ReadYin(cell, reason);
         const QString value = text == FormText::Story ? NormalizeLineBreaks(cell) : cell;
-        if (value == shown_.texts[text])
+        if (value == shown_.texts[text] || AsReadTheOtherWay(text, value))
             return true; // unchanged: the stored bytes stay, whatever they are
         if (text != FormText::Story && (value.contains(u'\n') || value.contains(u'\r'))) {
             reason = QStringLiteral("不能换行");
             return false;
         }
-        const int bytes = GbkByteLength(value);
+        const int bytes = GbkByteLength(value, mode_); // every text here is one the game keeps
         const int limit = Spec(FormText::kFields[text]).textLimit;
         if (bytes > limit) {
             reason = QStringLiteral("有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）").arg(bytes).arg(limit);
@@ -440,6 +442,31 @@ private:
         }
         form_.texts[text] = value; // the commit refuses characters it cannot store
         return true;
+    }
+
+    // Whether a cell is the stored text as the other text mode shows it: a file exported in one
+    // mode and imported in the other then keeps its bytes, 穐 and "? " included.
+    bool AsReadTheOtherWay(int text, const QString& value) const
+    {
+        const FieldSpec& spec = Spec(FormText::kFields[text]);
+        if (!spec.converted)
+            return false;
+        const std::span<const char> field = FieldBytes(table_, spec.field, slot_);
+        std::size_t length = 0;
+        while (length + 1 < field.size() && field[length] != '\0')
+            ++length;
+        const std::string_view stored(field.data(), length);
+        const TextMode other = mode_ == TextMode::Original ? TextMode::Simplified : TextMode::Original;
+        std::optional<QByteArray> typed = GbkFieldBytes(value, spec.size - 1, other);
+        if (!typed || typed->size() >= spec.size)
+            return false;
+        // Both sides as GBK: Shift-JIS is converted the way a load converts it.
+        QByteArray held(stored.data(), static_cast<qsizetype>(stored.size()));
+        if (other == TextMode::Original)
+            FromJis(typed->data(), static_cast<std::size_t>(typed->size()));
+        else
+            FromJis(held.data(), static_cast<std::size_t>(held.size()));
+        return *typed == held;
     }
 
     bool ReadYin(const QString& cell, QString& reason)
@@ -532,6 +559,7 @@ private:
     const OfficerCsv::Row& row_;
     OfficerTable& table_;
     const int slot_;
+    const TextMode mode_;
     const RecordForm shown_;
     RecordForm form_;
     std::array<std::uint8_t, FormChoice::Count> choices_{};
@@ -550,11 +578,11 @@ QStringList OfficerCsvLabels()
     return labels;
 }
 
-QByteArray ExportOfficerCsv(const OfficerTable& table, const std::vector<int>& officers)
+QByteArray ExportOfficerCsv(const OfficerTable& table, const std::vector<int>& officers, TextMode mode)
 {
     QString text = WriteCsvRecord(OfficerCsvLabels());
     for (const int slot : officers)
-        text += WriteCsvRecord(ExportRow(table, slot));
+        text += WriteCsvRecord(ExportRow(table, slot, mode));
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
@@ -678,7 +706,8 @@ std::optional<int> RowSlot(const OfficerCsv& csv, const OfficerCsv::Row& row)
     return *number - kFirstOfficerNumber;
 }
 
-OfficerCsvImport ImportOfficerCsv(const OfficerCsv& csv, const OfficerTable& table, std::optional<int> intoSlot)
+OfficerCsvImport ImportOfficerCsv(const OfficerCsv& csv, const OfficerTable& table, std::optional<int> intoSlot,
+                                  TextMode mode)
 {
     OfficerCsvImport result;
     if (csv.rows.empty()) {
@@ -712,7 +741,7 @@ OfficerCsvImport ImportOfficerCsv(const OfficerCsv& csv, const OfficerTable& tab
             continue;
         }
         seen = row.row;
-        RowImport(csv, row, *scratch, *slot).Run(result.errors);
+        RowImport(csv, row, *scratch, *slot, mode).Run(result.errors);
         result.officers.push_back(*slot);
     }
     if (!result.errors.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TextMode.h"
+
 #include "officers/OfficerTable.h"
 
 #include <QByteArray>
@@ -28,8 +30,10 @@
 QStringList OfficerCsvLabels();
 
 // The file for the given slots, in the given order: UTF-8 with a byte order mark, so that
-// spreadsheets keep the Chinese, and a header row.
-QByteArray ExportOfficerCsv(const OfficerTable& table, const std::vector<int>& officers);
+// spreadsheets keep the Chinese, and a header row. `mode` says what the table's texts hold; the
+// file holds characters either way.
+QByteArray ExportOfficerCsv(const OfficerTable& table, const std::vector<int>& officers,
+                            TextMode mode = TextMode::Simplified);
 
 // An exchange file read and split into cells, its header understood.
 struct OfficerCsv {
@@ -80,4 +84,5 @@ struct OfficerCsvImport {
 // left out, and skill bits that carry no skill, keep their values. Any error anywhere gives no
 // table.
 OfficerCsvImport ImportOfficerCsv(const OfficerCsv& csv, const OfficerTable& table,
-                                  std::optional<int> intoSlot = std::nullopt);
+                                  std::optional<int> intoSlot = std::nullopt,
+                                  TextMode mode = TextMode::Simplified);

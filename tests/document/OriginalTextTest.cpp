@@ -1,0 +1,164 @@
+// The texts held as the file's own Shift-JIS: nothing converted, nothing lost, typing limited to
+// the game's characters, and the exchange file readable in either mode.
+
+#include "codeconv/Jislib.h"
+#include "document/Document.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kSize = 28604;
+int At(int slot, int offset) { return 4 + 260 * slot + offset; }
+constexpr int kWuli = 0x18;
+constexpr int kXing = 0x51;
+constexpr int kMing = 0x56;
+constexpr int kZi = 0x5B;
+constexpr int kStory = 0x6B;
+constexpr int kType = 0x47;
+
+// Code page 932, by hand: 辻 畑 穐 秋 龝 柾, and 张 as 張.
+const QByteArray kTsujiHata("\x92\xD2\x94\xA8", 4);
+const QByteArray kAkiAki("\x88\xAA\x8F\x48", 4);
+const QByteArray kAkiMasaki("\xE2\x73\x96\x8F", 4);
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+class OriginalTextTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(LoadCodeTable());
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("TPERSON.S10");
+        file = QByteArray(kSize, '\0');
+        for (int slot = 0; slot < 110; ++slot) {
+            file[At(slot, kType)] = '\xFF';
+            file[At(slot, 0x08)] = static_cast<char>(slot);
+        }
+        file.replace(At(2, kXing), 4, kTsujiHata);
+        file.replace(At(2, kMing), 4, kAkiAki);
+        file.replace(At(2, kZi), 4, kAkiMasaki);
+        file.replace(At(2, kStory), 9, QByteArray("\x92\xD2\r\n\x88\xAA" "abc", 9));
+        file.replace(At(2, kStory) + 20, 3, "xyz"); // past the terminator: the game's bytes
+        file.replace(At(3, kXing), 2, "\x92\xA3", 2); // 張
+        file[At(2, kType)] = 1;
+        file[At(2, 0x3E)] = 1; // registered, as a save writes it
+        Write(path, file);
+    }
+
+    QTemporaryDir dir;
+    QTemporaryDir marks;
+    QString path;
+    QByteArray file;
+    Document doc{marks.path()};
+};
+
+TEST_F(OriginalTextTest, EveryKanjiShowsAsItselfAndAnUneditedFileSavesUnchanged)
+{
+    ASSERT_TRUE(doc.SetTextMode(TextMode::Original).done);
+    ASSERT_TRUE(doc.Open(path).done);
+    const RecordForm shown = ShowRecordForm(doc.Table(), 2, doc.Mode());
+    EXPECT_EQ(shown.texts[FormText::Xing], QStringLiteral("辻畑"));
+    EXPECT_EQ(shown.texts[FormText::Ming], QStringLiteral("穐秋"));
+    EXPECT_EQ(shown.texts[FormText::Zi], QStringLiteral("龝柾"));
+    EXPECT_EQ(shown.texts[FormText::Story], QStringLiteral("辻\n穐abc"));
+    EXPECT_EQ(doc.ShowText(doc.Names(2).list), QStringLiteral("辻畑穐秋 龝柾"));
+    EXPECT_EQ(doc.ShowText(doc.Names(5).list), QStringLiteral("新武将6"));
+
+    RecordForm typed = shown;
+    typed.numbers[FormNumber::Wuli] = "90";
+    ASSERT_TRUE(doc.Commit(2, typed, shown).done);
+    ASSERT_TRUE(doc.Save().done);
+    QByteArray expected = file;
+    expected[At(2, kWuli)] = 90;
+    EXPECT_EQ(Bytes(path), expected) << "every text keeps its bytes";
+}
+
+TEST_F(OriginalTextTest, TypedTextsAreWrittenAsTypedAndOnlyTheGamesCharactersAreTaken)
+{
+    struct Case {
+        const char* name;
+        QString xing;
+        QByteArray written; // empty: refused
+        QString named;      // what the refusal names
+    };
+    const Case cases[] = {
+        {"辻 is its own code", QStringLiteral("辻"), QByteArray("\x92\xD2\0\0\0", 5), {}},
+        {"穐 and 秋 stay apart", QStringLiteral("秋穐"), QByteArray("\x8F\x48\x88\xAA\0", 5), {}},
+        {"a simplified form the game lacks", QStringLiteral("刘"), {}, QStringLiteral("刘")},
+        {"each lacking character once", QStringLiteral("辻刘刘"), {}, QStringLiteral("“刘”")},
+        {"a one-byte kana", QStringLiteral("ｱ"), {}, QStringLiteral("ｱ")},
+    };
+    for (const Case& c : cases) {
+        Document d{marks.path()};
+        ASSERT_TRUE(d.SetTextMode(TextMode::Original).done);
+        ASSERT_TRUE(d.Open(path, Allow{.openElsewhere = true}).done) << c.name;
+        const RecordForm shown = ShowRecordForm(d.Table(), 3, d.Mode());
+        EXPECT_EQ(shown.texts[FormText::Xing], QStringLiteral("張")) << c.name;
+        RecordForm typed = shown;
+        typed.texts[FormText::Xing] = c.xing;
+        const Outcome committed = d.Commit(3, typed, shown);
+        if (c.written.isEmpty()) {
+            ASSERT_TRUE(committed.error) << c.name;
+            EXPECT_TRUE(committed.error->Text().contains(c.named)) << c.name << ": " << committed.error->Text().toStdString();
+            EXPECT_FALSE(d.IsModified()) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(committed.done) << c.name;
+        ASSERT_TRUE(d.Save().done) << c.name;
+        QByteArray expected = file;
+        expected.replace(At(3, kXing), 5, c.written);
+        EXPECT_EQ(Bytes(path), expected) << c.name;
+        Write(path, file);
+    }
+}
+
+TEST_F(OriginalTextTest, SwitchingModesReadsTheFileAgainOnlyWithoutUnsavedEdits)
+{
+    ASSERT_TRUE(doc.Open(path).done);
+    EXPECT_NE(ShowRecordForm(doc.Table(), 2).texts[FormText::Ming], QStringLiteral("穐秋")) << "simplified merges 穐 into 秋";
+    ASSERT_TRUE(doc.SetTextMode(TextMode::Original).done);
+    EXPECT_EQ(ShowRecordForm(doc.Table(), 2, doc.Mode()).texts[FormText::Ming], QStringLiteral("穐秋"));
+    EXPECT_FALSE(doc.IsModified());
+
+    const RecordForm shown = ShowRecordForm(doc.Table(), 2, doc.Mode());
+    RecordForm typed = shown;
+    typed.numbers[FormNumber::Wuli] = "5";
+    ASSERT_TRUE(doc.Commit(2, typed, shown).done);
+    EXPECT_TRUE(doc.SetTextMode(TextMode::Simplified).error);
+    EXPECT_EQ(doc.Mode(), TextMode::Original);
+    EXPECT_EQ(doc.Table().Wuli[2], 5) << "the edit stays";
+}
+
+TEST_F(OriginalTextTest, AnExchangeFileReadsBackInTheOtherModeWithoutChangingABit)
+{
+    for (const auto& [from, to] : {std::pair{TextMode::Original, TextMode::Simplified},
+                                   std::pair{TextMode::Simplified, TextMode::Original}}) {
+        Document d{marks.path()};
+        ASSERT_TRUE(d.SetTextMode(from).done);
+        ASSERT_TRUE(d.Open(path, Allow{.openElsewhere = true}).done);
+        const QString csv = dir.filePath("officers.csv");
+        ASSERT_TRUE(d.Export(csv, {2, 3, 4}).done);
+        ASSERT_TRUE(d.SetTextMode(to).done);
+        const OfficerTable before = d.Table();
+        const Outcome imported = d.Import(csv);
+        ASSERT_TRUE(imported.done) << imported.text.toStdString() << (imported.error ? imported.error->Text().toStdString() : "");
+        EXPECT_TRUE(d.Table() == before) << static_cast<int>(from);
+    }
+}
+
+} // namespace
