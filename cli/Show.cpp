@@ -82,7 +82,7 @@ QString OfficerListText(const Document& document)
     all.fill(1);
     for (ListRow row : ListRows(document.Table(), all)) {
         row.name = document.Names(row.slot).list;
-        const std::array<QString, kListColumns> cells = ListRowCells(row);
+        const std::array<QString, kListColumns> cells = ListRowCells(row, document.Mode());
         text += QStringList(cells.begin(), cells.end()).join(u'\t') + u'\n';
     }
     return text;

@@ -145,6 +145,38 @@ TEST_F(CliTest, SetSavesWhatTheEditorWouldAndShowReadsItBack)
         EXPECT_TRUE(show.out.contains(QString::fromUtf8(line) + u'\n')) << line << "\n" << show.out.toStdString();
 }
 
+TEST_F(CliTest, TextOriginalShowsAndWritesTheFilesOwnCharacters)
+{
+    QByteArray file = Fixture();
+    Put(file, At(1, 0x47), {0x00});
+    Put(file, At(1, 0x3E), {0x01});
+    Put(file, At(1, 0x51), {0x92, 0xD2});             // 辻
+    Put(file, At(1, 0x56), {0x88, 0xAA, 0x8F, 0x48}); // 穐 秋
+    Write(path, file);
+
+    const CliResult list = Run({"show", "--text", "original", path});
+    ASSERT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_TRUE(list.out.contains("651\t辻穐秋 \t")) << list.out.toStdString();
+    EXPECT_TRUE(list.out.contains("652\t新武将3\t"));
+    const CliResult one = Run({"show", path, "651", "--text=original"});
+    ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+    EXPECT_TRUE(one.out.contains("  名：穐秋\n")) << one.out.toStdString();
+    EXPECT_TRUE(one.out.contains("  姓：辻\n"));
+    EXPECT_TRUE(Run({"show", "--text", "simplified", path, "651"}).out.contains("  名：秋秋\n"));
+
+    const CliResult refused = Run({"set", "--text", "original", path, "704", "姓=刘"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("“刘”")) << refused.err.toStdString();
+    EXPECT_EQ(Bytes(path), file);
+
+    const CliResult set = Run({"set", "--text", "original", path, "704", "名=辻"});
+    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+    Put(file, At(54, 0x56), {0x92, 0xD2});
+    EXPECT_EQ(Bytes(path), file) << "柾 beside it keeps its code; 辻 is written as typed";
+
+    EXPECT_EQ(Run({"show", "--text", "japanese", path}).exitCode, 2);
+}
+
 TEST_F(CliTest, ShowListsAsTheWindowAndEveryFieldOfAnOfficer)
 {
     const CliResult list = Run({"show", path});
