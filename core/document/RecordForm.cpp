@@ -137,6 +137,10 @@ std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordFor
         if (current.texts[i] == shown.texts[i])
             continue;
         const Field field = FormText::kFields[i];
+        // A name is one line: a line break pasted into it would go to the game inside the name.
+        if (field != Field::Story && (current.texts[i].contains(u'\n') || current.texts[i].contains(u'\r')))
+            return Error{QStringLiteral("“%1”中不能有换行。").arg(FieldLabel(field)),
+                         QStringLiteral("请删去换行后再确认修改。"), field};
         if (Spec(field).converted && mode == TextMode::Original) {
             // The file's own characters: exactly the game's set, written as typed.
             if (const QString lacking = CharactersTheGameLacks(current.texts[i]); !lacking.isEmpty())

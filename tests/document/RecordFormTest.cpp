@@ -254,6 +254,30 @@ TEST_F(RecordFormTest, RefusedNumberStoresNothingAtAll)
     }
 }
 
+// A name is one line; only the biography keeps its line breaks.
+TEST_F(RecordFormTest, ALineBreakInANameIsRefusedAndStoresNothing)
+{
+    const std::pair<int, Field> names[] = {{FormText::Xing, Field::Xing}, {FormText::Zi, Field::Zi},
+                                           {FormText::Yin, Field::Yin}};
+    for (const auto& [text, field] : names) {
+        SCOPED_TRACE(static_cast<int>(field));
+        for (const QString& typed : {QStringLiteral("a\r\nb"), QStringLiteral("a\nb")}) {
+            RecordForm form = Shown();
+            form.numbers[FormNumber::Wuli] = "1";
+            form.texts[text] = typed;
+            const OfficerTable before = table;
+            const std::optional<Error> error = CommitRecordForm(form, Shown(), table, kSlot);
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->field, field);
+            EXPECT_TRUE(error->message.contains(QStringLiteral("不能有换行")));
+            EXPECT_TRUE(SameTable(table, before));
+        }
+    }
+    RecordForm form = Shown();
+    form.texts[FormText::Story] = QStringLiteral("第一行\n第二行");
+    EXPECT_FALSE(CommitRecordForm(form, Shown(), table, kSlot));
+}
+
 TEST_F(RecordFormTest, FirstRefusedNumberInCommitOrderIsReported)
 {
     RecordForm form = Shown();
