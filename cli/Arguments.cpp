@@ -4,7 +4,7 @@
 
 namespace {
 
-struct CommandSpec {
+struct CommandEntry {
     const char* name;
     CliCommand::Action action;
     int least;
@@ -14,7 +14,7 @@ struct CommandSpec {
 
 constexpr int kAny = std::numeric_limits<int>::max();
 
-const CommandSpec kCommands[] = {
+const CommandEntry kCommands[] = {
     {"show", CliCommand::Action::Show, 1, kAny, "文件 [武将…]"},
     {"export", CliCommand::Action::Export, 2, kAny, "文件 表格.csv [武将…]"},
     {"import", CliCommand::Action::Import, 2, 2, "文件 表格.csv"},
@@ -101,16 +101,16 @@ CliCommand ParseCliArguments(const QStringList& arguments)
         return Usage(QStringLiteral("没有给出命令（show、export、import、set、check、copy、swap、merge、history 或 diff）。"));
 
     const QString name = positional.takeFirst();
-    for (const CommandSpec& spec : kCommands) {
-        if (name != QLatin1String(spec.name))
+    for (const CommandEntry& entry : kCommands) {
+        if (name != QLatin1String(entry.name))
             continue;
-        if (positional.size() < spec.least || positional.size() > spec.most)
-            return Usage(QStringLiteral("命令 %1 的参数应为：%2").arg(name, QString::fromUtf8(spec.operands)));
-        if ((bak || generation) && spec.action != CliCommand::Action::Diff)
+        if (positional.size() < entry.least || positional.size() > entry.most)
+            return Usage(QStringLiteral("命令 %1 的参数应为：%2").arg(name, QString::fromUtf8(entry.operands)));
+        if ((bak || generation) && entry.action != CliCommand::Action::Diff)
             return Usage(QStringLiteral("--bak 和 --generation 只用于 diff。"));
-        if (spec.action == CliCommand::Action::Diff && (bak + (generation > 0) + (positional.size() > 1)) != 1)
+        if (entry.action == CliCommand::Action::Diff && (bak + (generation > 0) + (positional.size() > 1)) != 1)
             return Usage(QStringLiteral("diff 要和一样东西比较：另一个文件、--bak 或 --generation N，只能选一个。"));
-        command.action = spec.action;
+        command.action = entry.action;
         command.operands = positional;
         command.force = force;
         command.bak = bak;

@@ -27,20 +27,20 @@ int FirstDifference(const Array& a, const Array& b)
 
 // Found by showing a slot in which only this field is set, so that nothing here depends on the
 // order of the form's arrays.
-int ProbeFormIndex(const FieldSpec& spec)
+int ProbeFormIndex(const FieldInfo& info)
 {
     auto table = std::make_unique<OfficerTable>();
     const RecordForm blank = ShowRecordForm(*table, 0);
-    switch (spec.kind) {
-    case FieldKind::Text: FieldBytes(*table, spec.field, 0)[0] = 'A'; break;
+    switch (info.kind) {
+    case FieldKind::Text: FieldBytes(*table, info.field, 0)[0] = 'A'; break;
     case FieldKind::Number:
     case FieldKind::Choice:
-    case FieldKind::Relation: SetFieldValue(*table, spec.field, 0, 1); break;
+    case FieldKind::Relation: SetFieldValue(*table, info.field, 0, 1); break;
     case FieldKind::Skills:
     case FieldKind::Registered: return -1;
     }
     const RecordForm shown = ShowRecordForm(*table, 0);
-    switch (spec.kind) {
+    switch (info.kind) {
     case FieldKind::Text: return FirstDifference(blank.texts, shown.texts);
     case FieldKind::Number: return FirstDifference(blank.numbers, shown.numbers);
     case FieldKind::Choice: return FirstDifference(blank.choices, shown.choices);
@@ -57,15 +57,15 @@ std::optional<int> Integer(const QString& text)
     return TryStrToInt(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
 }
 
-AssignmentError Refused(const FieldSpec& spec, const QString& reason)
+AssignmentError Refused(const FieldInfo& info, const QString& reason)
 {
-    return {Utf8(spec.label) + u'：' + reason, false};
+    return {Utf8(info.label) + u'：' + reason, false};
 }
 
-std::optional<AssignmentError> AssignChoice(const FieldSpec& spec, const QString& value, RecordForm& form)
+std::optional<AssignmentError> AssignChoice(const FieldInfo& info, const QString& value, RecordForm& form)
 {
     QStringList entries;
-    for (const std::string_view entry : spec.choices)
+    for (const std::string_view entry : info.choices)
         entries << Utf8(entry).trimmed();
     qsizetype entry = entries.indexOf(value.trimmed());
     if (entry < 0) {
@@ -74,13 +74,13 @@ std::optional<AssignmentError> AssignChoice(const FieldSpec& spec, const QString
             entry = *index;
     }
     if (entry < 0)
-        return Refused(spec, QStringLiteral("“%1”不是可选的一项（%2，或序号 0 到 %3）。")
+        return Refused(info, QStringLiteral("“%1”不是可选的一项（%2，或序号 0 到 %3）。")
                                  .arg(value, entries.join(QStringLiteral("、")), QString::number(entries.size() - 1)));
-    form.choices[static_cast<std::size_t>(FormIndex(spec.field))] = static_cast<int>(entry);
+    form.choices[static_cast<std::size_t>(FormIndex(info.field))] = static_cast<int>(entry);
     return std::nullopt;
 }
 
-std::optional<AssignmentError> AssignRelation(const FieldSpec& spec, const QString& value, const QStringList& roster,
+std::optional<AssignmentError> AssignRelation(const FieldInfo& info, const QString& value, const QStringList& roster,
                                               RecordForm& form)
 {
     const QString name = value.trimmed();
@@ -89,7 +89,7 @@ std::optional<AssignmentError> AssignRelation(const FieldSpec& spec, const QStri
         position = kRosterNone;
     } else if (const std::optional<std::int32_t> number = Integer(name)) {
         if (*number < 0 || *number >= kRosterNone)
-            return Refused(spec, QStringLiteral("人物编号 %1 不在 0 到 %2 之间。").arg(*number).arg(kRosterNone - 1));
+            return Refused(info, QStringLiteral("人物编号 %1 不在 0 到 %2 之间。").arg(*number).arg(kRosterNone - 1));
         position = *number;
     } else {
         QStringList matches;
@@ -99,35 +99,35 @@ std::optional<AssignmentError> AssignRelation(const FieldSpec& spec, const QStri
                 position = p;
             }
         if (matches.isEmpty())
-            return Refused(spec, QStringLiteral("没有名为“%1”的人物；请写人物编号（0 到 %2）、名字或“无”。")
+            return Refused(info, QStringLiteral("没有名为“%1”的人物；请写人物编号（0 到 %2）、名字或“无”。")
                                      .arg(name, QString::number(kRosterNone - 1)));
         if (matches.size() > 1)
-            return Refused(spec, QStringLiteral("名为“%1”的人物不止一名（编号 %2），请写编号。")
+            return Refused(info, QStringLiteral("名为“%1”的人物不止一名（编号 %2），请写编号。")
                                      .arg(name, matches.join(QStringLiteral("、"))));
     }
-    form.relations[static_cast<std::size_t>(FormIndex(spec.field))] = position;
+    form.relations[static_cast<std::size_t>(FormIndex(info.field))] = position;
     return std::nullopt;
 }
 
-std::optional<AssignmentError> AssignText(const FieldSpec& spec, const QString& value, RecordForm& form, TextMode mode)
+std::optional<AssignmentError> AssignText(const FieldInfo& info, const QString& value, RecordForm& form, TextMode mode)
 {
-    QString& text = form.texts[static_cast<std::size_t>(FormIndex(spec.field))];
+    QString& text = form.texts[static_cast<std::size_t>(FormIndex(info.field))];
     QString typed = value;
-    if (spec.field == Field::Story) {
+    if (info.field == Field::Story) {
         // The biography's edit separates its lines by "\n".
         typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         typed.replace(u'\r', u'\n');
     }
     if (typed == text)
         return std::nullopt; // as shown: the field keeps its bytes, whatever they are
-    if (spec.field != Field::Story && (typed.contains(u'\n') || typed.contains(u'\r')))
-        return Refused(spec, QStringLiteral("不能换行。"));
+    if (info.field != Field::Story && (typed.contains(u'\n') || typed.contains(u'\r')))
+        return Refused(info, QStringLiteral("不能换行。"));
     // The editor's controls take no more than this; a longer text would be cut when stored.
-    const int bytes = GbkByteLength(typed, spec.converted ? mode : TextMode::Simplified);
-    if (bytes > spec.textLimit)
-        return Refused(spec, QStringLiteral("有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）。")
+    const int bytes = GbkByteLength(typed, info.converted ? mode : TextMode::Simplified);
+    if (bytes > info.textLimit)
+        return Refused(info, QStringLiteral("有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）。")
                                  .arg(bytes)
-                                 .arg(spec.textLimit));
+                                 .arg(info.textLimit));
     text = typed; // the commit refuses characters that cannot be stored
     return std::nullopt;
 }
@@ -146,14 +146,14 @@ void SetSkill(RecordForm& form, const SkillInfo& skill, bool has)
     byte = has ? static_cast<std::uint8_t>(byte | skill.mask) : static_cast<std::uint8_t>(byte & ~skill.mask);
 }
 
-std::optional<AssignmentError> AssignSkills(const FieldSpec& spec, const QString& value, RecordForm& form)
+std::optional<AssignmentError> AssignSkills(const FieldInfo& info, const QString& value, RecordForm& form)
 {
     std::array<std::uint8_t, kSkillBytes> skills{};
     static const QRegularExpression separators(QStringLiteral("[,，、\\s]+"));
     for (const QString& caption : value.split(separators, Qt::SkipEmptyParts)) {
         const SkillInfo* skill = SkillNamed(caption);
         if (!skill)
-            return Refused(spec, QStringLiteral("没有名为“%1”的技能。").arg(caption));
+            return Refused(info, QStringLiteral("没有名为“%1”的技能。").arg(caption));
         skills[static_cast<std::size_t>(skill->byte)] |= skill->mask;
     }
     form.skills = skills; // the commit keeps the bits that carry no skill
@@ -186,8 +186,8 @@ Target TargetOf(const QString& assignment, QString& value)
     const std::optional<Field> field = FieldNamed(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     if (!field)
         return QStringLiteral("没有名为“%1”的项；项写标签（如 武力）、字段名（如 Wuli）或技能名（如 农业）。").arg(name);
-    if (Spec(*field).kind != FieldKind::Skills && FormIndex(*field) < 0)
-        return QStringLiteral("“%1”由保存写入，不能直接修改。").arg(Utf8(Spec(*field).label));
+    if (InfoOf(*field).kind != FieldKind::Skills && FormIndex(*field) < 0)
+        return QStringLiteral("“%1”由保存写入，不能直接修改。").arg(Utf8(InfoOf(*field).label));
     return *field;
 }
 
@@ -224,16 +224,16 @@ std::optional<AssignmentError> Assign(const QString& assignment, const QStringLi
         return AssignmentError{*usage, true};
     if (const SkillInfo* const* skill = std::get_if<const SkillInfo*>(&target))
         return AssignOneSkill(**skill, value, form);
-    const FieldSpec& spec = Spec(std::get<Field>(target));
-    switch (spec.kind) {
+    const FieldInfo& info = InfoOf(std::get<Field>(target));
+    switch (info.kind) {
     case FieldKind::Number:
         // The commit's strict rule decides, as for the editor's edit; an empty text leaves the field.
-        form.numbers[static_cast<std::size_t>(FormIndex(spec.field))] = value;
+        form.numbers[static_cast<std::size_t>(FormIndex(info.field))] = value;
         return std::nullopt;
-    case FieldKind::Choice: return AssignChoice(spec, value, form);
-    case FieldKind::Relation: return AssignRelation(spec, value, roster, form);
-    case FieldKind::Text: return AssignText(spec, value, form, mode);
-    case FieldKind::Skills: return AssignSkills(spec, value, form);
+    case FieldKind::Choice: return AssignChoice(info, value, form);
+    case FieldKind::Relation: return AssignRelation(info, value, roster, form);
+    case FieldKind::Text: return AssignText(info, value, form, mode);
+    case FieldKind::Skills: return AssignSkills(info, value, form);
     case FieldKind::Registered: break;
     }
     return std::nullopt; // unreachable: TargetOf gives no field without a place in the form

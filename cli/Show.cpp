@@ -25,7 +25,7 @@ QString TextOf(const OfficerTable& table, Field field, int slot, TextMode mode)
     qsizetype n = 0;
     while (n + 1 < static_cast<qsizetype>(bytes.size()) && bytes[static_cast<std::size_t>(n)] != '\0')
         ++n;
-    QString text = TextToString(QByteArray(bytes.data(), n), Spec(field).converted ? mode : TextMode::Simplified);
+    QString text = TextToString(QByteArray(bytes.data(), n), InfoOf(field).converted ? mode : TextMode::Simplified);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
@@ -44,21 +44,21 @@ QString SkillsOf(const OfficerTable& table, int slot)
     return captions.isEmpty() ? QStringLiteral("无") : captions.join(QStringLiteral("、"));
 }
 
-QString ValueOf(const Document& document, const FieldSpec& spec, int slot, const QStringList& roster)
+QString ValueOf(const Document& document, const FieldInfo& info, int slot, const QStringList& roster)
 {
     const OfficerTable& table = document.Table();
-    const std::uint16_t value = FieldValue(table, spec.field, slot);
-    switch (spec.kind) {
+    const std::uint16_t value = FieldValue(table, info.field, slot);
+    switch (info.kind) {
     case FieldKind::Number: return QString::number(value);
     case FieldKind::Choice:
-        if (value < spec.choices.size())
-            return Utf8(spec.choices[value]).trimmed();
+        if (value < info.choices.size())
+            return Utf8(info.choices[value]).trimmed();
         return QStringLiteral("%1（不在选项中）").arg(value);
     case FieldKind::Relation:
         if (value >= kRosterNone || value >= roster.size())
             return QStringLiteral("无");
         return QStringLiteral("%1（%2）").arg(roster[value], QString::number(value));
-    case FieldKind::Text: return TextOf(table, spec.field, slot, document.Mode());
+    case FieldKind::Text: return TextOf(table, info.field, slot, document.Mode());
     case FieldKind::Skills: return SkillsOf(table, slot);
     case FieldKind::Registered: break;
     }
@@ -91,13 +91,13 @@ QString OfficerListText(const Document& document)
 QString OfficerText(const Document& document, int slot, const QStringList& roster)
 {
     QString text = Officer(document, slot) + u'\n';
-    for (const FieldSpec& spec : kFields) {
-        if (!HeldInTable(spec))
+    for (const FieldInfo& info : kFields) {
+        if (!HeldInTable(info))
             continue;
-        QString value = ValueOf(document, spec, slot, roster);
+        QString value = ValueOf(document, info, slot, roster);
         // The biography's further lines stand indented under its first.
         value.replace(u'\n', QStringLiteral("\n    "));
-        text += QStringLiteral("  %1：%2\n").arg(Utf8(spec.label), value);
+        text += QStringLiteral("  %1：%2\n").arg(Utf8(info.label), value);
     }
     return text;
 }
@@ -118,17 +118,17 @@ QString CheckText(const Document& document)
     QStringList unshown;
     int total = 0;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        for (const FieldSpec& spec : kFields) {
-            if (!spec.converted)
+        for (const FieldInfo& info : kFields) {
+            if (!info.converted)
                 continue;
-            const int count = UnshownCharacters(file, slot, spec.field);
+            const int count = UnshownCharacters(file, slot, info.field);
             if (count == 0)
                 continue;
             total += count;
-            QString shown = GbkToString(FileText(file, slot, spec.field));
+            QString shown = GbkToString(FileText(file, slot, info.field));
             shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
             unshown << QStringLiteral("  %1 %2（%3 个）：%4")
-                           .arg(Officer(document, slot), Utf8(spec.label), QString::number(count), shown);
+                           .arg(Officer(document, slot), Utf8(info.label), QString::number(count), shown);
         }
     }
     if (unshown.isEmpty())

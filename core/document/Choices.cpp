@@ -3,7 +3,7 @@
 QStringList ChoiceEntries(Field field)
 {
     QStringList entries;
-    for (const std::string_view entry : Spec(field).choices)
+    for (const std::string_view entry : InfoOf(field).choices)
         entries << QString::fromUtf8(entry.data(), static_cast<qsizetype>(entry.size()));
     return entries;
 }

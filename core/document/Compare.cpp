@@ -33,8 +33,8 @@ QString PersonName(const OfficerTable& table, std::uint16_t value)
 bool OtherBytesDiffer(const RecordBytes& a, const RecordBytes& b)
 {
     for (int at = 0; at < kRecordSize; ++at) {
-        const bool owned = std::any_of(kFields.begin(), kFields.end(), [at](const FieldSpec& spec) {
-            return at >= spec.offset && at < spec.offset + spec.size;
+        const bool owned = std::any_of(kFields.begin(), kFields.end(), [at](const FieldInfo& info) {
+            return at >= info.offset && at < info.offset + info.size;
         });
         if (!owned && a[static_cast<std::size_t>(at)] != b[static_cast<std::size_t>(at)])
             return true;
@@ -46,13 +46,13 @@ bool OtherBytesDiffer(const RecordBytes& a, const RecordBytes& b)
 
 QString DescribeField(const OfficerTable& table, Field field, int slot)
 {
-    const FieldSpec& spec = Spec(field);
-    switch (spec.kind) {
+    const FieldInfo& info = InfoOf(field);
+    switch (info.kind) {
     case FieldKind::Number: return QString::number(FieldValue(table, field, slot));
     case FieldKind::Choice: {
         const std::uint16_t value = FieldValue(table, field, slot);
-        if (value < spec.choices.size())
-            return Utf8(spec.choices[value]).trimmed();
+        if (value < info.choices.size())
+            return Utf8(info.choices[value]).trimmed();
         return value == 0xFF ? QStringLiteral("无") : QStringLiteral("（%1）").arg(value);
     }
     case FieldKind::Relation: return PersonName(table, FieldValue(table, field, slot));
@@ -80,19 +80,19 @@ std::vector<OfficerChange> CompareStates(const FileState& before, const FileStat
     std::vector<OfficerChange> changes;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         OfficerChange change{slot, OfficerName(after.table, slot), {}, false};
-        for (const FieldSpec& spec : kFields) {
-            if (!HeldInTable(spec))
+        for (const FieldInfo& info : kFields) {
+            if (!HeldInTable(info))
                 continue;
-            const QString a = DescribeField(before.table, spec.field, slot);
-            const QString b = DescribeField(after.table, spec.field, slot);
+            const QString a = DescribeField(before.table, info.field, slot);
+            const QString b = DescribeField(after.table, info.field, slot);
             // Relations name people by the state's own roster: a renamed father is not a new one.
-            const bool same = spec.kind == FieldKind::Relation
-                                  ? FieldValue(before.table, spec.field, slot) == FieldValue(after.table, spec.field, slot)
-                                  : a == b && std::ranges::equal(FieldBytes(before.table, spec.field, slot),
-                                                                 FieldBytes(after.table, spec.field, slot))
-                                        && FieldValue(before.table, spec.field, slot) == FieldValue(after.table, spec.field, slot);
+            const bool same = info.kind == FieldKind::Relation
+                                  ? FieldValue(before.table, info.field, slot) == FieldValue(after.table, info.field, slot)
+                                  : a == b && std::ranges::equal(FieldBytes(before.table, info.field, slot),
+                                                                 FieldBytes(after.table, info.field, slot))
+                                        && FieldValue(before.table, info.field, slot) == FieldValue(after.table, info.field, slot);
             if (!same)
-                change.fields.push_back({spec.field, a, b});
+                change.fields.push_back({info.field, a, b});
         }
         const auto at = static_cast<std::size_t>(slot);
         if (at < before.records.size() && at < after.records.size())
@@ -111,7 +111,7 @@ QString DescribeChanges(const std::vector<OfficerChange>& changes)
     for (const OfficerChange& change : changes) {
         text += change.name + u'\n';
         for (const FieldChange& field : change.fields)
-            text += QStringLiteral("  %1：%2 → %3\n").arg(Utf8(Spec(field.field).label), field.before, field.after);
+            text += QStringLiteral("  %1：%2 → %3\n").arg(Utf8(InfoOf(field.field).label), field.before, field.after);
         if (change.otherBytesDiffer)
             text += QStringLiteral("  （游戏自己的字节不同）\n");
     }

@@ -330,22 +330,22 @@ Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& gro
         }
         for (std::size_t i = 0; i < count; ++i) {
             const int slot = into[i];
-            for (const FieldSpec& spec : kFields) {
-                if (spec.kind != FieldKind::Relation)
+            for (const FieldInfo& info : kFields) {
+                if (info.kind != FieldKind::Relation)
                     continue;
-                const int person = FieldValue(*table_, spec.field, slot);
+                const int person = FieldValue(*table_, info.field, slot);
                 if (person < kFirstOfficerNumber || person >= kFirstOfficerNumber + kSlotCount)
                     continue; // the game's own persons, and none
                 const auto at = std::find_if(moved.begin(), moved.end(), [&](const std::pair<int, int>& m) {
                     return kFirstOfficerNumber + m.first == person;
                 });
                 if (at != moved.end()) {
-                    SetFieldValue(*table_, spec.field, slot, static_cast<std::uint16_t>(kFirstOfficerNumber + at->second));
+                    SetFieldValue(*table_, info.field, slot, static_cast<std::uint16_t>(kFirstOfficerNumber + at->second));
                 } else if (!sameFile) {
-                    SetFieldValue(*table_, spec.field, slot, kNoPerson);
+                    SetFieldValue(*table_, info.field, slot, kNoPerson);
                     cleared << QStringLiteral("%1 的“%2”（原文件中的武将 %3）")
                                    .arg(OfficerName(*table_, slot, textMode_))
-                                   .arg(QString::fromUtf8(spec.label.data(), static_cast<qsizetype>(spec.label.size())))
+                                   .arg(QString::fromUtf8(info.label.data(), static_cast<qsizetype>(info.label.size())))
                                    .arg(person);
                 }
             }
@@ -440,7 +440,7 @@ Outcome Document::Clear(const std::vector<int>& which)
         for (int slot : which) {
             ClearOwnedFields(*table_, slot);
             // The game counts the slot as registered by this byte; the record's other bytes stay.
-            records_[static_cast<std::size_t>(slot)][Spec(Field::Registered).offset] = 0;
+            records_[static_cast<std::size_t>(slot)][InfoOf(Field::Registered).offset] = 0;
             whole_[static_cast<std::size_t>(slot)] = true;
         }
     });

@@ -8,9 +8,9 @@
 
 namespace {
 
-QString Label(const FieldSpec& spec)
+QString Label(const FieldInfo& info)
 {
-    return QString::fromUtf8(spec.label.data(), static_cast<qsizetype>(spec.label.size()));
+    return QString::fromUtf8(info.label.data(), static_cast<qsizetype>(info.label.size()));
 }
 
 QString Officer(const OfficerTable& table, int slot)
@@ -92,21 +92,21 @@ QStringList MergeRelationChanges(const OfficerTable& ours, const OfficerGroup& c
     for (std::size_t i = 0; i < count; ++i) {
         const int from = chosen.officers[i].fields.slot;
         const QString name = GbkToString(RosterName(*theirs, from));
-        for (const FieldSpec& spec : kFields) {
-            if (spec.kind != FieldKind::Relation)
+        for (const FieldInfo& info : kFields) {
+            if (info.kind != FieldKind::Relation)
                 continue;
-            const std::optional<int> named = NamedSlot(FieldValue(*theirs, spec.field, from));
+            const std::optional<int> named = NamedSlot(FieldValue(*theirs, info.field, from));
             if (!named)
                 continue;
             if (const std::optional<int> to = newSlotOf[static_cast<std::size_t>(*named)]) {
                 if (*to != *named)
                     lines << QStringLiteral("%1 的“%2”：武将 %3 → %4（一起导入）")
-                                 .arg(name, Label(spec))
+                                 .arg(name, Label(info))
                                  .arg(kFirstOfficerNumber + *named)
                                  .arg(kFirstOfficerNumber + *to);
             } else {
                 lines << QStringLiteral("%1 的“%2”：原文件中的武将 %3 没有一起导入，改为“无”")
-                             .arg(name, Label(spec))
+                             .arg(name, Label(info))
                              .arg(kFirstOfficerNumber + *named);
             }
         }
@@ -114,16 +114,16 @@ QStringList MergeRelationChanges(const OfficerTable& ours, const OfficerGroup& c
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (isTarget[static_cast<std::size_t>(slot)])
             continue;
-        for (const FieldSpec& spec : kFields) {
-            if (spec.kind != FieldKind::Relation)
+        for (const FieldInfo& info : kFields) {
+            if (info.kind != FieldKind::Relation)
                 continue;
-            const std::optional<int> named = NamedSlot(FieldValue(ours, spec.field, slot));
+            const std::optional<int> named = NamedSlot(FieldValue(ours, info.field, slot));
             if (!named || !isTarget[static_cast<std::size_t>(*named)])
                 continue;
             const auto at = std::find(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(count), *named);
             const int newcomer = chosen.officers[static_cast<std::size_t>(at - targets.begin())].fields.slot;
             lines << QStringLiteral("本档 %1 的“%2”：武将 %3 将是导入的 %4")
-                         .arg(Officer(ours, slot), Label(spec))
+                         .arg(Officer(ours, slot), Label(info))
                          .arg(kFirstOfficerNumber + *named)
                          .arg(GbkToString(RosterName(*theirs, newcomer)));
         }

@@ -34,11 +34,11 @@ constexpr Field kFieldColumns[] = {
 // Every field the record editor shows has its column, once.
 constexpr bool EveryFormFieldHasOneColumn()
 {
-    for (const FieldSpec& spec : kFields) {
+    for (const FieldInfo& info : kFields) {
         int columns = 0;
         for (const Field field : kFieldColumns)
-            columns += field == spec.field;
-        if (columns != (FormPosition(spec.field) >= 0 ? 1 : 0))
+            columns += field == info.field;
+        if (columns != (FormPosition(info.field) >= 0 ? 1 : 0))
             return false;
     }
     return true;
@@ -197,7 +197,7 @@ QStringList TrimmedEntries(Field field)
 // The cell of one field of a slot.
 QString ExportCell(const OfficerTable& table, const RecordForm& form, Field field, int slot)
 {
-    switch (Spec(field).kind) {
+    switch (InfoOf(field).kind) {
     case FieldKind::Text:
         return field == Field::Yin ? EscapeYin(FieldText(table.Yin[slot])) : form.texts[FormPosition(field)];
     case FieldKind::Choice: {
@@ -373,7 +373,7 @@ public:
             return; // the commit would only repeat what is already said
 
         for (int i = 0; i < FormChoice::Count; ++i)
-            form_.choices[i] = choices_[i] < Spec(FormChoice::kFields[i]).choices.size() ? choices_[i] : -1;
+            form_.choices[i] = choices_[i] < InfoOf(FormChoice::kFields[i]).choices.size() ? choices_[i] : -1;
         for (int i = 0; i < FormRelation::Count; ++i)
             form_.relations[i] = RelationToPosition(relations_[i]);
         form_.skills = skills_;
@@ -402,7 +402,7 @@ private:
         if (c.kind != Column::Kind::Field)
             return true;
         const int position = FormPosition(c.field);
-        switch (Spec(c.field).kind) {
+        switch (InfoOf(c.field).kind) {
         case FieldKind::Text: return ReadText(position, cell, reason);
         case FieldKind::Choice: return ReadChoice(position, cell, reason);
         case FieldKind::Number:
@@ -435,7 +435,7 @@ private:
             return false;
         }
         const int bytes = GbkByteLength(value, mode_); // every text here is one the game keeps
-        const int limit = Spec(FormText::kFields[text]).textLimit;
+        const int limit = InfoOf(FormText::kFields[text]).textLimit;
         if (bytes > limit) {
             reason = QStringLiteral("有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）").arg(bytes).arg(limit);
             return false;
@@ -448,17 +448,17 @@ private:
     // mode and imported in the other then keeps its bytes, 穐 and "? " included.
     bool AsReadTheOtherWay(int text, const QString& value) const
     {
-        const FieldSpec& spec = Spec(FormText::kFields[text]);
-        if (!spec.converted)
+        const FieldInfo& info = InfoOf(FormText::kFields[text]);
+        if (!info.converted)
             return false;
-        const std::span<const char> field = FieldBytes(table_, spec.field, slot_);
+        const std::span<const char> field = FieldBytes(table_, info.field, slot_);
         std::size_t length = 0;
         while (length + 1 < field.size() && field[length] != '\0')
             ++length;
         const std::string_view stored(field.data(), length);
         const TextMode other = mode_ == TextMode::Original ? TextMode::Simplified : TextMode::Original;
-        std::optional<QByteArray> typed = GbkFieldBytes(value, spec.size - 1, other);
-        if (!typed || typed->size() >= spec.size)
+        std::optional<QByteArray> typed = GbkFieldBytes(value, info.size - 1, other);
+        if (!typed || typed->size() >= info.size)
             return false;
         // Both sides as GBK: Shift-JIS is converted the way a load converts it.
         QByteArray held(stored.data(), static_cast<qsizetype>(stored.size()));
@@ -477,7 +477,7 @@ private:
         const std::string_view stored = FieldText(table_.Yin[slot_]);
         if (std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())) == stored)
             return true;
-        const int limit = Spec(Field::Yin).textLimit;
+        const int limit = InfoOf(Field::Yin).textLimit;
         if (bytes->size() > limit) {
             reason = QStringLiteral("有 %1 字节，最多 %2 字节").arg(bytes->size()).arg(limit);
             return false;

@@ -74,7 +74,7 @@ bool ValidSlot(int slot)
 
 QString FieldLabel(Field field)
 {
-    const std::string_view label = Spec(field).label;
+    const std::string_view label = InfoOf(field).label;
     return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
 }
 
@@ -87,7 +87,7 @@ RecordForm ShowRecordForm(const OfficerTable& table, int slot, TextMode mode)
     for (int i = 0; i < FormChoice::Count; ++i) {
         const Field field = FormChoice::kFields[i];
         const std::uint16_t value = FieldValue(table, field, slot);
-        form.choices[i] = value < Spec(field).choices.size() ? value : -1;
+        form.choices[i] = value < InfoOf(field).choices.size() ? value : -1;
     }
     for (int i = 0; i < FormNumber::Count; ++i)
         form.numbers[i] = QString::number(FieldValue(table, FormNumber::kFields[i], slot));
@@ -96,7 +96,7 @@ RecordForm ShowRecordForm(const OfficerTable& table, int slot, TextMode mode)
     for (int i = 0; i < FormText::Count; ++i) {
         const Field field = FormText::kFields[i];
         form.texts[i] = ShowText(TextOf(FieldBytes(table, field, slot)), i == FormText::Story,
-                                 Spec(field).converted ? mode : TextMode::Simplified);
+                                 InfoOf(field).converted ? mode : TextMode::Simplified);
     }
     form.skills = table.Skills[slot];
     return form;
@@ -141,21 +141,21 @@ std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordFor
         if (field != Field::Story && (current.texts[i].contains(u'\n') || current.texts[i].contains(u'\r')))
             return Error{QStringLiteral("“%1”中不能有换行。").arg(FieldLabel(field)),
                          QStringLiteral("请删去换行后再确认修改。"), field};
-        if (Spec(field).converted && mode == TextMode::Original) {
+        if (InfoOf(field).converted && mode == TextMode::Original) {
             // The file's own characters: exactly the game's set, written as typed.
             if (const QString lacking = CharactersTheGameLacks(current.texts[i]); !lacking.isEmpty())
                 return Error{QStringLiteral("“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。"
                                             "请换用别的字后再确认修改。")
                                  .arg(FieldLabel(field), lacking),
                              QString(), field};
-            texts[i] = GbkFieldBytes(current.texts[i], Spec(field).size - 1, mode);
+            texts[i] = GbkFieldBytes(current.texts[i], InfoOf(field).size - 1, mode);
             continue;
         }
-        texts[i] = GbkFieldBytes(current.texts[i], Spec(field).size - 1);
+        texts[i] = GbkFieldBytes(current.texts[i], InfoOf(field).size - 1);
         if (!texts[i])
             return Error{QStringLiteral("“%1”中有 GBK 无法表示的字符，请删去后再确认修改。").arg(FieldLabel(field)),
                              QString(), field};
-        if (!Spec(field).converted)
+        if (!InfoOf(field).converted)
             continue;
         const std::vector<std::uint16_t> unmappable =
             UnmappableCharacters(std::string_view(texts[i]->constData(), static_cast<std::size_t>(texts[i]->size())));
@@ -195,7 +195,7 @@ QStringList TextsLosingKanji(const RecordForm& current, const RecordForm& shown,
         return labels;
     for (int i = 0; i < FormText::Count; ++i) {
         const Field field = FormText::kFields[i];
-        if (!Spec(field).converted || current.texts[i] == shown.texts[i] || UnshownCharacters(file, slot, field) == 0)
+        if (!InfoOf(field).converted || current.texts[i] == shown.texts[i] || UnshownCharacters(file, slot, field) == 0)
             continue;
         // Once the stored text differs from the file's, saving replaces those kanji already:
         // this change loses nothing more.
@@ -205,7 +205,7 @@ QStringList TextsLosingKanji(const RecordForm& current, const RecordForm& shown,
             continue;
         // Saving keeps the field's bytes when the text is the file's own; a text without "? "
         // puts what was typed in their place, not "? ". (A text the commit refuses stores nothing.)
-        const std::optional<QByteArray> bytes = GbkFieldBytes(current.texts[i], Spec(field).size - 1);
+        const std::optional<QByteArray> bytes = GbkFieldBytes(current.texts[i], InfoOf(field).size - 1);
         if (bytes && *bytes != onDisk && bytes->contains("? "))
             labels << FieldLabel(field);
     }

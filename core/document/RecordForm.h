@@ -49,7 +49,7 @@ constexpr int FormPosition(Field field)
                 return static_cast<int>(i);
         return -1;
     };
-    switch (Spec(field).kind) {
+    switch (InfoOf(field).kind) {
     case FieldKind::Choice: return find(FormChoice::kFields);
     case FieldKind::Number: return find(FormNumber::kFields);
     case FieldKind::Relation: return find(FormRelation::kFields);
@@ -63,7 +63,7 @@ namespace form_checks {
 constexpr bool OfKind(const auto& fields, FieldKind kind)
 {
     for (const Field f : fields)
-        if (Spec(f).kind != kind)
+        if (InfoOf(f).kind != kind)
             return false;
     return true;
 }
@@ -73,11 +73,11 @@ constexpr bool OfKind(const auto& fields, FieldKind kind)
 constexpr bool OrdersCoverTheirKinds()
 {
     int shown = 0;
-    for (const FieldSpec& spec : kFields) {
-        if (FormPosition(spec.field) >= 0)
+    for (const FieldInfo& info : kFields) {
+        if (FormPosition(info.field) >= 0)
             ++shown;
-        else if (spec.kind == FieldKind::Choice || spec.kind == FieldKind::Number
-                 || spec.kind == FieldKind::Relation || spec.kind == FieldKind::Text)
+        else if (info.kind == FieldKind::Choice || info.kind == FieldKind::Number
+                 || info.kind == FieldKind::Relation || info.kind == FieldKind::Text)
             return false;
     }
     return shown == int{FormChoice::Count} + int{FormNumber::Count} + int{FormRelation::Count} + int{FormText::Count}

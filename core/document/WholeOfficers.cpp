@@ -103,15 +103,15 @@ void RenumberRelations(OfficerTable& table, const std::vector<std::pair<int, int
     if (moved.empty())
         return;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        for (const FieldSpec& spec : kFields) {
-            if (spec.kind != FieldKind::Relation)
+        for (const FieldInfo& info : kFields) {
+            if (info.kind != FieldKind::Relation)
                 continue;
-            const int person = FieldValue(table, spec.field, slot);
+            const int person = FieldValue(table, info.field, slot);
             const auto at = std::find_if(moved.begin(), moved.end(), [&](const std::pair<int, int>& m) {
                 return kFirstOfficerNumber + m.first == person;
             });
             if (at != moved.end())
-                SetFieldValue(table, spec.field, slot, static_cast<std::uint16_t>(kFirstOfficerNumber + at->second));
+                SetFieldValue(table, info.field, slot, static_cast<std::uint16_t>(kFirstOfficerNumber + at->second));
         }
     }
 }
@@ -120,13 +120,13 @@ void ClearOwnedFields(OfficerTable& table, int slot)
 {
     if (slot < 0 || slot >= kSlotCount)
         return;
-    for (const FieldSpec& spec : kFields) {
-        switch (spec.kind) {
-        case FieldKind::Number: SetFieldValue(table, spec.field, slot, 0); break;
-        case FieldKind::Choice: SetFieldValue(table, spec.field, slot, 0xFF); break;
-        case FieldKind::Relation: SetFieldValue(table, spec.field, slot, kNoPerson); break;
+    for (const FieldInfo& info : kFields) {
+        switch (info.kind) {
+        case FieldKind::Number: SetFieldValue(table, info.field, slot, 0); break;
+        case FieldKind::Choice: SetFieldValue(table, info.field, slot, 0xFF); break;
+        case FieldKind::Relation: SetFieldValue(table, info.field, slot, kNoPerson); break;
         case FieldKind::Text:
-        case FieldKind::Skills: std::ranges::fill(FieldBytes(table, spec.field, slot), '\0'); break;
+        case FieldKind::Skills: std::ranges::fill(FieldBytes(table, info.field, slot), '\0'); break;
         case FieldKind::Registered: break;
         }
     }

@@ -57,9 +57,9 @@ auto Bytes(Table& t, Field f, int slot)
     }
 }
 
-static_assert(Spec(Field::Xing).size == kXingWidth && Spec(Field::Ming).size == kMingWidth
-              && Spec(Field::Zi).size == kZiWidth && Spec(Field::Yin).size == kYinWidth
-              && Spec(Field::Story).size == kStoryWidth && Spec(Field::Skills).size == kSkillBytes,
+static_assert(InfoOf(Field::Xing).size == kXingWidth && InfoOf(Field::Ming).size == kMingWidth
+              && InfoOf(Field::Zi).size == kZiWidth && InfoOf(Field::Yin).size == kYinWidth
+              && InfoOf(Field::Story).size == kStoryWidth && InfoOf(Field::Skills).size == kSkillBytes,
               "the table's text fields are as wide as the record's");
 
 bool SameName(std::string_view a, std::string_view b)
@@ -73,9 +73,9 @@ bool SameName(std::string_view a, std::string_view b)
 
 std::optional<Field> FieldNamed(std::string_view nameOrLabel)
 {
-    for (const FieldSpec& spec : kFields)
-        if (spec.label == nameOrLabel || SameName(spec.name, nameOrLabel))
-            return spec.field;
+    for (const FieldInfo& info : kFields)
+        if (info.label == nameOrLabel || SameName(info.name, nameOrLabel))
+            return info.field;
     return std::nullopt;
 }
 

@@ -38,7 +38,7 @@ enum class FieldKind : std::uint8_t {
     Registered, // written by the save, never read
 };
 
-struct FieldSpec {
+struct FieldInfo {
     Field field;
     std::string_view name; // the name the record has always used for it ("Wuli")
     std::uint16_t offset;  // in the record
@@ -62,7 +62,7 @@ inline constexpr std::string_view kGender[] = {"男", "女"};
 } // namespace field_choices
 
 // In the order of the record; the gaps between are the game's own bytes.
-inline constexpr std::array<FieldSpec, 28> kFields{{
+inline constexpr std::array<FieldInfo, 28> kFields{{
     {Field::Face, "Face", 0x00, 2, FieldKind::Number, "头像", {}, 0, false},
     {Field::Father, "Father", 0x02, 2, FieldKind::Relation, "父亲", {}, 0, false},
     {Field::Mother, "Mother", 0x04, 2, FieldKind::Relation, "母亲", {}, 0, false},
@@ -101,11 +101,11 @@ inline constexpr std::array<FieldSpec, 28> kFields{{
 }};
 
 // The entry of a field in kFields.
-constexpr const FieldSpec& Spec(Field field)
+constexpr const FieldInfo& InfoOf(Field field)
 {
-    for (const FieldSpec& spec : kFields)
-        if (spec.field == field)
-            return spec;
+    for (const FieldInfo& info : kFields)
+        if (info.field == field)
+            return info;
     return kFields.front(); // unreachable: every Field has its row
 }
 
@@ -121,9 +121,9 @@ std::span<char> FieldBytes(OfficerTable& table, Field field, int slot);
 std::span<const char> FieldBytes(const OfficerTable& table, Field field, int slot);
 
 // The fields a slot of the table holds: every field but Registered.
-constexpr bool HeldInTable(const FieldSpec& spec)
+constexpr bool HeldInTable(const FieldInfo& info)
 {
-    return spec.kind != FieldKind::Registered;
+    return info.kind != FieldKind::Registered;
 }
 
 namespace field_checks {
@@ -131,23 +131,23 @@ namespace field_checks {
 constexpr bool FieldsFitAndDoNotOverlap()
 {
     int end = 0;
-    for (const FieldSpec& spec : kFields) {
-        if (spec.offset < end || spec.size == 0)
+    for (const FieldInfo& info : kFields) {
+        if (info.offset < end || info.size == 0)
             return false;
-        end = spec.offset + spec.size;
+        end = info.offset + info.size;
     }
     return end <= kRecordSize;
 }
 
 constexpr bool SizesMatchKinds()
 {
-    for (const FieldSpec& spec : kFields) {
-        const bool ok = (spec.kind == FieldKind::Number && spec.size == 2)
-                        || (spec.kind == FieldKind::Relation && spec.size == 2)
-                        || (spec.kind == FieldKind::Choice && spec.size == 1 && !spec.choices.empty())
-                        || (spec.kind == FieldKind::Registered && spec.size == 1)
-                        || (spec.kind == FieldKind::Skills && spec.size == kSkillBytes)
-                        || (spec.kind == FieldKind::Text && spec.textLimit > 0 && spec.textLimit < spec.size);
+    for (const FieldInfo& info : kFields) {
+        const bool ok = (info.kind == FieldKind::Number && info.size == 2)
+                        || (info.kind == FieldKind::Relation && info.size == 2)
+                        || (info.kind == FieldKind::Choice && info.size == 1 && !info.choices.empty())
+                        || (info.kind == FieldKind::Registered && info.size == 1)
+                        || (info.kind == FieldKind::Skills && info.size == kSkillBytes)
+                        || (info.kind == FieldKind::Text && info.textLimit > 0 && info.textLimit < info.size);
         if (!ok)
             return false;
     }
@@ -157,8 +157,8 @@ constexpr bool SizesMatchKinds()
 constexpr int OwnedBytes()
 {
     int total = 0;
-    for (const FieldSpec& spec : kFields)
-        total += spec.size;
+    for (const FieldInfo& info : kFields)
+        total += info.size;
     return total;
 }
 

@@ -73,19 +73,19 @@ void UnpackOfficerRecords(const QByteArray& file, OfficerTable& table, TextMode 
         return;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const char* record = file.constData() + kHeaderSize + slot * kRecordSize;
-        for (const FieldSpec& spec : kFields) {
-            const char* at = record + spec.offset;
-            switch (spec.kind) {
+        for (const FieldInfo& info : kFields) {
+            const char* at = record + info.offset;
+            switch (info.kind) {
             case FieldKind::Number:
-            case FieldKind::Relation: SetFieldValue(table, spec.field, slot, ReadU16(at)); break;
-            case FieldKind::Choice: SetFieldValue(table, spec.field, slot, static_cast<std::uint8_t>(*at)); break;
+            case FieldKind::Relation: SetFieldValue(table, info.field, slot, ReadU16(at)); break;
+            case FieldKind::Choice: SetFieldValue(table, info.field, slot, static_cast<std::uint8_t>(*at)); break;
             case FieldKind::Text:
             case FieldKind::Skills: {
-                const std::span<char> bytes = FieldBytes(table, spec.field, slot);
-                if (spec.converted)
-                    ReadConvertedText(at, spec.size, bytes.data(), mode);
+                const std::span<char> bytes = FieldBytes(table, info.field, slot);
+                if (info.converted)
+                    ReadConvertedText(at, info.size, bytes.data(), mode);
                 else
-                    std::copy(at, at + spec.size, bytes.data());
+                    std::copy(at, at + info.size, bytes.data());
                 break;
             }
             case FieldKind::Registered: break; // never read
@@ -100,24 +100,24 @@ void PatchOfficerRecords(QByteArray& file, const OfficerTable& table, TextMode m
         return;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         char* record = file.data() + kHeaderSize + slot * kRecordSize;
-        for (const FieldSpec& spec : kFields) {
-            char* at = record + spec.offset;
-            switch (spec.kind) {
+        for (const FieldInfo& info : kFields) {
+            char* at = record + info.offset;
+            switch (info.kind) {
             case FieldKind::Registered:
                 if (table.Type[slot] != kNoType)
                     *at = 1;
                 break;
             case FieldKind::Number:
-            case FieldKind::Relation: WriteU16(at, FieldValue(table, spec.field, slot)); break;
-            case FieldKind::Choice: *at = static_cast<char>(FieldValue(table, spec.field, slot)); break;
+            case FieldKind::Relation: WriteU16(at, FieldValue(table, info.field, slot)); break;
+            case FieldKind::Choice: *at = static_cast<char>(FieldValue(table, info.field, slot)); break;
             case FieldKind::Skills:
             case FieldKind::Text: {
-                const std::span<const char> bytes = FieldBytes(table, spec.field, slot);
-                if (!spec.converted) {
+                const std::span<const char> bytes = FieldBytes(table, info.field, slot);
+                if (!info.converted) {
                     std::copy(bytes.begin(), bytes.end(), at); // Yin and Skills, byte for byte
                     break;
                 }
-                const int width = spec.size;
+                const int width = info.size;
                 const int length = TextLength(bytes.data(), width);
                 // A text the editor shows as the file holds it keeps every byte of its field:
                 // converting back could pick another variant of a kanji or lose one that
@@ -143,11 +143,11 @@ namespace {
 // The bytes of a converted text field of a slot in a whole file, or null.
 const char* FieldBytes(const QByteArray& file, int slot, Field field, int& width)
 {
-    const FieldSpec& spec = Spec(field);
-    if (file.size() < kOfficerFileSize || slot < 0 || slot >= kSlotCount || !spec.converted)
+    const FieldInfo& info = InfoOf(field);
+    if (file.size() < kOfficerFileSize || slot < 0 || slot >= kSlotCount || !info.converted)
         return nullptr;
-    width = spec.size;
-    return file.constData() + kHeaderSize + slot * kRecordSize + spec.offset;
+    width = info.size;
+    return file.constData() + kHeaderSize + slot * kRecordSize + info.offset;
 }
 
 } // namespace
@@ -197,12 +197,12 @@ OfficerFileSave Failed(const QString& message)
 std::optional<QString> TextTheGameCannotTake(const QByteArray& file, const OfficerTable& table, TextMode mode)
 {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        for (const FieldSpec& spec : kFields) {
-            if (!spec.converted)
+        for (const FieldInfo& info : kFields) {
+            if (!info.converted)
                 continue;
-            const std::span<const char> bytes = FieldBytes(table, spec.field, slot);
-            const std::string_view text(bytes.data(), static_cast<std::size_t>(TextLength(bytes.data(), spec.size)));
-            if (file.size() >= kOfficerFileSize && QByteArrayView(text) == FileText(file, slot, spec.field, mode))
+            const std::span<const char> bytes = FieldBytes(table, info.field, slot);
+            const std::string_view text(bytes.data(), static_cast<std::size_t>(TextLength(bytes.data(), info.size)));
+            if (file.size() >= kOfficerFileSize && QByteArrayView(text) == FileText(file, slot, info.field, mode))
                 continue; // kept as the file holds it
             const bool original = mode == TextMode::Original;
             const std::vector<std::uint16_t> unmappable =
@@ -223,7 +223,7 @@ std::optional<QString> TextTheGameCannotTake(const QByteArray& file, const Offic
             }
             return QStringLiteral("武将 %1 的“%2”中的“%3”无法写入游戏的文件：游戏的字库里没有对应的字。")
                 .arg(kFirstOfficerNumber + slot)
-                .arg(QString::fromUtf8(spec.label.data(), static_cast<qsizetype>(spec.label.size())))
+                .arg(QString::fromUtf8(info.label.data(), static_cast<qsizetype>(info.label.size())))
                 .arg(TextToString(characters, mode));
         }
     }

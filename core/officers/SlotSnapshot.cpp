@@ -7,19 +7,19 @@ SlotSnapshot CaptureSlot(const OfficerTable& table, int slot)
     SlotSnapshot snapshot;
     snapshot.slot = slot;
     unsigned char* at = snapshot.bytes.data();
-    for (const FieldSpec& spec : kFields) {
-        if (!HeldInTable(spec))
+    for (const FieldInfo& info : kFields) {
+        if (!HeldInTable(info))
             continue;
-        if (spec.kind == FieldKind::Text || spec.kind == FieldKind::Skills) {
-            const std::span<const char> bytes = FieldBytes(table, spec.field, slot);
+        if (info.kind == FieldKind::Text || info.kind == FieldKind::Skills) {
+            const std::span<const char> bytes = FieldBytes(table, info.field, slot);
             std::memcpy(at, bytes.data(), bytes.size());
         } else {
-            const std::uint16_t value = FieldValue(table, spec.field, slot);
+            const std::uint16_t value = FieldValue(table, info.field, slot);
             at[0] = static_cast<unsigned char>(value & 0xFF);
-            if (spec.size == 2)
+            if (info.size == 2)
                 at[1] = static_cast<unsigned char>(value >> 8);
         }
-        at += spec.size;
+        at += info.size;
     }
     return snapshot;
 }
@@ -27,17 +27,17 @@ SlotSnapshot CaptureSlot(const OfficerTable& table, int slot)
 void RestoreSlot(OfficerTable& table, const SlotSnapshot& snapshot)
 {
     const unsigned char* at = snapshot.bytes.data();
-    for (const FieldSpec& spec : kFields) {
-        if (!HeldInTable(spec))
+    for (const FieldInfo& info : kFields) {
+        if (!HeldInTable(info))
             continue;
-        if (spec.kind == FieldKind::Text || spec.kind == FieldKind::Skills) {
-            const std::span<char> bytes = FieldBytes(table, spec.field, snapshot.slot);
+        if (info.kind == FieldKind::Text || info.kind == FieldKind::Skills) {
+            const std::span<char> bytes = FieldBytes(table, info.field, snapshot.slot);
             std::memcpy(bytes.data(), at, bytes.size());
         } else {
-            SetFieldValue(table, spec.field, snapshot.slot,
-                          static_cast<std::uint16_t>(at[0] | (spec.size == 2 ? at[1] << 8 : 0)));
+            SetFieldValue(table, info.field, snapshot.slot,
+                          static_cast<std::uint16_t>(at[0] | (info.size == 2 ? at[1] << 8 : 0)));
         }
-        at += spec.size;
+        at += info.size;
     }
 }
 

@@ -15,9 +15,9 @@ namespace slot_snapshot_detail {
 constexpr std::size_t SlotBytes()
 {
     std::size_t total = 0;
-    for (const FieldSpec& spec : kFields)
-        if (HeldInTable(spec))
-            total += spec.size;
+    for (const FieldInfo& info : kFields)
+        if (HeldInTable(info))
+            total += info.size;
     return total;
 }
 

@@ -62,7 +62,7 @@ void CompareDialog::Show()
             officer->setData(0, Qt::UserRole, change.slot);
             for (const FieldChange& field : change.fields) {
                 auto* line = new QTreeWidgetItem(officer);
-                const std::string_view label = Spec(field.field).label;
+                const std::string_view label = InfoOf(field.field).label;
                 line->setText(0, QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
                 line->setText(1, field.before);
                 line->setText(2, field.after);

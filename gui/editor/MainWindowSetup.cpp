@@ -76,11 +76,11 @@ constexpr std::string_view kSkillBoxes[] = {
 
 constexpr bool EveryShownFieldHasOneControl()
 {
-    for (const FieldSpec& spec : kFields) {
+    for (const FieldInfo& info : kFields) {
         int controls = 0;
         for (const FieldControl& c : kFieldControls)
-            controls += c.field == spec.field;
-        if (controls != (FormPosition(spec.field) >= 0 ? 1 : 0))
+            controls += c.field == info.field;
+        if (controls != (FormPosition(info.field) >= 0 ? 1 : 0))
             return false;
     }
     return true;
@@ -197,7 +197,7 @@ void TForm_Main::SetUpControls()
     }
 
     for (std::size_t i = 0; i < textEdits_.size(); ++i) {
-        const FieldSpec& text = Spec(FormText::kFields[i]);
+        const FieldInfo& text = InfoOf(FormText::kFields[i]);
         QLineEdit* edit = textEdits_[i];
         auto* validator = new GbkLengthValidator(text.textLimit, edit, text.converted ? TextCode::Game : TextCode::Gbk,
                                                  FieldLabel(text.field));
@@ -208,7 +208,7 @@ void TForm_Main::SetUpControls()
                 [this, edit](const QString& note) { ShowLimitNote(edit, note); });
     }
     connect(ui_->Edit_Yin, &QLineEdit::textChanged, ui_->Edit_Yin, &QWidget::setToolTip);
-    auto* memoLimiter = new GbkMemoLimiter(ui_->Memo_Story, Spec(Field::Story).textLimit, TextCode::Game,
+    auto* memoLimiter = new GbkMemoLimiter(ui_->Memo_Story, InfoOf(Field::Story).textLimit, TextCode::Game,
                                            FieldLabel(Field::Story));
     connect(memoLimiter, &GbkMemoLimiter::limited, this,
             [this](const QString& note) { ShowLimitNote(ui_->Memo_Story, note); });

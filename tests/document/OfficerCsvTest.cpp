@@ -121,10 +121,10 @@ TEST(OfficerCsvRoundTripTest, RandomTablesComeBackByteIdentical)
         auto scrambled = std::make_unique<OfficerTable>(*original);
         QRandomGenerator random(seed + 1000);
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            for (const FieldSpec& spec : kFields)
-                if (spec.kind == FieldKind::Choice || spec.kind == FieldKind::Number || spec.kind == FieldKind::Relation)
-                    SetFieldValue(*scrambled, spec.field, slot,
-                                  static_cast<std::uint16_t>(random.bounded(spec.size == 1 ? 256 : 65536)));
+            for (const FieldInfo& info : kFields)
+                if (info.kind == FieldKind::Choice || info.kind == FieldKind::Number || info.kind == FieldKind::Relation)
+                    SetFieldValue(*scrambled, info.field, slot,
+                                  static_cast<std::uint16_t>(random.bounded(info.size == 1 ? 256 : 65536)));
             for (int b = 0; b < kSkillBytes; ++b)
                 scrambled->Skills[slot][b] ^= static_cast<std::uint8_t>(random.bounded(256)) & kSkillBitsInUse[b];
         }
@@ -330,11 +330,11 @@ TEST_F(OfficerCsvTest, ARefusedCommitNamesTheColumnOfItsField)
     ASSERT_EQ(read.csv.rows.size(), 1u);
     const QStringList exported = read.csv.rows[0].cells;
     const QStringList labels = OfficerCsvLabels();
-    for (const FieldSpec& spec : kFields) {
-        const bool number = spec.kind == FieldKind::Number;
-        if (!number && !(spec.kind == FieldKind::Text && spec.converted))
+    for (const FieldInfo& info : kFields) {
+        const bool number = info.kind == FieldKind::Number;
+        if (!number && !(info.kind == FieldKind::Text && info.converted))
             continue;
-        const QString label = QString::fromUtf8(spec.label.data(), static_cast<qsizetype>(spec.label.size()));
+        const QString label = QString::fromUtf8(info.label.data(), static_cast<qsizetype>(info.label.size()));
         SCOPED_TRACE(label.toStdString());
         const qsizetype column = labels.indexOf(label);
         ASSERT_GE(column, 0);

@@ -454,7 +454,7 @@ TEST_F(RecordFormTest, KanjiShownAsQuestionMarksAreAskedAboutOnlyWhenTheCommitWo
 {
     QByteArray file(kOfficerFileSize, '\0');
     const auto put = [&file](Field field, std::string_view sjis) {
-        file.replace(kHeaderSize + kSlot * kRecordSize + Spec(field).offset, static_cast<qsizetype>(sjis.size()),
+        file.replace(kHeaderSize + kSlot * kRecordSize + InfoOf(field).offset, static_cast<qsizetype>(sjis.size()),
                      sjis.data(), static_cast<qsizetype>(sjis.size()));
     };
     put(Field::Xing, "A?");
