@@ -5,6 +5,7 @@
 #include "cli/Show.h"
 #include "codeconv/Jislib.h"
 #include "document/Compare.h"
+#include "document/ComparePlan.h"
 #include "document/Document.h"
 #include "document/MergePlan.h"
 #include "officers/OfficerFile.h"
@@ -295,49 +296,23 @@ private:
     }
 
     // Reading is harmless while a window has the file open; a change asks first, as the window does.
-    // The file as a state to compare: its table and records.
-    struct State {
-        std::unique_ptr<OfficerTable> table = std::make_unique<OfficerTable>();
-        std::vector<RecordBytes> records;
-    };
-
-    static State StateOf(const QByteArray& bytes)
-    {
-        State state;
-        UnpackOfficerRecords(bytes, *state.table);
-        state.records = RecordsOf(bytes);
-        return state;
-    }
-
     void History()
     {
         if (!Open(false))
             return;
-        const std::vector<Generation> generations = document_.History().List(document_.FileName());
-        if (generations.empty()) {
+        const std::vector<HistoryRow> rows = HistoryRows(document_);
+        if (rows.empty()) {
             result_.out += QStringLiteral("“%1”还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。\n")
                                .arg(document_.FileName());
             return;
         }
-        const State now = StateOf(document_.FileBytes());
-        for (std::size_t i = 0; i < generations.size(); ++i) {
-            QString error;
-            const std::optional<QByteArray> bytes = ReadGeneration(generations[i], &error);
-            QString line = QStringLiteral("%1\t%2\t").arg(i + 1).arg(generations[i].when.toLocalTime().toString(
-                                                                          QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-            if (!bytes || bytes->size() < kOfficerFileSize) {
-                line += bytes ? QStringLiteral("不是完整的武将档") : error;
-            } else {
-                const State then = StateOf(*bytes);
-                const std::vector<OfficerChange> changes =
-                    CompareStates({*then.table, then.records}, {*now.table, now.records});
-                QStringList names;
-                for (const OfficerChange& change : changes)
-                    names << change.name;
-                line += changes.empty() ? QStringLiteral("与文件现在相同")
-                                        : QStringLiteral("%1 名武将不同：%2").arg(changes.size()).arg(names.join(QStringLiteral("、")));
-            }
-            result_.out += line + u'\n';
+        // Just opened, the table is the file as it is now.
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const HistoryRow& row = rows[i];
+            const QString what = !row.readable     ? row.names
+                                 : row.differing == 0 ? QStringLiteral("与文件现在相同")
+                                                      : QStringLiteral("%1 名武将不同：%2").arg(row.differing).arg(row.names);
+            result_.out += QStringLiteral("%1\t%2\t%3\n").arg(i + 1).arg(row.when, what);
         }
     }
 
@@ -345,16 +320,12 @@ private:
     {
         if (!Open(false))
             return;
-        QByteArray other;
-        QString what;
         QString error;
+        std::optional<LoadedState> then;
+        QString what;
         if (command_.bak) {
-            FileContents contents;
-            const QString bak = document_.FileName() + QStringLiteral(".bak");
-            if (const std::optional<FileFailure> failure = ReadRegularFile(bak, contents))
-                return Refuse(QStringLiteral("无法读取备份“%1”：%2").arg(bak, failure->reason));
-            other = contents.bytes;
-            what = bak;
+            what = document_.FileName() + QStringLiteral(".bak");
+            then = LoadState(document_, {StateKind::Backup, what, {}}, &error);
         } else if (command_.generation > 0) {
             const std::vector<Generation> generations = document_.History().List(document_.FileName());
             if (static_cast<std::size_t>(command_.generation) > generations.size())
@@ -363,26 +334,23 @@ private:
                                   .arg(document_.FileName())
                                   .arg(generations.size()));
             const Generation& generation = generations[static_cast<std::size_t>(command_.generation - 1)];
-            const std::optional<QByteArray> bytes = ReadGeneration(generation, &error);
-            if (!bytes)
-                return Refuse(error);
-            other = *bytes;
-            what = QStringLiteral("历史版本 %1（%2）")
-                       .arg(command_.generation)
-                       .arg(generation.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            what = QStringLiteral("历史版本 %1（%2）").arg(command_.generation).arg(GenerationTime(generation));
+            then = LoadState(document_, {StateKind::Generation, what, generation}, &error);
         } else {
-            auto table = std::make_unique<OfficerTable>();
-            const QString path = command_.operands.at(1);
-            if (const std::optional<QString> failure = ReadOfficerFile(path, *table, &other))
+            what = command_.operands.at(1);
+            QByteArray bytes;
+            LoadedState other;
+            if (const std::optional<QString> failure = ReadOfficerFile(what, *other.table, &bytes))
                 return Refuse(*failure);
-            what = path;
+            other.records = RecordsOf(bytes);
+            then = std::move(other);
         }
-        if (other.size() < kOfficerFileSize)
-            return Refuse(QStringLiteral("“%1”不是完整的武将档。").arg(what));
-        const State then = StateOf(other);
-        const State now = StateOf(document_.FileBytes());
+        if (!then)
+            return Refuse(error);
+        // Just opened, the table is the file as it is now.
+        const std::optional<LoadedState> now = LoadState(document_, {StateKind::Table, {}, {}}, nullptr);
         result_.out += QStringLiteral("从 %1 到 %2：\n").arg(what, document_.FileName());
-        result_.out += DescribeChanges(CompareStates({*then.table, then.records}, {*now.table, now.records}));
+        result_.out += DescribeChanges(CompareStates(then->View(), now->View()));
     }
 
     bool Open(bool toChange)
