@@ -14,11 +14,6 @@ QString Utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString OfficerName(const OfficerTable& table, int slot)
-{
-    return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(GbkToString(RosterName(table, slot)));
-}
-
 QString PersonName(const OfficerTable& table, std::uint16_t value)
 {
     const int position = RelationToPosition(value);

@@ -11,11 +11,6 @@
 
 namespace {
 
-QString OfficerName(const OfficerTable& table, int slot, TextMode mode)
-{
-    return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(TextToString(RosterName(table, slot, mode), mode));
-}
-
 constexpr qsizetype kErrorsShown = 15;
 constexpr std::size_t kOfficersShown = 15;
 

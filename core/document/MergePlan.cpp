@@ -13,11 +13,6 @@ QString Label(const FieldInfo& info)
     return QString::fromUtf8(info.label.data(), static_cast<qsizetype>(info.label.size()));
 }
 
-QString Officer(const OfficerTable& table, int slot)
-{
-    return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(GbkToString(RosterName(table, slot)));
-}
-
 // The slot a relation names when it names an officer of the file.
 std::optional<int> NamedSlot(std::uint16_t person)
 {
@@ -123,7 +118,7 @@ QStringList MergeRelationChanges(const OfficerTable& ours, const OfficerGroup& c
             const auto at = std::find(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(count), *named);
             const int newcomer = chosen.officers[static_cast<std::size_t>(at - targets.begin())].fields.slot;
             lines << QStringLiteral("本档 %1 的“%2”：武将 %3 将是导入的 %4")
-                         .arg(Officer(ours, slot), Label(info))
+                         .arg(OfficerName(ours, slot), Label(info))
                          .arg(kFirstOfficerNumber + *named)
                          .arg(GbkToString(RosterName(*theirs, newcomer)));
         }

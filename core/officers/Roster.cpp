@@ -163,6 +163,11 @@ QByteArray RosterName(const OfficerTable& table, int slot, TextMode mode)
     return name.isEmpty() ? NewOfficerName(slot, mode) : name;
 }
 
+QString OfficerName(const OfficerTable& table, int slot, TextMode mode)
+{
+    return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(TextToString(RosterName(table, slot, mode), mode));
+}
+
 QByteArray CommittedRosterName(const OfficerTable& table, int slot)
 {
     return XingMing(table, slot);

@@ -32,5 +32,8 @@ QByteArray NewOfficerName(int slot, TextMode mode = TextMode::Simplified);
 // are empty. Zi takes no part.
 QByteArray RosterName(const OfficerTable& table, int slot, TextMode mode = TextMode::Simplified);
 
+// How messages and lists name an officer: its number and roster name ("650 赵飞").
+QString OfficerName(const OfficerTable& table, int slot, TextMode mode = TextMode::Simplified);
+
 // The roster name a commit gives the slot: Xing then Ming, empty when both are.
 QByteArray CommittedRosterName(const OfficerTable& table, int slot);

@@ -19,11 +19,6 @@ namespace {
 constexpr int kTargetColumn = 7;
 constexpr int kNoteColumn = 8;
 
-QString Officer(const OfficerTable& table, int slot)
-{
-    return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(GbkToString(RosterName(table, slot)));
-}
-
 } // namespace
 
 MergeDialog::MergeDialog(QWidget* owner, Prompts& prompts, const OfficerTable& ours, OfficerGroup theirs,
@@ -41,7 +36,7 @@ MergeDialog::MergeDialog(QWidget* owner, Prompts& prompts, const OfficerTable& o
     QStringList targets;
     for (int slot = 0; slot < kSlotCount; ++slot)
         targets << (IsEmptySlot(ours_, slot) ? QStringLiteral("%1（空位）").arg(kFirstOfficerNumber + slot)
-                                             : QStringLiteral("%1（有武将）").arg(Officer(ours_, slot)));
+                                             : QStringLiteral("%1（有武将）").arg(OfficerName(ours_, slot)));
 
     const std::unique_ptr<OfficerTable> table = TableOfGroup(theirs_);
     auto* tree = ui_->Tree_Officers;
@@ -145,7 +140,7 @@ void MergeDialog::ShowNotes()
             else if (std::count(targets.begin(), targets.end(), target) > 1)
                 note = QStringLiteral("与其他武将的位置相同");
             else if (!IsEmptySlot(ours_, target))
-                note = QStringLiteral("将覆盖 %1").arg(Officer(ours_, target));
+                note = QStringLiteral("将覆盖 %1").arg(OfficerName(ours_, target));
         }
         const QSignalBlocker block(tree);
         item->setText(kNoteColumn, note);
@@ -207,7 +202,7 @@ void MergeDialog::Btn_OkClick()
     QStringList overwritten;
     for (int target : targets)
         if (!IsEmptySlot(ours_, target))
-            overwritten << Officer(ours_, target);
+            overwritten << OfficerName(ours_, target);
     constexpr qsizetype kShown = 15;
     if (overwritten.size() > kShown)
         overwritten = overwritten.mid(0, kShown) << QStringLiteral("……另有 %1 名。").arg(overwritten.size() - kShown);
