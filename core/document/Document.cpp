@@ -315,7 +315,6 @@ Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& gro
 
     QStringList cleared;
     Change(QStringLiteral("粘贴武将"), into, [&] {
-        auto pasted = std::make_unique<OfficerTable>();
         for (std::size_t i = 0; i < count; ++i) {
             SlotSnapshot fields = group.officers[i].fields;
             fields.slot = into[i];
