@@ -1,3 +1,4 @@
+#include "support/FileBytes.h"
 #include "cli/Cli.h"
 #include "codeconv/Jislib.h"
 #include "document/OfficerCsv.h"
@@ -22,7 +23,6 @@ namespace {
 
 // Offsets are written out here by hand, independent of the program's layout table.
 constexpr int kFileSize = 28604;
-int At(int slot, int offset) { return 4 + 260 * slot + offset; }
 
 void Put(QByteArray& file, int at, std::initializer_list<int> bytes)
 {
@@ -41,19 +41,6 @@ QByteArray Of(std::initializer_list<int> bytes)
     for (int b : bytes)
         out.append(static_cast<char>(b));
     return out;
-}
-
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 // Junk in every byte the editor does not own, so that a save touching one shows; empty texts and

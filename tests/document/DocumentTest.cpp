@@ -1,3 +1,4 @@
+#include "support/FileBytes.h"
 #include "codeconv/Jislib.h"
 #include "document/Document.h"
 
@@ -11,23 +12,9 @@ namespace {
 constexpr int kSize = 28604;
 
 // Where a field of a record lies, written out apart from the field table.
-int At(int slot, int offset) { return 4 + 260 * slot + offset; }
 constexpr int kWuli = 0x18;
 constexpr int kXing = 0x51;
 constexpr int kType = 0x47;
-
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 class DocumentTest : public ::testing::Test {
 protected:

@@ -1,3 +1,4 @@
+#include "support/FileBytes.h"
 #include "codeconv/Jislib.h"
 #include "document/Compare.h"
 #include "document/Document.h"
@@ -13,20 +14,7 @@ namespace {
 constexpr int kSize = 28604;
 
 // Record offsets written out by hand: Father 0x02, Wuli 0x18, Skills 0x2F, Type 0x47.
-int At(int slot, int offset) { return 4 + 260 * slot + offset; }
 
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 QByteArray Plain()
 {

@@ -1,6 +1,7 @@
 // The texts held as the file's own Shift-JIS: nothing converted, nothing lost, typing limited to
 // the game's characters, and the exchange file readable in either mode.
 
+#include "support/FileBytes.h"
 #include "codeconv/Jislib.h"
 #include "document/Document.h"
 
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kSize = 28604;
-int At(int slot, int offset) { return 4 + 260 * slot + offset; }
 constexpr int kWuli = 0x18;
 constexpr int kXing = 0x51;
 constexpr int kMing = 0x56;
@@ -23,19 +23,6 @@ constexpr int kType = 0x47;
 const QByteArray kTsujiHata("\x92\xD2\x94\xA8", 4);
 const QByteArray kAkiAki("\x88\xAA\x8F\x48", 4);
 const QByteArray kAkiMasaki("\xE2\x73\x96\x8F", 4);
-
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 class OriginalTextTest : public ::testing::Test {
 protected:

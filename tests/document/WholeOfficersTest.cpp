@@ -1,3 +1,4 @@
+#include "support/FileBytes.h"
 #include "codeconv/Jislib.h"
 #include "document/Document.h"
 
@@ -11,25 +12,11 @@ constexpr int kSize = 28604;
 
 // Record offsets written out by hand: Father 0x02, Mother 0x04, Wuli 0x18, Registered 0x3E,
 // Type 0x47; 0x08..0x0D and 0x48..0x50 are the game's own bytes.
-int At(int slot, int offset) { return 4 + 260 * slot + offset; }
 constexpr int kFather = 0x02;
 constexpr int kMother = 0x04;
 constexpr int kWuli = 0x18;
 constexpr int kRegistered = 0x3E;
 constexpr int kType = 0x47;
-
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 void Put16(QByteArray& file, int at, int value)
 {
