@@ -1,5 +1,7 @@
 #include "InstallIni.h"
 
+#include "platform/Settings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -52,8 +54,7 @@ bool WriteInstallIni(const QString& iniDir, const QString& dir)
 
 QString DefaultConfigDir()
 {
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return config.isEmpty() ? QString() : QDir(config).filePath(QStringLiteral("quillmark"));
+    return Settings::ConfigDir();
 }
 
 QString ReadRememberedDir(const QString& iniDir, const QString& configDir)
