@@ -5,6 +5,7 @@ QM_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-wqy-zenhei        # a CJK font: Simplified and Traditional forms, kana and the kanji made in Japan
   qt6-translations-l10n   # Qt's own dialogs and buttons in Chinese
+  qt6-wayland             # a native window on a Wayland desktop; without it Qt falls back to X11 (XWayland)
 )
 # Only the tests and benchmarks:
 QM_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev

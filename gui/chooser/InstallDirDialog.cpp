@@ -2,6 +2,7 @@
 
 #include "installdir/InstallIni.h"
 #include "widgets/Guard.h"
+#include "widgets/OneSizeWindow.h"
 #include "ui_InstallDirDialog.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ TForm_InstallDir::TForm_InstallDir(QWidget* owner, const QString& iniDir, Prompt
     ShellTreeView_InstallDir = ui_->ShellTreeView_InstallDir;
     Btn_Ok = ui_->Btn_Ok;
     Btn_Cancel = ui_->Btn_Cancel;
-    setFixedSize(size());
+    SetOneSize(this, size());
     // Centred on the screen: at start-up the owner has not been shown yet.
     if (const QScreen* where = screen())
         move(where->availableGeometry().center() - rect().center());

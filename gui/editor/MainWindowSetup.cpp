@@ -7,6 +7,7 @@
 #include "officers/Roster.h"
 #include "officers/Skills.h"
 #include "widgets/Fonts.h"
+#include "widgets/OneSizeWindow.h"
 #include "widgets/Guard.h"
 #include "widgets/WindowPlacement.h"
 #include "ui_TForm_Main.h"
@@ -146,7 +147,7 @@ void TForm_Main::SetUpControls()
     setFont(ProgramFont(12));
     setWindowTitle(QStringLiteral("Quillmark — 三国志X新武将编辑器"));
     ui_->ClientArea->setFixedSize(778, 492);
-    setFixedSize(778, 492 + ui_->MainMenu->sizeHint().height());
+    SetOneSize(this, QSize(778, 492 + ui_->MainMenu->sizeHint().height()));
     if (const QScreen* where = screen())
         move(PlaceOnScreen(frameGeometry().size(), where->availableGeometry()));
 
