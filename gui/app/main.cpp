@@ -6,6 +6,7 @@
 #include "installdir/GamePlaces.h"
 #include "installdir/InstallIni.h"
 #include "installdir/WinePrefixes.h"
+#include "widgets/BundledFonts.h"
 #include "widgets/ConsolePrompts.h"
 #include "platform/Errors.h"
 #include "widgets/Guard.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    // The portable bundle carries its CJK font in fonts/ beside the program.
+    AddFontsIn(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fonts")));
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(DesktopFileName());
     QTranslator qtTexts;
