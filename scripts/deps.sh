@@ -13,6 +13,11 @@ QM_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
 )
 # Making the Debian package (dpkg-shlibdeps finds the libraries' packages; CPack asks file for ELF):
 QM_DEB_PACKAGES=(dpkg-dev file)
+# The portable bundle (bundle.sh): patchelf sets the run paths; the Fcitx 5 plugin lets Chinese be
+# typed through Fcitx 5, as the IBus one (in qt6-base) does through IBus.
+QM_BUNDLE_PACKAGES=(patchelf fcitx5-frontend-qt6)
+# Its smoke test (bundle-smoke.sh): a minimal Debian root, a display and a look at the window.
+QM_BUNDLE_CHECK_PACKAGES=(debootstrap xvfb xdotool imagemagick)
 # Checking the Debian package:
 QM_DEB_CHECK_PACKAGES=(lintian appstream desktop-file-utils)
 # The fuzz build (scripts/fuzz.sh) adds clang and its runtimes, where libFuzzer lives.
