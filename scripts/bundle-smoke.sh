@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Checks the portable bundle as a new player would meet it: in a minimal Debian 12 root
 # (debootstrap --variant=minbase) that has what every desktop has (glibc, the graphics driver's
-# OpenGL, the X11 and Wayland client libraries, fontconfig with a Latin font, GLib, D-Bus) but no
-# Qt and no CJK font. There, as an ordinary user, it unpacks the bundle, finds every library each
+# OpenGL, the X11 and Wayland client libraries, the keyboard layouts, fontconfig with a Latin font,
+# GLib, D-Bus) but no Qt and no CJK font. There, as an ordinary user, it unpacks the bundle, finds every library each
 # of its programs loads either in the bundle or among those system libraries, runs --version of
 # both programs, runs install.sh and uninstall.sh, and starts quillmark on an X display (Xvfb
-# outside the root, its socket shared) with a sample officer file, to the main window. The
-# screenshot is left in build/bundle/smoke.png.
+# outside the root, its socket shared) with a sample officer file, to the main window; and on a
+# headless Weston, as a native Wayland client. The screenshot is left in build/bundle/smoke.png.
 #   scripts/bundle-smoke.sh [TARBALL]   (default: the newest build/bundle/quillmark-*-x86_64.tar.gz)
 # The root is made once into build/minroot (a minute or two) and kept; QM_MINROOT names another
 # folder, QM_DEBIAN_MIRROR another mirror. It needs root (debootstrap, chroot and mounts); without
@@ -37,7 +37,7 @@ echo "Checking $tarball ($(du -k "$tarball" | cut -f1) KiB)"
 
 # What a desktop has that the bundle leaves to it; the matching sonames are in the bundle's
 # system-libraries.re, written by bundle.sh.
-system_packages=(libgl1 libegl1 libopengl0 libx11-6 libx11-xcb1 libxcb1 libwayland-client0 libwayland-cursor0
+system_packages=(libgl1 libegl1 libopengl0 libx11-6 libx11-xcb1 libxcb1 xkb-data libwayland-client0 libwayland-cursor0
                  libwayland-egl1 libfontconfig1 libfreetype6 libpng16-16 libglib2.0-0 libdbus-1-3)
 root=$(readlink -f "${QM_MINROOT:-build/minroot}")
 stamp="bookworm minbase ${system_packages[*]}"
@@ -71,6 +71,7 @@ work=$(mktemp -d)
 display=""
 cleanup() {
   [ -n "$display" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "${weston_pid:-}" ] && kill "$weston_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -84,6 +85,14 @@ Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 
+# A headless Weston beside it, for the Wayland client; its socket is open to the root's user.
+mkdir -p -m 777 "$work/wl"
+XDG_RUNTIME_DIR="$work/wl" weston --backend=headless-backend.so --socket=wayland-qm --idle-time=0 \
+  > "$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 50); do [ -S "$work/wl/wayland-qm" ] && break; sleep 0.1; done
+chmod 777 "$work/wl/wayland-qm" 2>/dev/null || true
+
 # Everything in the root runs in a mount namespace of its own: its mounts go with it.
 export root work tarball name version display
 passed=0
@@ -93,6 +102,8 @@ home=$root/home/player
 mount -t proc proc "$root/proc"
 mkdir -p "$root/tmp/.X11-unix"
 mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
+mkdir -p "$root/tmp/wl"
+mount --bind "$work/wl" "$root/tmp/wl"
 rm -rf "$home/Applications" "$home/game" "$home/.local" "$home/.config"
 mkdir -p "$home/Applications"
 cp "$tarball" "$home/"
@@ -100,8 +111,9 @@ cp -r "$work/game" "$home/game"
 chroot "$root" chown -R player:player /home/player
 as_player() { chroot --userspec=player:player "$root" env -i HOME=/home/player USER=player PATH=/usr/bin:/bin LANG=C.UTF-8 "$@"; }
 failed=0
-ok() { echo "ok: $*"; }
-fail() { echo "FAIL: $*" >&2; failed=1; }
+passed=0
+ok() { echo "ok: $*"; passed=$((passed + 1)); }
+fail() { echo "FAIL: $*" >&2; failed=$((failed + 1)); }
 
 as_player tar -xzf "/home/player/$name.tar.gz" -C /home/player/Applications
 dir=/home/player/Applications/$name
@@ -175,13 +187,28 @@ fi
 kill "$program" 2>/dev/null || true
 pkill -P "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
+
+# Wayland: Qt takes its Wayland platform when a compositor is there, and the program keeps
+# running on it (a missing plugin or library would end it, or fall back to X11).
+as_player sh -c "mkdir -p -m 700 /tmp/qm-run && WAYLAND_DISPLAY=/tmp/wl/wayland-qm XDG_RUNTIME_DIR=/tmp/qm-run \
+  WINEPREFIX=/nonexistent QT_LOGGING_RULES=qt.qpa.plugin=true exec '$dir/quillmark'" > "$work/wayland.log" 2>&1 &
+program=$!
+sleep 6
+if kill -0 "$program" 2>/dev/null && grep -q 'Successfully loaded Qt platform plugin "wayland"' "$work/wayland.log"; then
+  ok "quillmark runs as a Wayland client"
+else
+  fail "quillmark on Wayland:"; grep -v '^qt.qpa.plugin: *$' "$work/wayland.log" | tail -n 20 >&2
+fi
+pkill -P "$program" 2>/dev/null || true
+wait "$program" 2>/dev/null || true
+
 grep -v '^$' "$work/quillmark.log" | sed 's/^/quillmark: /' | head -n 20 || true
-exit "$failed"
+echo "$passed $failed" > "$work/counts"
+[ "$failed" -eq 0 ]
 INSIDE
 result=$?
 set -e
 cp "$work/smoke.png" build/bundle/smoke.png 2>/dev/null && echo "Screenshot: build/bundle/smoke.png"
-if [ "$result" -eq 0 ]; then
-  echo "Bundle smoke test passed."
-fi
+read -r passed failed < "$work/counts" 2>/dev/null || { passed=0; failed=1; }
+echo "bundle-smoke: $passed passed, $failed failed"
 exit "$result"

@@ -56,7 +56,8 @@ done
 # the newer one); OpenGL/EGL, which belong to the machine's graphics driver; the X11 and Wayland
 # client libraries, which the display server's own side matches; fontconfig and FreeType, which
 # must read the system's font configuration in its own version; GLib and D-Bus with what they
-# link. Every desktop with glibc 2.36 has these. Everything else is bundled.
+# link. Every desktop with glibc 2.36 has these, and the keyboard layouts (xkb-data) that
+# libxkbcommon reads. Everything else is bundled.
 system_re='^(ld-linux-x86-64\.so\.2|libc\.so\.6|libm\.so\.6|libdl\.so\.2|libpthread\.so\.0|librt\.so\.1|libresolv\.so\.2'
 system_re+='|libstdc\+\+\.so\.6|libgcc_s\.so\.1'
 system_re+='|libGL\.so\.1|libEGL\.so\.1|libGLX\.so\.0|libOpenGL\.so\.0|libGLdispatch\.so\.0'

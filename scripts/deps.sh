@@ -16,8 +16,9 @@ QM_DEB_PACKAGES=(dpkg-dev file)
 # The portable bundle (bundle.sh): patchelf sets the run paths; the Fcitx 5 plugin lets Chinese be
 # typed through Fcitx 5, as the IBus one (in qt6-base) does through IBus.
 QM_BUNDLE_PACKAGES=(patchelf fcitx5-frontend-qt6)
-# Its smoke test (bundle-smoke.sh): a minimal Debian root, a display and a look at the window.
-QM_BUNDLE_CHECK_PACKAGES=(debootstrap xvfb xdotool imagemagick)
+# Its smoke test (bundle-smoke.sh): a minimal Debian root, an X display and a headless Wayland
+# compositor, and a look at the window.
+QM_BUNDLE_CHECK_PACKAGES=(debootstrap xvfb xdotool imagemagick weston)
 # Checking the Debian package:
 QM_DEB_CHECK_PACKAGES=(lintian appstream desktop-file-utils)
 # The fuzz build (scripts/fuzz.sh) adds clang and its runtimes, where libFuzzer lives.
