@@ -4,9 +4,10 @@
 
 class QWidget;
 
-// Gives a window the one size its form is laid out for. Under Wayland, where Qt draws the title
-// bar itself, that bar offers maximize whatever the window allows, and a compositor that answers
-// with the whole screen gets a window that cannot grow: Weston then ends the program, and the
-// unsaved officers with it. There the size is only the least the window takes; maximized, the
-// form keeps its size in the window's corner.
+// Gives a window the one size its form is laid out for. Under Wayland without the compositor's
+// own title bars (Weston, GNOME), Qt draws the title bar itself, and its maximize button is there
+// whatever the window allows: the compositor answers with the whole screen, the window cannot
+// grow, and Weston ends the program for the mismatch, unsaved officers and all. There the size
+// is only the least the window takes, and a maximized window keeps its form in the corner. Where
+// the compositor draws the title bar, it sees the fixed size and offers no maximize.
 void SetOneSize(QWidget* window, QSize size);
