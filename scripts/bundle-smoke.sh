@@ -132,15 +132,16 @@ out=$(as_player "$dir/quillmark-cli" --version 2>&1) && [ "$out" = "quillmark-cl
 out=$(as_player "$dir/quillmark" --version 2>&1) && [ "$out" = "quillmark $version" ] \
   && ok "quillmark --version: $out" || fail "quillmark --version printed: $out"
 
+id=$(basename "$(ls "$root$dir"/share/applications/*.desktop)" .desktop)
 as_player "$dir/install.sh" >/dev/null
-entry=$root/home/player/.local/share/applications/io.github.quillmark.Quillmark.desktop
-if grep -qxF "Exec=\"$dir/quillmark\" %f" "$entry" 2>/dev/null && [ -s "$root/home/player/.local/share/icons/hicolor/256x256/apps/io.github.quillmark.Quillmark.png" ]; then
+entry=$root/home/player/.local/share/applications/$id.desktop
+if grep -qxF "Exec=\"$dir/quillmark\" %f" "$entry" 2>/dev/null && [ -s "$root/home/player/.local/share/icons/hicolor/256x256/apps/$id.png" ]; then
   ok "install.sh made the menu entry and the icons"
 else
   fail "install.sh: no entry naming $dir/quillmark, or no icon"
 fi
 as_player "$dir/uninstall.sh" >/dev/null
-if [ ! -e "$entry" ] && ! ls "$root"/home/player/.local/share/icons/hicolor/*/apps/io.github.quillmark.Quillmark.* >/dev/null 2>&1; then
+if [ ! -e "$entry" ] && ! ls "$root"/home/player/.local/share/icons/hicolor/*/apps/"$id".* >/dev/null 2>&1; then
   ok "uninstall.sh took them away"
 else
   fail "uninstall.sh left the entry or icons"

@@ -18,7 +18,7 @@ QM_DEB_PACKAGES=(dpkg-dev file)
 QM_BUNDLE_PACKAGES=(patchelf fcitx5-frontend-qt6)
 # Its smoke test (bundle-smoke.sh): a minimal Debian root, an X display and a headless Wayland
 # compositor, and a look at the window.
-QM_BUNDLE_CHECK_PACKAGES=(debootstrap xvfb xdotool imagemagick weston)
+QM_BUNDLE_CHECK_PACKAGES=(debootstrap xvfb xdotool imagemagick weston procps)
 # Checking the Debian package:
 QM_DEB_CHECK_PACKAGES=(lintian appstream desktop-file-utils)
 # The fuzz build (scripts/fuzz.sh) adds clang and its runtimes, where libFuzzer lives.
