@@ -37,9 +37,12 @@ awk -v here="$here" '
 chmod 644 "$tmp"
 mv -f "$tmp" "$entry"
 
-# Menus notice the new entry on their own; these only make it quicker where the tools exist.
-command -v update-desktop-database >/dev/null 2>&1 && update-desktop-database -q "$data/applications" 2>/dev/null || true
-command -v gtk-update-icon-cache >/dev/null 2>&1 && gtk-update-icon-cache -q -t "$data/icons/hicolor" 2>/dev/null || true
+# Menus notice the new entry on their own. Caches that are already there are brought up to date;
+# none is made, as one made here would hide what other programs install later.
+[ -f "$data/applications/mimeinfo.cache" ] && command -v update-desktop-database >/dev/null 2>&1 \
+  && update-desktop-database -q "$data/applications" 2>/dev/null || true
+[ -f "$data/icons/hicolor/icon-theme.cache" ] && command -v gtk-update-icon-cache >/dev/null 2>&1 \
+  && gtk-update-icon-cache -q -t "$data/icons/hicolor" 2>/dev/null || true
 for k in kbuildsycoca6 kbuildsycoca5; do
   command -v "$k" >/dev/null 2>&1 && { "$k" >/dev/null 2>&1 || true; break; }
 done

@@ -11,8 +11,10 @@ if [ -f "$entry" ] && ! grep -q '^X-Quillmark-Bundle=' "$entry"; then
 else
   rm -f "$entry"
   rm -f "$data"/icons/hicolor/*/apps/"$id".png "$data"/icons/hicolor/*/apps/"$id".svg
-  command -v update-desktop-database >/dev/null 2>&1 && update-desktop-database -q "$data/applications" 2>/dev/null || true
-  command -v gtk-update-icon-cache >/dev/null 2>&1 && gtk-update-icon-cache -q -t "$data/icons/hicolor" 2>/dev/null || true
+  [ -f "$data/applications/mimeinfo.cache" ] && command -v update-desktop-database >/dev/null 2>&1 \
+    && update-desktop-database -q "$data/applications" 2>/dev/null || true
+  [ -f "$data/icons/hicolor/icon-theme.cache" ] && command -v gtk-update-icon-cache >/dev/null 2>&1 \
+    && gtk-update-icon-cache -q -t "$data/icons/hicolor" 2>/dev/null || true
   for k in kbuildsycoca6 kbuildsycoca5; do
     command -v "$k" >/dev/null 2>&1 && { "$k" >/dev/null 2>&1 || true; break; }
   done
