@@ -6,7 +6,8 @@
 # of its programs loads either in the bundle or among those system libraries, runs --version of
 # both programs, runs install.sh and uninstall.sh, and starts quillmark on an X display (Xvfb
 # outside the root, its socket shared) with a sample officer file, to the main window; and on a
-# headless Weston, as a native Wayland client. The screenshot is left in build/bundle/smoke.png.
+# headless Weston, as a native Wayland client. The screenshots are left in build/bundle/smoke.png
+# and smoke-wayland.png.
 #   scripts/bundle-smoke.sh [TARBALL]   (default: the newest build/bundle/quillmark-*-x86_64.tar.gz)
 # The root is made once into build/minroot (a minute or two) and kept; QM_MINROOT names another
 # folder, QM_DEBIAN_MIRROR another mirror. It needs root (debootstrap, chroot and mounts); without
@@ -87,8 +88,9 @@ for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1
 
 # A headless Weston beside it, for the Wayland client; its socket is open to the root's user.
 mkdir -p -m 777 "$work/wl"
-XDG_RUNTIME_DIR="$work/wl" weston --backend=headless-backend.so --socket=wayland-qm --idle-time=0 \
-  > "$work/weston.log" 2>&1 &
+# It draws with pixman, and --debug lets weston-screenshooter take its picture.
+XDG_RUNTIME_DIR="$work/wl" weston --backend=headless-backend.so --use-pixman --debug --width=1280 --height=900 \
+  --socket=wayland-qm --idle-time=0 > "$work/weston.log" 2>&1 &
 weston_pid=$!
 for _ in $(seq 50); do [ -S "$work/wl/wayland-qm" ] && break; sleep 0.1; done
 chmod 777 "$work/wl/wayland-qm" 2>/dev/null || true
@@ -190,15 +192,30 @@ pkill -P "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
 
 # Wayland: Qt takes its Wayland platform when a compositor is there, and the program keeps
-# running on it (a missing plugin or library would end it, or fall back to X11).
+# running on it (a missing plugin or library would end it, or fall back to X11) and shows its
+# splash: most of the splash's 433 × 433 pixels change in the compositor's picture.
+mkdir -p "$work/wl-shots"
+shoot() {
+  (cd "$work/wl-shots" && XDG_RUNTIME_DIR="$work/wl" WAYLAND_DISPLAY=wayland-qm weston-screenshooter >/dev/null 2>&1) || true
+  ls -t "$work"/wl-shots/*.png 2>/dev/null | head -n1
+}
+before=$(shoot)
+sleep 1
 as_player sh -c "mkdir -p -m 700 /tmp/qm-run && WAYLAND_DISPLAY=/tmp/wl/wayland-qm XDG_RUNTIME_DIR=/tmp/qm-run \
   WINEPREFIX=/nonexistent QT_LOGGING_RULES=qt.qpa.plugin=true exec '$dir/quillmark'" > "$work/wayland.log" 2>&1 &
 program=$!
 sleep 6
-if kill -0 "$program" 2>/dev/null && grep -q 'Successfully loaded Qt platform plugin "wayland"' "$work/wayland.log"; then
-  ok "quillmark runs as a Wayland client"
+after=$(shoot)
+changed=0
+if [ -n "$before" ] && [ -n "$after" ] && [ "$before" != "$after" ]; then
+  changed=$(compare -metric AE "$before" "$after" null: 2>&1 | cut -d' ' -f1 || true)
+  cp "$after" "$work/smoke-wayland.png"
+fi
+if kill -0 "$program" 2>/dev/null && grep -q 'Successfully loaded Qt platform plugin "wayland"' "$work/wayland.log" \
+   && [ "${changed%.*}" -ge 150000 ] 2>/dev/null; then
+  ok "quillmark runs as a Wayland client and shows its splash ($changed pixels changed)"
 else
-  fail "quillmark on Wayland:"; grep -v '^qt.qpa.plugin: *$' "$work/wayland.log" | tail -n 20 >&2
+  fail "quillmark on Wayland ($changed pixels changed):"; grep -v '^qt.qpa.plugin: *$' "$work/wayland.log" | tail -n 20 >&2
 fi
 pkill -P "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true
@@ -210,6 +227,7 @@ INSIDE
 result=$?
 set -e
 cp "$work/smoke.png" build/bundle/smoke.png 2>/dev/null && echo "Screenshot: build/bundle/smoke.png"
+cp "$work/smoke-wayland.png" build/bundle/smoke-wayland.png 2>/dev/null && echo "On Wayland: build/bundle/smoke-wayland.png"
 read -r passed failed < "$work/counts" 2>/dev/null || { passed=0; failed=1; }
 echo "bundle-smoke: $passed passed, $failed failed"
 exit "$result"
