@@ -61,7 +61,8 @@ if [ ! -f "$root/.quillmark-minroot" ] || [ "$(cat "$root/.quillmark-minroot")" 
   echo "The root took $((SECONDS - start)) s."
 fi
 # No Qt and no CJK font in the root, or the check proves nothing.
-if chroot "$root" sh -c 'ls /usr/lib/x86_64-linux-gnu/libQt6* 2>/dev/null; fc-list :lang=zh 2>/dev/null' | grep -q .; then
+if chroot "$root" sh -c 'ls /usr/lib/x86_64-linux-gnu/libQt6* 2>/dev/null
+      find /usr/share/fonts -type f 2>/dev/null | grep -iE "cjk|wqy|droid|han|ming|song|hei|kai|gothic|mincho|ipa"' | grep -q .; then
   echo "$0: $root holds Qt or a Chinese font; remove it to have it made anew" >&2
   exit 1
 fi
