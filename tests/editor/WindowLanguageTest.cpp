@@ -176,6 +176,8 @@ protected:
             });
             Control<QAction>("Menu_History")->trigger();
         }
+        EXPECT_EQ(walked, (QStringList{"TForm_Main", "TForm_Help", "TfrmPic", "TForm_InstallDir", "MergeDialog",
+                                       "HistoryDialog", "CompareDialog"}));
         for (const RecordingPrompts::Shown& shown : prompts.shown) {
             seen.push_back({QStringLiteral("prompt"), shown.text});
             for (const QString& line : shown.caption.split(u'\n'))
@@ -260,8 +262,6 @@ TEST_F(WindowLanguageTest, EveryChineseTextShownIsInTheTranslatorsCatalogue)
             patterns.push_back(PatternOf(m.source));
     }
     const std::vector<Visible> seen = WalkEverything();
-    EXPECT_EQ(walked, (QStringList{"TForm_Main", "TForm_Help", "TfrmPic", "TForm_InstallDir", "MergeDialog",
-                                   "HistoryDialog", "CompareDialog"}));
     QStringList missing;
     for (const Visible& v : seen) {
         if (!HasHanOrKana(v.text) || sources.contains(v.text) || IsData(v.text))
