@@ -1489,6 +1489,14 @@
         <source>Wine 前缀：%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>自由软件：GNU GPL 3.0 或更新版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quillmark 是自由软件：您可以依照自由软件基金会发布的 GNU 通用公共许可证第 3 版或（由您选择）任何更新版本再发布和修改它。本程序不提供任何担保。许可证全文见随程序发布的 LICENSE 文件（Debian 软件包中为 /usr/share/common-licenses/GPL-3）。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm_InstallDir</name>

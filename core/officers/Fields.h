@@ -55,13 +55,30 @@ struct FieldInfo {
 
 namespace field_choices {
 // "小心 " ends in a blank in the game's own list; kept so.
-inline constexpr std::string_view kType[] = {QT_TRANSLATE_NOOP("Fields", "平凡"), QT_TRANSLATE_NOOP("Fields", "猛将"), QT_TRANSLATE_NOOP("Fields", "识者"), QT_TRANSLATE_NOOP("Fields", "策士"), QT_TRANSLATE_NOOP("Fields", "将军"), QT_TRANSLATE_NOOP("Fields", "万能")};
-inline constexpr std::string_view kBelief[] = {QT_TRANSLATE_NOOP("Fields", "大志"), QT_TRANSLATE_NOOP("Fields", "忠义"), QT_TRANSLATE_NOOP("Fields", "临机"), QT_TRANSLATE_NOOP("Fields", "功名"), QT_TRANSLATE_NOOP("Fields", "我道")};
-inline constexpr std::string_view kCharacter[] = {QT_TRANSLATE_NOOP("Fields", "小心 "), QT_TRANSLATE_NOOP("Fields", "冷静"), QT_TRANSLATE_NOOP("Fields", "刚胆"), QT_TRANSLATE_NOOP("Fields", "猪突")};
-inline constexpr std::string_view kDrink[] = {QT_TRANSLATE_NOOP("Fields", "苦手"), QT_TRANSLATE_NOOP("Fields", "普通"), QT_TRANSLATE_NOOP("Fields", "得意")};
-inline constexpr std::string_view kCare[] = {QT_TRANSLATE_NOOP("Fields", "武艺"), QT_TRANSLATE_NOOP("Fields", "收集"), QT_TRANSLATE_NOOP("Fields", "读书")};
-inline constexpr std::string_view kDesire[] = {QT_TRANSLATE_NOOP("Fields", "无欲"), QT_TRANSLATE_NOOP("Fields", "普通"), QT_TRANSLATE_NOOP("Fields", "强欲")};
-inline constexpr std::string_view kGender[] = {QT_TRANSLATE_NOOP("Fields", "男"), QT_TRANSLATE_NOOP("Fields", "女")};
+inline constexpr std::string_view kType[] = {
+    QT_TRANSLATE_NOOP("Fields", "平凡"), QT_TRANSLATE_NOOP("Fields", "猛将"), QT_TRANSLATE_NOOP("Fields", "识者"),
+    QT_TRANSLATE_NOOP("Fields", "策士"), QT_TRANSLATE_NOOP("Fields", "将军"), QT_TRANSLATE_NOOP("Fields", "万能"),
+};
+inline constexpr std::string_view kBelief[] = {
+    QT_TRANSLATE_NOOP("Fields", "大志"), QT_TRANSLATE_NOOP("Fields", "忠义"), QT_TRANSLATE_NOOP("Fields", "临机"),
+    QT_TRANSLATE_NOOP("Fields", "功名"), QT_TRANSLATE_NOOP("Fields", "我道"),
+};
+inline constexpr std::string_view kCharacter[] = {
+    QT_TRANSLATE_NOOP("Fields", "小心 "), QT_TRANSLATE_NOOP("Fields", "冷静"), QT_TRANSLATE_NOOP("Fields", "刚胆"),
+    QT_TRANSLATE_NOOP("Fields", "猪突"),
+};
+inline constexpr std::string_view kDrink[] = {
+    QT_TRANSLATE_NOOP("Fields", "苦手"), QT_TRANSLATE_NOOP("Fields", "普通"), QT_TRANSLATE_NOOP("Fields", "得意"),
+};
+inline constexpr std::string_view kCare[] = {
+    QT_TRANSLATE_NOOP("Fields", "武艺"), QT_TRANSLATE_NOOP("Fields", "收集"), QT_TRANSLATE_NOOP("Fields", "读书"),
+};
+inline constexpr std::string_view kDesire[] = {
+    QT_TRANSLATE_NOOP("Fields", "无欲"), QT_TRANSLATE_NOOP("Fields", "普通"), QT_TRANSLATE_NOOP("Fields", "强欲"),
+};
+inline constexpr std::string_view kGender[] = {
+    QT_TRANSLATE_NOOP("Fields", "男"), QT_TRANSLATE_NOOP("Fields", "女"),
+};
 } // namespace field_choices
 
 // In the order of the record; the gaps between are the game's own bytes.
