@@ -4,7 +4,9 @@ QM_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-wqy-zenhei        # a CJK font: Simplified and Traditional forms, kana and the kanji made in Japan
-  qt6-translations-l10n   # Qt's own dialogs and buttons in Chinese
+  qt6-translations-l10n   # Qt's own dialogs and buttons in the window's language
+  qt6-l10n-tools          # lrelease builds the window's translations, lupdate refreshes them
+  qt6-tools-dev           # CMake's Qt6LinguistTools package (qt_add_lrelease)
   qt6-wayland             # a native window on a Wayland desktop; without it Qt falls back to X11 (XWayland)
 )
 # Only the tests and benchmarks:

@@ -8,3 +8,11 @@ QStringList ChoiceEntries(Field field)
     return entries;
 }
 
+
+QStringList ShownChoiceEntries(Field field)
+{
+    QStringList entries;
+    for (const std::string_view entry : InfoOf(field).choices)
+        entries << ShownFieldText(entry);
+    return entries;
+}

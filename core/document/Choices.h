@@ -18,5 +18,9 @@ inline constexpr std::array<Field, Count> kFields = {
 };
 } // namespace FormChoice
 
-// The entries of a Choice field, index 0 first; none for a field of another kind.
+// The entries of a Choice field, index 0 first; none for a field of another kind. The
+// Simplified Chinese source, as the exchange file's cells hold them.
 QStringList ChoiceEntries(Field field);
+
+// The same entries as the window's lists show them, in the window's language.
+QStringList ShownChoiceEntries(Field field);

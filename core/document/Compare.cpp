@@ -4,24 +4,20 @@
 #include "officers/Skills.h"
 #include "platform/Gbk.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
 namespace {
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString PersonName(const OfficerTable& table, std::uint16_t value)
 {
     const int position = RelationToPosition(value);
     if (position == kRosterNone)
-        return value == kNoPerson ? QStringLiteral("无") : QStringLiteral("无（%1）").arg(value);
+        return value == kNoPerson ? QCoreApplication::translate("Compare", "无") : QCoreApplication::translate("Compare", "无（%1）").arg(value);
     if (position >= kFirstOfficerNumber && position < kFirstOfficerNumber + kSlotCount)
-        return QStringLiteral("%1（%2）").arg(GbkToString(RosterName(table, position - kFirstOfficerNumber))).arg(position);
-    return QStringLiteral("%1（%2）").arg(InitialRoster().value(position)).arg(position);
+        return QCoreApplication::translate("Compare", "%1（%2）").arg(GbkToString(RosterName(table, position - kFirstOfficerNumber))).arg(position);
+    return QCoreApplication::translate("Compare", "%1（%2）").arg(InitialRoster().value(position)).arg(position);
 }
 
 // Whether the bytes of a record that no field owns differ.
@@ -47,8 +43,8 @@ QString DescribeField(const OfficerTable& table, Field field, int slot)
     case FieldKind::Choice: {
         const std::uint16_t value = FieldValue(table, field, slot);
         if (value < info.choices.size())
-            return Utf8(info.choices[value]).trimmed();
-        return value == 0xFF ? QStringLiteral("无") : QStringLiteral("（%1）").arg(value);
+            return ShownFieldText(info.choices[value]).trimmed();
+        return value == 0xFF ? QCoreApplication::translate("Compare", "无") : QCoreApplication::translate("Compare", "（%1）").arg(value);
     }
     case FieldKind::Relation: return PersonName(table, FieldValue(table, field, slot));
     case FieldKind::Text: {
@@ -62,8 +58,8 @@ QString DescribeField(const OfficerTable& table, Field field, int slot)
         QStringList captions;
         for (const SkillInfo& skill : kSkills)
             if (table.Skills[slot][skill.byte] & skill.mask)
-                captions << Utf8(skill.caption);
-        return captions.isEmpty() ? QStringLiteral("无") : captions.join(u'、');
+                captions << ShownSkillCaption(skill);
+        return captions.isEmpty() ? QCoreApplication::translate("Compare", "无") : captions.join(QCoreApplication::translate("Compare", "、", "list separator"));
     }
     case FieldKind::Registered: break;
     }
@@ -101,14 +97,14 @@ std::vector<OfficerChange> CompareStates(const FileState& before, const FileStat
 QString DescribeChanges(const std::vector<OfficerChange>& changes)
 {
     if (changes.empty())
-        return QStringLiteral("没有不同。\n");
+        return QCoreApplication::translate("Compare", "没有不同。\n");
     QString text;
     for (const OfficerChange& change : changes) {
         text += change.name + u'\n';
         for (const FieldChange& field : change.fields)
-            text += QStringLiteral("  %1：%2 → %3\n").arg(Utf8(InfoOf(field.field).label), field.before, field.after);
+            text += QCoreApplication::translate("Compare", "  %1：%2 → %3\n").arg(ShownFieldText(InfoOf(field.field).label), field.before, field.after);
         if (change.otherBytesDiffer)
-            text += QStringLiteral("  （游戏自己的字节不同）\n");
+            text += QCoreApplication::translate("Compare", "  （游戏自己的字节不同）\n");
     }
     return text;
 }

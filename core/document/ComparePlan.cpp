@@ -2,13 +2,15 @@
 
 #include "officers/OfficerFile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::optional<LoadedState> FromBytes(const QByteArray& bytes, const QString& what, QString* error)
 {
     if (bytes.size() < kOfficerFileSize) {
         if (error)
-            *error = QStringLiteral("“%1”不是完整的武将档。").arg(what);
+            *error = QCoreApplication::translate("ComparePlan", "“%1”不是完整的武将档。").arg(what);
         return std::nullopt;
     }
     LoadedState state;
@@ -27,13 +29,13 @@ QString GenerationTime(const Generation& generation)
 std::vector<StateSource> StatesOf(const Document& document)
 {
     std::vector<StateSource> states{
-        {StateKind::Table, QStringLiteral("编辑器中的武将"), {}},
-        {StateKind::Disk, QStringLiteral("磁盘上的文件"), {}},
-        {StateKind::Backup, QStringLiteral("备份（.bak）"), {}},
+        {StateKind::Table, QCoreApplication::translate("ComparePlan", "编辑器中的武将"), {}},
+        {StateKind::Disk, QCoreApplication::translate("ComparePlan", "磁盘上的文件"), {}},
+        {StateKind::Backup, QCoreApplication::translate("ComparePlan", "备份（.bak）"), {}},
     };
     if (document.IsOpen())
         for (const Generation& generation : document.History().List(document.FileName()))
-            states.push_back({StateKind::Generation, QStringLiteral("历史版本 %1").arg(GenerationTime(generation)), generation});
+            states.push_back({StateKind::Generation, QCoreApplication::translate("ComparePlan", "历史版本 %1").arg(GenerationTime(generation)), generation});
     return states;
 }
 
@@ -73,7 +75,7 @@ QString ChangedNames(const std::vector<OfficerChange>& changes)
     QStringList names;
     for (const OfficerChange& change : changes)
         names << change.name;
-    return names.join(QStringLiteral("、"));
+    return names.join(QCoreApplication::translate("ComparePlan", "、", "list separator"));
 }
 
 std::vector<HistoryRow> HistoryRows(const Document& document)
@@ -87,7 +89,7 @@ std::vector<HistoryRow> HistoryRows(const Document& document)
                 LoadState(document, {StateKind::Generation, row.when, generation}, &error)) {
             const std::vector<OfficerChange> changes = CompareStates(then->View(), now);
             row.differing = static_cast<int>(changes.size());
-            row.names = changes.empty() ? QStringLiteral("与编辑器中的武将相同") : ChangedNames(changes);
+            row.names = changes.empty() ? QCoreApplication::translate("ComparePlan", "与编辑器中的武将相同") : ChangedNames(changes);
             row.readable = true;
         } else {
             row.names = error;

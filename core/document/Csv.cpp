@@ -1,5 +1,7 @@
 #include "document/Csv.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool IsLineBreak(QChar c)
@@ -33,7 +35,7 @@ CsvParse ReadCsv(const QString& text, QChar separator)
                 ++i;
                 while (true) {
                     if (i >= n) {
-                        result.error = QStringLiteral("第 %1 行：有一个格子的引号直到文件末尾都没有结束，文件可能在这一行的中间断了。").arg(row);
+                        result.error = QCoreApplication::translate("Csv", "第 %1 行：有一个格子的引号直到文件末尾都没有结束，文件可能在这一行的中间断了。").arg(row);
                         result.ended = false;
                         return result;
                     }
@@ -55,13 +57,13 @@ CsvParse ReadCsv(const QString& text, QChar separator)
                     cell += text[i++];
                 }
                 if (i < n && text[i] != separator && !IsLineBreak(text[i])) {
-                    result.error = QStringLiteral("第 %1 行：引号结束后应是分隔符或换行。").arg(row);
+                    result.error = QCoreApplication::translate("Csv", "第 %1 行：引号结束后应是分隔符或换行。").arg(row);
                     return result;
                 }
             } else {
                 while (i < n && text[i] != separator && !IsLineBreak(text[i])) {
                     if (text[i] == u'"') {
-                        result.error = QStringLiteral("第 %1 行：未加引号的格子里有引号。").arg(row);
+                        result.error = QCoreApplication::translate("Csv", "第 %1 行：未加引号的格子里有引号。").arg(row);
                         return result;
                     }
                     cell += text[i++];

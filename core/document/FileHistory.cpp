@@ -2,6 +2,7 @@
 
 #include "officers/SafeFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -66,7 +67,7 @@ std::optional<QString> FileHistory::Keep(const QString& officerFile, const QByte
 {
     const QString folder = FolderFor(officerFile);
     if (!QDir().mkpath(folder))
-        return QStringLiteral("历史版本没有保存：无法创建文件夹“%1”。").arg(folder);
+        return QCoreApplication::translate("FileHistory", "历史版本没有保存：无法创建文件夹“%1”。").arg(folder);
     // Which officer file the folder belongs to, for a person looking at it.
     const QString source = QDir(folder).filePath(QStringLiteral("source.txt"));
     if (!QFileInfo::exists(source))
@@ -83,7 +84,7 @@ std::optional<QString> FileHistory::Keep(const QString& officerFile, const QByte
         stamp = stamp.addMSecs(1);
     const QString path = QDir(folder).filePath(stamp.toString(kTimeFormat) + kSuffix);
     if (const std::optional<FileFailure> failure = ReplaceFile(path, bytes, 0600, ::getuid(), ::getgid()))
-        return QStringLiteral("历史版本没有保存：%1").arg(failure->reason);
+        return QCoreApplication::translate("FileHistory", "历史版本没有保存：%1").arg(failure->reason);
 
     // The newest kKeep, and every one of the last kKeepDays days, stay.
     std::vector<Generation> all = List(officerFile);
@@ -99,7 +100,7 @@ std::optional<QByteArray> ReadGeneration(const Generation& generation, QString* 
     FileContents contents;
     if (const std::optional<FileFailure> failure = ReadRegularFile(generation.path, contents)) {
         if (error)
-            *error = QStringLiteral("无法读取历史版本“%1”：%2").arg(generation.path, failure->reason);
+            *error = QCoreApplication::translate("FileHistory", "无法读取历史版本“%1”：%2").arg(generation.path, failure->reason);
         return std::nullopt;
     }
     return contents.bytes;

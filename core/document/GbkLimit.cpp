@@ -3,6 +3,7 @@
 #include "codeconv/Jislib.h"
 #include "platform/TextMode.h"
 
+#include <QCoreApplication>
 #include <QStringEncoder>
 #include <QStringList>
 #include <limits>
@@ -157,11 +158,11 @@ std::optional<LimitedEdit> LimitEdit(const QString& before, const QString& after
     QStringList notes;
     if (!refused.isEmpty())
         notes << (code == TextCode::Game
-                      ? QStringLiteral("“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。")
-                      : QStringLiteral("“%1”无法存入武将档（GBK 中没有这个字），已略去。"))
+                      ? QCoreApplication::translate("GbkLimit", "“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。")
+                      : QCoreApplication::translate("GbkLimit", "“%1”无法存入武将档（GBK 中没有这个字），已略去。"))
                      .arg(refused);
     if (full)
-        notes << QStringLiteral("“%1”最多 %2 字节，放不下的部分已略去。").arg(label).arg(maxBytes);
+        notes << QCoreApplication::translate("GbkLimit", "“%1”最多 %2 字节，放不下的部分已略去。").arg(label).arg(maxBytes);
     edit.note = notes.join(u'\n');
     return edit;
 }

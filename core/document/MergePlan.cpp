@@ -5,12 +5,13 @@
 #include "platform/Gbk.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
 QString Label(const FieldInfo& info)
 {
-    return QString::fromUtf8(info.label.data(), static_cast<qsizetype>(info.label.size()));
+    return ShownFieldText(info.label);
 }
 
 // The slot a relation names when it names an officer of the file.
@@ -95,12 +96,12 @@ QStringList MergeRelationChanges(const OfficerTable& ours, const OfficerGroup& c
                 continue;
             if (const std::optional<int> to = newSlotOf[static_cast<std::size_t>(*named)]) {
                 if (*to != *named)
-                    lines << QStringLiteral("%1 的“%2”：武将 %3 → %4（一起导入）")
+                    lines << QCoreApplication::translate("MergePlan", "%1 的“%2”：武将 %3 → %4（一起导入）")
                                  .arg(name, Label(info))
                                  .arg(kFirstOfficerNumber + *named)
                                  .arg(kFirstOfficerNumber + *to);
             } else {
-                lines << QStringLiteral("%1 的“%2”：原文件中的武将 %3 没有一起导入，改为“无”")
+                lines << QCoreApplication::translate("MergePlan", "%1 的“%2”：原文件中的武将 %3 没有一起导入，改为“无”")
                              .arg(name, Label(info))
                              .arg(kFirstOfficerNumber + *named);
             }
@@ -117,7 +118,7 @@ QStringList MergeRelationChanges(const OfficerTable& ours, const OfficerGroup& c
                 continue;
             const auto at = std::find(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(count), *named);
             const int newcomer = chosen.officers[static_cast<std::size_t>(at - targets.begin())].fields.slot;
-            lines << QStringLiteral("本档 %1 的“%2”：武将 %3 将是导入的 %4")
+            lines << QCoreApplication::translate("MergePlan", "本档 %1 的“%2”：武将 %3 将是导入的 %4")
                          .arg(OfficerName(ours, slot), Label(info))
                          .arg(kFirstOfficerNumber + *named)
                          .arg(GbkToString(RosterName(*theirs, newcomer)));

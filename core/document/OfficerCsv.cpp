@@ -5,6 +5,8 @@
 #include "document/GbkLimit.h"
 #include "codeconv/Jislib.h"
 #include "document/RecordForm.h"
+#include "i18n/Language.h"
+#include "officers/Fields.h"
 #include "officers/Roster.h"
 #include "officers/SafeFile.h"
 #include "officers/Skills.h"
@@ -12,6 +14,8 @@
 #include "platform/Gbk.h"
 #include "platform/StrToInt.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -65,16 +69,18 @@ const std::vector<Column>& Columns()
     return columns;
 }
 
+constexpr const char* kIdLabel = QT_TRANSLATE_NOOP("OfficerCsv", "编号");
+
+// A column's header in the window's language.
 QString Label(int column)
 {
     const Column& c = Columns()[static_cast<std::size_t>(column)];
     switch (c.kind) {
     case Column::Kind::Field: return FieldLabel(c.field);
     case Column::Kind::Skill: {
-        const std::string_view caption = kSkills[static_cast<std::size_t>(c.skill)].caption;
-        return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+        return ShownSkillCaption(kSkills[static_cast<std::size_t>(c.skill)]);
     }
-    case Column::Kind::Id: return QStringLiteral("编号");
+    case Column::Kind::Id: return QCoreApplication::translate("OfficerCsv", kIdLabel);
     }
     return {};
 }
@@ -84,12 +90,12 @@ constexpr qsizetype kMaxFileBytes = 4 * 1024 * 1024; // a full export is some 60
 
 QString AtCell(int row, int column, const QString& reason)
 {
-    return QStringLiteral("第 %1 行“%2”列：%3").arg(row).arg(Label(column), reason);
+    return QCoreApplication::translate("OfficerCsv", "第 %1 行“%2”列：%3").arg(row).arg(Label(column), reason);
 }
 
 QString AtRow(int row, const QString& reason)
 {
-    return QStringLiteral("第 %1 行：%2").arg(row).arg(reason);
+    return QCoreApplication::translate("OfficerCsv", "第 %1 行：%2").arg(row).arg(reason);
 }
 
 std::optional<std::int32_t> ParseInt(const QString& cell)
@@ -147,18 +153,18 @@ std::optional<QByteArray> UnescapeYin(const QString& cell, QString& reason)
                 && HexValue(cell[i + 3]) >= 0) {
                 const int b = HexValue(cell[i + 2]) * 16 + HexValue(cell[i + 3]);
                 if (b == 0) {
-                    reason = QStringLiteral("\\x00 会截断读音");
+                    reason = QCoreApplication::translate("OfficerCsv", "\\x00 会截断读音");
                     return std::nullopt;
                 }
                 out += static_cast<char>(b);
                 i += 4;
                 continue;
             }
-            reason = QStringLiteral("“\\”后应是“\\”或“x”加两位十六进制数");
+            reason = QCoreApplication::translate("OfficerCsv", "“\\”后应是“\\”或“x”加两位十六进制数");
             return std::nullopt;
         }
         if (c == u'\r' || c == u'\n' || c == QChar(u'\0')) {
-            reason = QStringLiteral("读音不能换行，也不能有空字符");
+            reason = QCoreApplication::translate("OfficerCsv", "读音不能换行，也不能有空字符");
             return std::nullopt;
         }
         if (c.unicode() < 0x80) {
@@ -170,7 +176,7 @@ std::optional<QByteArray> UnescapeYin(const QString& cell, QString& reason)
         const qsizetype n = c.isHighSurrogate() && i + 1 < cell.size() ? 2 : 1;
         const std::optional<QByteArray> gbk = StringToGbk(cell.mid(i, n));
         if (!gbk || gbk->contains('\0')) {
-            reason = QStringLiteral("“%1”没有 GBK 编码").arg(cell.mid(i, n));
+            reason = QCoreApplication::translate("OfficerCsv", "“%1”没有 GBK 编码").arg(cell.mid(i, n));
             return std::nullopt;
         }
         out += *gbk;
@@ -234,13 +240,16 @@ QStringList ExportRow(const OfficerTable& table, int slot, TextMode mode)
     return cells;
 }
 
-const QString kSaveAsUtf8 = QStringLiteral("请在表格程序中把它另存为“CSV UTF-8”格式后重新导入。");
+QString SaveAsUtf8()
+{
+    return QCoreApplication::translate("OfficerCsv", "请在表格程序中把它另存为“CSV UTF-8”格式后重新导入。");
+}
 
 QString OtherEncoding()
 {
-    return QStringLiteral("文件不是 UTF-8、GBK 或带标记的 UTF-16 编码的文本：它可能是用别的编码（例如日文的 "
+    return QCoreApplication::translate("OfficerCsv", "文件不是 UTF-8、GBK 或带标记的 UTF-16 编码的文本：它可能是用别的编码（例如日文的 "
                           "Shift-JIS）保存的，也可能根本不是表格文件。")
-           + kSaveAsUtf8;
+           + SaveAsUtf8();
 }
 
 struct DecodedText {
@@ -303,14 +312,14 @@ DecodedText DecodeText(const QByteArray& bytes)
         const QByteArray body = bytes.mid(2);
         if (!decode(QStringDecoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE),
                     body))
-            result.error = QStringLiteral("文件开头标明是 UTF-16 编码，内容却不是有效的 UTF-16。") + kSaveAsUtf8;
+            result.error = QCoreApplication::translate("OfficerCsv", "文件开头标明是 UTF-16 编码，内容却不是有效的 UTF-16。") + SaveAsUtf8();
         result.cut = body.size() % 2 != 0;
         return result;
     }
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         const QByteArray body = bytes.mid(3);
         if (!decode(QStringDecoder(QStringConverter::Utf8), body))
-            result.error = QStringLiteral("文件开头标明是 UTF-8 编码，其中却有不是 UTF-8 的字节。") + kSaveAsUtf8;
+            result.error = QCoreApplication::translate("OfficerCsv", "文件开头标明是 UTF-8 编码，其中却有不是 UTF-8 的字节。") + SaveAsUtf8();
         result.cut = result.text.toUtf8().size() != body.size();
         return result;
     }
@@ -377,7 +386,7 @@ public:
         for (int i = 0; i < FormRelation::Count; ++i)
             form_.relations[i] = RelationToPosition(relations_[i]);
         form_.skills = skills_;
-        if (const auto error = CommitRecordForm(form_, shown_, table_, slot_, mode_)) {
+        if (const auto error = CommitRecordForm(form_, shown_, table_, slot_, mode_, FixIn::Import)) {
             errors << CommitError(*error);
             return;
         }
@@ -407,11 +416,11 @@ private:
         case FieldKind::Choice: return ReadChoice(position, cell, reason);
         case FieldKind::Number:
             if (cell.trimmed().isEmpty()) {
-                reason = QStringLiteral("不能为空");
+                reason = QCoreApplication::translate("OfficerCsv", "不能为空");
                 return false;
             }
             if (!ParseInt(cell)) {
-                reason = QStringLiteral("“%1”不是整数").arg(cell);
+                reason = QCoreApplication::translate("OfficerCsv", "“%1”不是整数").arg(cell);
                 return false;
             }
             form_.numbers[position] = cell.trimmed(); // the commit checks the range
@@ -431,13 +440,13 @@ private:
         if (value == shown_.texts[text] || AsReadTheOtherWay(text, value))
             return true; // unchanged: the stored bytes stay, whatever they are
         if (text != FormText::Story && (value.contains(u'\n') || value.contains(u'\r'))) {
-            reason = QStringLiteral("不能换行");
+            reason = QCoreApplication::translate("OfficerCsv", "不能换行");
             return false;
         }
         const int bytes = GbkByteLength(value, mode_); // every text here is one the game keeps
         const int limit = InfoOf(FormText::kFields[text]).textLimit;
         if (bytes > limit) {
-            reason = QStringLiteral("有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）").arg(bytes).arg(limit);
+            reason = QCoreApplication::translate("OfficerCsv", "有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）").arg(bytes).arg(limit);
             return false;
         }
         form_.texts[text] = value; // the commit refuses characters it cannot store
@@ -479,7 +488,7 @@ private:
             return true;
         const int limit = InfoOf(Field::Yin).textLimit;
         if (bytes->size() > limit) {
-            reason = QStringLiteral("有 %1 字节，最多 %2 字节").arg(bytes->size()).arg(limit);
+            reason = QCoreApplication::translate("OfficerCsv", "有 %1 字节，最多 %2 字节").arg(bytes->size()).arg(limit);
             return false;
         }
         yin_ = *bytes;
@@ -500,7 +509,7 @@ private:
             choices_[list] = static_cast<std::uint8_t>(*value);
             return true;
         }
-        reason = QStringLiteral("“%1”不是可选的一项（%2）").arg(cell, entries.join(QStringLiteral("、")));
+        reason = QCoreApplication::translate("OfficerCsv", "“%1”不是可选的一项（%2）").arg(cell, entries.join(QStringLiteral("、")));
         return false;
     }
 
@@ -516,7 +525,7 @@ private:
             relations_[relation] = static_cast<std::uint16_t>(*value);
             return true;
         }
-        reason = QStringLiteral("“%1”不是人物编号（0 到 %2，或“无”）").arg(cell, QString::number(kRosterNone - 1));
+        reason = QCoreApplication::translate("OfficerCsv", "“%1”不是人物编号（0 到 %2，或“无”）").arg(cell, QString::number(kRosterNone - 1));
         return false;
     }
 
@@ -531,25 +540,19 @@ private:
             skills_[skill.byte] &= static_cast<std::uint8_t>(~skill.mask);
             return true;
         }
-        reason = QStringLiteral("“%1”应为 1（有此技能）或空白").arg(cell);
+        reason = QCoreApplication::translate("OfficerCsv", "“%1”应为 1（有此技能）或空白").arg(cell);
         return false;
     }
 
-    // A failed commit names the field at fault, and so the column. Its advice is the record
-    // editor's ("…后再确认修改"); here the fix is made in the file and the file imported again.
+    // A failed commit names the field at fault, and so the column; its message leaves the label
+    // to the cell's place and advises importing again (FixIn::Import).
     QString CommitError(const Error& error) const
     {
-        QString message = error.message;
-        message.replace(QStringLiteral("后再确认修改"), QStringLiteral("后重新导入"));
-        message.replace(QStringLiteral("确认修改"), QStringLiteral("重新导入"));
+        const QString& message = error.message;
         for (std::size_t k = 0; error.field && k < Columns().size(); ++k) {
             const Column& c = Columns()[k];
             if (c.kind != Column::Kind::Field || c.field != *error.field)
                 continue;
-            // The cell's place names the field already.
-            const QString label = FieldLabel(c.field) + QStringLiteral("：");
-            if (message.startsWith(label))
-                message.remove(0, label.size());
             return AtCell(row_.row, static_cast<int>(k), message);
         }
         return AtRow(row_.row, message);
@@ -578,6 +581,39 @@ QStringList OfficerCsvLabels()
     return labels;
 }
 
+int OfficerCsvColumn(const QString& label)
+{
+    // A file travels between windows of different languages: a header is read in any of them.
+    static const QHash<QString, int> columns = [] {
+        QHash<QString, int> byLabel;
+        for (int k = 0; k < static_cast<int>(Columns().size()); ++k) {
+            const Column& c = Columns()[static_cast<std::size_t>(k)];
+            QStringList texts;
+            switch (c.kind) {
+            case Column::Kind::Id: texts = TextInEveryLanguage("OfficerCsv", kIdLabel); break;
+            case Column::Kind::Field: texts = TextInEveryLanguage("Fields", InfoOf(c.field).label.data()); break;
+            case Column::Kind::Skill:
+                texts = TextInEveryLanguage("Skills", kSkills[static_cast<std::size_t>(c.skill)].caption.data());
+                break;
+            }
+            for (const QString& text : texts)
+                byLabel.insert(text, k); // two columns of one text: the later one is not taken
+        }
+        return byLabel;
+    }();
+    if (const auto at = columns.constFind(label); at != columns.constEnd())
+        return at.value();
+    // The record's own names ("Wuli"), in any case.
+    const QByteArray name = label.toUtf8();
+    const std::optional<Field> field = FieldNamed(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
+    for (int k = 0; field && k < static_cast<int>(Columns().size()); ++k) {
+        const Column& c = Columns()[static_cast<std::size_t>(k)];
+        if (c.kind == Column::Kind::Field && c.field == *field)
+            return k;
+    }
+    return -1;
+}
+
 QByteArray ExportOfficerCsv(const OfficerTable& table, const std::vector<int>& officers, TextMode mode)
 {
     QString text = WriteCsvRecord(OfficerCsvLabels());
@@ -604,25 +640,24 @@ OfficerCsvRead ParseOfficerCsv(const QByteArray& bytes)
     if (!parse.ended || decoded.cut) {
         const std::size_t row = parse.ended ? parse.records.size() + 1 : parse.records.size();
         result.errors << AtRow(static_cast<int>(row),
-                               QStringLiteral("文件在这一行的中间就结束了（每一行都应以换行结束），文件不完整。"
+                               QCoreApplication::translate("OfficerCsv", "文件在这一行的中间就结束了（每一行都应以换行结束），文件不完整。"
                                               "请重新导出或重新保存后再导入。"));
         return result;
     }
     if (parse.records.empty()) {
-        result.errors << QStringLiteral("文件是空的，没有标题行。");
+        result.errors << QCoreApplication::translate("OfficerCsv", "文件是空的，没有标题行。");
         return result;
     }
 
-    const QStringList labels = OfficerCsvLabels();
     const QStringList& header = parse.records.front().cells;
     for (qsizetype k = 0; k < header.size(); ++k) {
         const QString label = header[k].trimmed();
-        const int column = label.isEmpty() ? -1 : static_cast<int>(labels.indexOf(label));
+        const int column = label.isEmpty() ? -1 : OfficerCsvColumn(label);
         if (!label.isEmpty() && column < 0)
-            result.errors << AtRow(1, QStringLiteral("不认识的列“%1”。").arg(label));
+            result.errors << AtRow(1, QCoreApplication::translate("OfficerCsv", "不认识的列“%1”。").arg(label));
         else if (column >= 0 && std::find(result.csv.columns.begin(), result.csv.columns.end(), column)
                                     != result.csv.columns.end())
-            result.errors << AtRow(1, QStringLiteral("“%1”列出现了不止一次。").arg(label));
+            result.errors << AtRow(1, QCoreApplication::translate("OfficerCsv", "“%1”列出现了不止一次。").arg(label));
         result.csv.columns.push_back(column);
     }
     // Another encoding read as GBK gives column names of strange characters, one error each;
@@ -641,7 +676,7 @@ OfficerCsvRead ParseOfficerCsv(const QByteArray& bytes)
             continue; // an empty line
         // A row short of a cell or over one is a cut or a broken row, never read by guessing.
         if (cells.size() != header.size()) {
-            result.errors << AtRow(row, QStringLiteral("有 %1 个格子，标题行有 %2 个；这一行不完整，或多了、少了分隔符。")
+            result.errors << AtRow(row, QCoreApplication::translate("OfficerCsv", "有 %1 个格子，标题行有 %2 个；这一行不完整，或多了、少了分隔符。")
                                             .arg(cells.size())
                                             .arg(header.size()));
             continue;
@@ -651,7 +686,7 @@ OfficerCsvRead ParseOfficerCsv(const QByteArray& bytes)
         for (qsizetype k = 0; k < cells.size(); ++k) {
             if (cells[k].trimmed().isEmpty() || result.csv.columns[static_cast<std::size_t>(k)] >= 0)
                 continue;
-            result.errors << AtRow(row, QStringLiteral("第 %1 格所在的列没有列名。").arg(k + 1));
+            result.errors << AtRow(row, QCoreApplication::translate("OfficerCsv", "第 %1 格所在的列没有列名。").arg(k + 1));
             break;
         }
         result.csv.rows.push_back({row, cells});
@@ -664,7 +699,7 @@ OfficerCsvRead ReadOfficerCsvFile(const QString& path)
     OfficerCsvRead result;
     FileContents file;
     if (const std::optional<FileFailure> failure = ReadRegularFile(path, file, kMaxFileBytes)) {
-        result.errors << QStringLiteral("无法导入“%1”：%2").arg(path, failure->reason);
+        result.errors << QCoreApplication::translate("OfficerCsv", "无法导入“%1”：%2").arg(path, failure->reason);
         return result;
     }
     return ParseOfficerCsv(file.bytes);
@@ -691,7 +726,7 @@ std::optional<QString> WriteOfficerCsvFile(const QString& path, const QByteArray
         group = info.st_gid;
     }
     if (const std::optional<FileFailure> failure = ReplaceFile(target, bytes, mode, owner, group))
-        return QStringLiteral("无法导出到“%1”：%2文件未写入；原有的文件（如果有）未改动。").arg(path, failure->reason);
+        return QCoreApplication::translate("OfficerCsv", "无法导出到“%1”：%2文件未写入；原有的文件（如果有）未改动。").arg(path, failure->reason);
     return std::nullopt;
 }
 
@@ -711,16 +746,16 @@ OfficerCsvImport ImportOfficerCsv(const OfficerCsv& csv, const OfficerTable& tab
 {
     OfficerCsvImport result;
     if (csv.rows.empty()) {
-        result.errors << QStringLiteral("文件里没有武将。");
+        result.errors << QCoreApplication::translate("OfficerCsv", "文件里没有武将。");
         return result;
     }
     if (intoSlot && (*intoSlot < 0 || *intoSlot >= kSlotCount || csv.rows.size() != 1)) {
-        result.errors << QStringLiteral("文件里有 %1 名武将；导入到选中的武将时文件里只能有一名。").arg(csv.rows.size());
+        result.errors << QCoreApplication::translate("OfficerCsv", "文件里有 %1 名武将；导入到选中的武将时文件里只能有一名。").arg(csv.rows.size());
         return result;
     }
     const bool numbered = std::find(csv.columns.begin(), csv.columns.end(), kIdColumn) != csv.columns.end();
     if (!intoSlot && !numbered) {
-        result.errors << AtRow(1, QStringLiteral("缺少“编号”列，不知道每行是哪一名武将。"));
+        result.errors << AtRow(1, QCoreApplication::translate("OfficerCsv", "缺少“编号”列，不知道每行是哪一名武将。"));
         return result;
     }
 
@@ -730,14 +765,14 @@ OfficerCsvImport ImportOfficerCsv(const OfficerCsv& csv, const OfficerTable& tab
         std::optional<int> slot = intoSlot ? intoSlot : RowSlot(csv, row);
         if (!slot) {
             result.errors << AtCell(row.row, kIdColumn,
-                                    QStringLiteral("应为 %1 到 %2 的武将编号")
+                                    QCoreApplication::translate("OfficerCsv", "应为 %1 到 %2 的武将编号")
                                         .arg(kFirstOfficerNumber)
                                         .arg(kFirstOfficerNumber + kSlotCount - 1));
             continue;
         }
         int& seen = rowOfSlot[static_cast<std::size_t>(*slot)];
         if (seen != 0) {
-            result.errors << AtCell(row.row, kIdColumn, QStringLiteral("与第 %1 行是同一名武将").arg(seen));
+            result.errors << AtCell(row.row, kIdColumn, QCoreApplication::translate("OfficerCsv", "与第 %1 行是同一名武将").arg(seen));
             continue;
         }
         seen = row.row;

@@ -26,8 +26,12 @@
 // - A skill is "1" when the officer has it and empty otherwise ("0" reads as empty).
 // Export then import changes no byte of the table.
 
-// The column labels in the order an export writes them.
+// The column labels in the order an export writes them, in the window's language.
 QStringList OfficerCsvLabels();
+
+// The column (an index into OfficerCsvLabels) a header names: a label in any of the window's
+// languages, or a field's own name ("Wuli", in any case); -1 for none.
+int OfficerCsvColumn(const QString& label);
 
 // The file for the given slots, in the given order: UTF-8 with a byte order mark, so that
 // spreadsheets keep the Chinese, and a header row. `mode` says what the table's texts hold; the

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <stdexcept>
 #include <string_view>
+#include <QCoreApplication>
 
 namespace {
 
@@ -74,8 +75,7 @@ bool ValidSlot(int slot)
 
 QString FieldLabel(Field field)
 {
-    const std::string_view label = InfoOf(field).label;
-    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+    return ShownFieldText(InfoOf(field).label);
 }
 
 RecordForm ShowRecordForm(const OfficerTable& table, int slot, TextMode mode)
@@ -103,10 +103,11 @@ RecordForm ShowRecordForm(const OfficerTable& table, int slot, TextMode mode)
 }
 
 std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordForm& shown,
-                                          OfficerTable& table, int slot, TextMode mode)
+                                          OfficerTable& table, int slot, TextMode mode, FixIn fixIn)
 {
+    const bool import = fixIn == FixIn::Import;
     if (!ValidSlot(slot))
-        return Error{QStringLiteral("武将编号 %1 不在 %2 到 %3 之间，未作修改。")
+        return Error{QCoreApplication::translate("RecordForm", "武将编号 %1 不在 %2 到 %3 之间，未作修改。")
                              .arg(kFirstOfficerNumber + slot)
                              .arg(kFirstOfficerNumber)
                              .arg(kFirstOfficerNumber + kSlotCount - 1)};
@@ -122,11 +123,12 @@ std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordFor
         try {
             value = StrToInt(current.numbers[i]);
         } catch (const ConversionError& e) {
-            return Error{QStringLiteral("%1：%2").arg(label, e.message()),
-                             QStringLiteral("请输入 0 到 65535 之间的整数，可以留空表示不改动。"), field};
+            return Error{import ? e.message() : QCoreApplication::translate("RecordForm", "%1：%2").arg(label, e.message()),
+                             QCoreApplication::translate("RecordForm", "请输入 0 到 65535 之间的整数，可以留空表示不改动。"), field};
         }
         if (value < 0 || value > 65535)
-            return Error{QStringLiteral("%1：数值 %2 超出范围，应在 0 到 65535 之间。").arg(label).arg(value),
+            return Error{import ? QCoreApplication::translate("RecordForm", "数值 %1 超出范围，应在 0 到 65535 之间。").arg(value)
+                                : QCoreApplication::translate("RecordForm", "%1：数值 %2 超出范围，应在 0 到 65535 之间。").arg(label).arg(value),
                              QString(), field};
         numbers[i] = static_cast<std::uint16_t>(value);
     }
@@ -139,13 +141,17 @@ std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordFor
         const Field field = FormText::kFields[i];
         // A name is one line: a line break pasted into it would go to the game inside the name.
         if (field != Field::Story && (current.texts[i].contains(u'\n') || current.texts[i].contains(u'\r')))
-            return Error{QStringLiteral("“%1”中不能有换行。").arg(FieldLabel(field)),
-                         QStringLiteral("请删去换行后再确认修改。"), field};
+            return Error{QCoreApplication::translate("RecordForm", "“%1”中不能有换行。").arg(FieldLabel(field)),
+                         import ? QCoreApplication::translate("RecordForm", "请删去换行后重新导入。")
+                                : QCoreApplication::translate("RecordForm", "请删去换行后再确认修改。"),
+                         field};
         if (InfoOf(field).converted && mode == TextMode::Original) {
             // The file's own characters: exactly the game's set, written as typed.
             if (const QString lacking = CharactersTheGameLacks(current.texts[i]); !lacking.isEmpty())
-                return Error{QStringLiteral("“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。"
-                                            "请换用别的字后再确认修改。")
+                return Error{(import ? QCoreApplication::translate("RecordForm", "“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。"
+                                                                     "请换用别的字后重新导入。")
+                                     : QCoreApplication::translate("RecordForm", "“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。"
+                                                                     "请换用别的字后再确认修改。"))
                                  .arg(FieldLabel(field), lacking),
                              QString(), field};
             texts[i] = GbkFieldBytes(current.texts[i], InfoOf(field).size - 1, mode);
@@ -153,15 +159,19 @@ std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordFor
         }
         texts[i] = GbkFieldBytes(current.texts[i], InfoOf(field).size - 1);
         if (!texts[i])
-            return Error{QStringLiteral("“%1”中有 GBK 无法表示的字符，请删去后再确认修改。").arg(FieldLabel(field)),
+            return Error{(import ? QCoreApplication::translate("RecordForm", "“%1”中有 GBK 无法表示的字符，请删去后重新导入。")
+                                 : QCoreApplication::translate("RecordForm", "“%1”中有 GBK 无法表示的字符，请删去后再确认修改。"))
+                             .arg(FieldLabel(field)),
                              QString(), field};
         if (!InfoOf(field).converted)
             continue;
         const std::vector<std::uint16_t> unmappable =
             UnmappableCharacters(std::string_view(texts[i]->constData(), static_cast<std::size_t>(texts[i]->size())));
         if (!unmappable.empty())
-            return Error{QStringLiteral("“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。"
-                                            "请换用别的字后再确认修改。")
+            return Error{(import ? QCoreApplication::translate("RecordForm", "“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。"
+                                                                 "请换用别的字后重新导入。")
+                                 : QCoreApplication::translate("RecordForm", "“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。"
+                                                                 "请换用别的字后再确认修改。"))
                                  .arg(FieldLabel(field), Characters(unmappable)),
                              QString(), field};
     }

@@ -130,9 +130,13 @@ RecordForm ShowRecordForm(const OfficerTable& table, int slot, TextMode mode = T
 //   last byte) keep their stored values, as an import from the exchange file keeps them.
 // In TextMode::Original a changed name, style name or biography is stored as Shift-JIS and may
 // hold only characters of the game's set; any other is refused by name.
+// A refusal's advice fits where the form came from: the record editor ("…后再确认修改"), or an
+// exchange file's row (FixIn::Import: "…后重新导入", the field's label left to the cell's place).
+enum class FixIn : std::uint8_t { Editor, Import };
 [[nodiscard]] std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordForm& shown,
                                                         OfficerTable& table, int slot,
-                                                        TextMode mode = TextMode::Simplified);
+                                                        TextMode mode = TextMode::Simplified,
+                                                        FixIn fixIn = FixIn::Editor);
 
 // The labels of the texts whose commit would turn kanji of the file into "? ": the field in the
 // file still holds kanji that the editor shows as "? ", the slot still holds the file's text

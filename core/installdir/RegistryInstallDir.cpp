@@ -1,5 +1,7 @@
 #include "RegistryInstallDir.h"
 
+#include <QCoreApplication>
+
 std::optional<QString> InstallDirFromRegistry(const Registry& registry, QString* note)
 {
     const RegistryValue value =
@@ -9,7 +11,7 @@ std::optional<QString> InstallDirFromRegistry(const Registry& registry, QString*
         return std::nullopt;
     case RegistryValue::Kind::NotText:
         if (note)
-            *note = QStringLiteral("三国志X的注册表安装路径无法读取，请手动选择安装目录。");
+            *note = QCoreApplication::translate("RegistryInstallDir", "三国志X的注册表安装路径无法读取，请手动选择安装目录。");
         return std::nullopt;
     case RegistryValue::Kind::NoValue:
         return QString();

@@ -2,11 +2,14 @@
 
 #include "OfficerTable.h"
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
+
+class QString;
 
 // The officer record, declared once: where each owned field lies in the officer file, what it
 // holds and how the editor names it. Reading, saving, snapshots, the record editor's rules, the
@@ -44,60 +47,77 @@ struct FieldInfo {
     std::uint16_t offset;  // in the record
     std::uint8_t size;     // bytes
     FieldKind kind;
-    std::string_view label;                     // the editor's label, UTF-8 ("武力")
-    std::span<const std::string_view> choices;  // the entries of a Choice, UTF-8, index 0 first
+    std::string_view label;                     // the editor's label, UTF-8 ("武力"); ShownFieldText translates
+    std::span<const std::string_view> choices;  // the entries of a Choice, UTF-8, index 0 first; the same
     std::uint8_t textLimit;                     // GBK bytes the editor accepts in a Text
     bool converted;                             // a Text that is Shift-JIS in the file, GBK in the table
 };
 
 namespace field_choices {
 // "小心 " ends in a blank in the game's own list; kept so.
-inline constexpr std::string_view kType[] = {"平凡", "猛将", "识者", "策士", "将军", "万能"};
-inline constexpr std::string_view kBelief[] = {"大志", "忠义", "临机", "功名", "我道"};
-inline constexpr std::string_view kCharacter[] = {"小心 ", "冷静", "刚胆", "猪突"};
-inline constexpr std::string_view kDrink[] = {"苦手", "普通", "得意"};
-inline constexpr std::string_view kCare[] = {"武艺", "收集", "读书"};
-inline constexpr std::string_view kDesire[] = {"无欲", "普通", "强欲"};
-inline constexpr std::string_view kGender[] = {"男", "女"};
+inline constexpr std::string_view kType[] = {
+    QT_TRANSLATE_NOOP("Fields", "平凡"), QT_TRANSLATE_NOOP("Fields", "猛将"), QT_TRANSLATE_NOOP("Fields", "识者"),
+    QT_TRANSLATE_NOOP("Fields", "策士"), QT_TRANSLATE_NOOP("Fields", "将军"), QT_TRANSLATE_NOOP("Fields", "万能"),
+};
+inline constexpr std::string_view kBelief[] = {
+    QT_TRANSLATE_NOOP("Fields", "大志"), QT_TRANSLATE_NOOP("Fields", "忠义"), QT_TRANSLATE_NOOP("Fields", "临机"),
+    QT_TRANSLATE_NOOP("Fields", "功名"), QT_TRANSLATE_NOOP("Fields", "我道"),
+};
+inline constexpr std::string_view kCharacter[] = {
+    QT_TRANSLATE_NOOP("Fields", "小心 "), QT_TRANSLATE_NOOP("Fields", "冷静"), QT_TRANSLATE_NOOP("Fields", "刚胆"),
+    QT_TRANSLATE_NOOP("Fields", "猪突"),
+};
+inline constexpr std::string_view kDrink[] = {
+    QT_TRANSLATE_NOOP("Fields", "苦手"), QT_TRANSLATE_NOOP("Fields", "普通"), QT_TRANSLATE_NOOP("Fields", "得意"),
+};
+inline constexpr std::string_view kCare[] = {
+    QT_TRANSLATE_NOOP("Fields", "武艺"), QT_TRANSLATE_NOOP("Fields", "收集"), QT_TRANSLATE_NOOP("Fields", "读书"),
+};
+inline constexpr std::string_view kDesire[] = {
+    QT_TRANSLATE_NOOP("Fields", "无欲"), QT_TRANSLATE_NOOP("Fields", "普通"), QT_TRANSLATE_NOOP("Fields", "强欲"),
+};
+inline constexpr std::string_view kGender[] = {
+    QT_TRANSLATE_NOOP("Fields", "男"), QT_TRANSLATE_NOOP("Fields", "女"),
+};
 } // namespace field_choices
 
 // In the order of the record; the gaps between are the game's own bytes.
 inline constexpr std::array<FieldInfo, 28> kFields{{
-    {Field::Face, "Face", 0x00, 2, FieldKind::Number, "头像", {}, 0, false},
-    {Field::Father, "Father", 0x02, 2, FieldKind::Relation, "父亲", {}, 0, false},
-    {Field::Mother, "Mother", 0x04, 2, FieldKind::Relation, "母亲", {}, 0, false},
-    {Field::Another, "Another", 0x06, 2, FieldKind::Relation, "配偶", {}, 0, false},
+    {Field::Face, "Face", 0x00, 2, FieldKind::Number, QT_TRANSLATE_NOOP("Fields", "头像"), {}, 0, false},
+    {Field::Father, "Father", 0x02, 2, FieldKind::Relation, QT_TRANSLATE_NOOP("Fields", "父亲"), {}, 0, false},
+    {Field::Mother, "Mother", 0x04, 2, FieldKind::Relation, QT_TRANSLATE_NOOP("Fields", "母亲"), {}, 0, false},
+    {Field::Another, "Another", 0x06, 2, FieldKind::Relation, QT_TRANSLATE_NOOP("Fields", "配偶"), {}, 0, false},
     // 0x08..0x0D not owned
-    {Field::BornYear, "BornYear", 0x0E, 2, FieldKind::Number, "诞生年", {}, 0, false},
-    {Field::EnterYear, "EnterYear", 0x10, 2, FieldKind::Number, "登场年", {}, 0, false},
-    {Field::DeadYear, "DeadYear", 0x12, 2, FieldKind::Number, "死亡年", {}, 0, false},
-    {Field::Shengwang, "Shengwang", 0x14, 2, FieldKind::Number, "名声", {}, 0, false},
-    {Field::Tongshuai, "Tongshuai", 0x16, 2, FieldKind::Number, "统率", {}, 0, false},
-    {Field::Wuli, "Wuli", 0x18, 2, FieldKind::Number, "武力", {}, 0, false},
-    {Field::Zhili, "Zhili", 0x1A, 2, FieldKind::Number, "智力", {}, 0, false},
-    {Field::Zhengzhi, "Zhengzhi", 0x1C, 2, FieldKind::Number, "政治", {}, 0, false},
-    {Field::Meili, "Meili", 0x1E, 2, FieldKind::Number, "魅力", {}, 0, false},
+    {Field::BornYear, "BornYear", 0x0E, 2, FieldKind::Number, QT_TRANSLATE_NOOP("Fields", "诞生年"), {}, 0, false},
+    {Field::EnterYear, "EnterYear", 0x10, 2, FieldKind::Number, QT_TRANSLATE_NOOP("Fields", "登场年"), {}, 0, false},
+    {Field::DeadYear, "DeadYear", 0x12, 2, FieldKind::Number, QT_TRANSLATE_NOOP("Fields", "死亡年"), {}, 0, false},
+    {Field::Shengwang, "Shengwang", 0x14, 2, FieldKind::Number, QT_TRANSLATE_NOOP("Fields", "名声"), {}, 0, false},
+    {Field::Tongshuai, "Tongshuai", 0x16, 2, FieldKind::Number, QT_TRANSLATE_NOOP("Fields", "统率"), {}, 0, false},
+    {Field::Wuli, "Wuli", 0x18, 2, FieldKind::Number, QT_TRANSLATE_NOOP("Fields", "武力"), {}, 0, false},
+    {Field::Zhili, "Zhili", 0x1A, 2, FieldKind::Number, QT_TRANSLATE_NOOP("Fields", "智力"), {}, 0, false},
+    {Field::Zhengzhi, "Zhengzhi", 0x1C, 2, FieldKind::Number, QT_TRANSLATE_NOOP("Fields", "政治"), {}, 0, false},
+    {Field::Meili, "Meili", 0x1E, 2, FieldKind::Number, QT_TRANSLATE_NOOP("Fields", "魅力"), {}, 0, false},
     // 0x20..0x22 not owned
-    {Field::Gender, "Gender", 0x23, 1, FieldKind::Choice, "性别", field_choices::kGender, 0, false},
-    {Field::Character, "Character", 0x24, 1, FieldKind::Choice, "性格", field_choices::kCharacter, 0, false},
-    {Field::Drink, "Drink", 0x25, 1, FieldKind::Choice, "饮酒", field_choices::kDrink, 0, false},
-    {Field::Care, "Care", 0x26, 1, FieldKind::Choice, "关心", field_choices::kCare, 0, false},
-    {Field::Desire, "Desire", 0x27, 1, FieldKind::Choice, "物欲", field_choices::kDesire, 0, false},
+    {Field::Gender, "Gender", 0x23, 1, FieldKind::Choice, QT_TRANSLATE_NOOP("Fields", "性别"), field_choices::kGender, 0, false},
+    {Field::Character, "Character", 0x24, 1, FieldKind::Choice, QT_TRANSLATE_NOOP("Fields", "性格"), field_choices::kCharacter, 0, false},
+    {Field::Drink, "Drink", 0x25, 1, FieldKind::Choice, QT_TRANSLATE_NOOP("Fields", "饮酒"), field_choices::kDrink, 0, false},
+    {Field::Care, "Care", 0x26, 1, FieldKind::Choice, QT_TRANSLATE_NOOP("Fields", "关心"), field_choices::kCare, 0, false},
+    {Field::Desire, "Desire", 0x27, 1, FieldKind::Choice, QT_TRANSLATE_NOOP("Fields", "物欲"), field_choices::kDesire, 0, false},
     // 0x28..0x2E not owned
-    {Field::Skills, "Skills", 0x2F, 6, FieldKind::Skills, "技能", {}, 0, false},
+    {Field::Skills, "Skills", 0x2F, 6, FieldKind::Skills, QT_TRANSLATE_NOOP("Fields", "技能"), {}, 0, false},
     // 0x35..0x3D not owned
-    {Field::Registered, "Registered", 0x3E, 1, FieldKind::Registered, "登录", {}, 0, false},
+    {Field::Registered, "Registered", 0x3E, 1, FieldKind::Registered, QT_TRANSLATE_NOOP("Fields", "登录"), {}, 0, false},
     // 0x3F not owned
-    {Field::Xiangxing, "Xiangxing", 0x40, 2, FieldKind::Relation, "相性", {}, 0, false},
+    {Field::Xiangxing, "Xiangxing", 0x40, 2, FieldKind::Relation, QT_TRANSLATE_NOOP("Fields", "相性"), {}, 0, false},
     // 0x42..0x45 not owned
-    {Field::Belief, "Belief", 0x46, 1, FieldKind::Choice, "信念", field_choices::kBelief, 0, false},
-    {Field::Type, "Type", 0x47, 1, FieldKind::Choice, "类型", field_choices::kType, 0, false},
+    {Field::Belief, "Belief", 0x46, 1, FieldKind::Choice, QT_TRANSLATE_NOOP("Fields", "信念"), field_choices::kBelief, 0, false},
+    {Field::Type, "Type", 0x47, 1, FieldKind::Choice, QT_TRANSLATE_NOOP("Fields", "类型"), field_choices::kType, 0, false},
     // 0x48..0x50 not owned
-    {Field::Xing, "Xing", 0x51, 5, FieldKind::Text, "姓", {}, 4, true},
-    {Field::Ming, "Ming", 0x56, 5, FieldKind::Text, "名", {}, 4, true},
-    {Field::Zi, "Zi", 0x5B, 5, FieldKind::Text, "字", {}, 4, true},
-    {Field::Yin, "Yin", 0x60, 11, FieldKind::Text, "读音", {}, 10, false},
-    {Field::Story, "Story", 0x6B, 153, FieldKind::Text, "列传", {}, 150, true},
+    {Field::Xing, "Xing", 0x51, 5, FieldKind::Text, QT_TRANSLATE_NOOP("Fields", "姓"), {}, 4, true},
+    {Field::Ming, "Ming", 0x56, 5, FieldKind::Text, QT_TRANSLATE_NOOP("Fields", "名"), {}, 4, true},
+    {Field::Zi, "Zi", 0x5B, 5, FieldKind::Text, QT_TRANSLATE_NOOP("Fields", "字"), {}, 4, true},
+    {Field::Yin, "Yin", 0x60, 11, FieldKind::Text, QT_TRANSLATE_NOOP("Fields", "读音"), {}, 10, false},
+    {Field::Story, "Story", 0x6B, 153, FieldKind::Text, QT_TRANSLATE_NOOP("Fields", "列传"), {}, 150, true},
 }};
 
 // The entry of a field in kFields.
@@ -108,6 +128,10 @@ constexpr const FieldInfo& InfoOf(Field field)
             return info;
     return kFields.front(); // unreachable: every Field has its row
 }
+
+// A label or choice entry of kFields as the window shows it, in the window's language. The
+// tables keep the Simplified Chinese source, which the files and the exchange file's cells use.
+QString ShownFieldText(std::string_view text);
 
 // A field by its name or its label ("Wuli" or "武力"; a name in any case).
 std::optional<Field> FieldNamed(std::string_view nameOrLabel);

@@ -5,6 +5,7 @@
 #include "platform/Gbk.h"
 
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <unistd.h>
@@ -181,7 +182,7 @@ namespace {
 
 QString TooShort(const QString& path, qsizetype size)
 {
-    return QStringLiteral("文件“%1”只有 %2 字节，不足 %3 字节，不是完整的新武将登陆文件。")
+    return QCoreApplication::translate("OfficerFile", "文件“%1”只有 %2 字节，不足 %3 字节，不是完整的新武将登陆文件。")
         .arg(path)
         .arg(size)
         .arg(kOfficerFileSize);
@@ -221,9 +222,9 @@ std::optional<QString> TextTheGameCannotTake(const QByteArray& file, const Offic
                 characters += original ? high : low;
                 characters += original ? low : high;
             }
-            return QStringLiteral("武将 %1 的“%2”中的“%3”无法写入游戏的文件：游戏的字库里没有对应的字。")
+            return QCoreApplication::translate("OfficerFile", "武将 %1 的“%2”中的“%3”无法写入游戏的文件：游戏的字库里没有对应的字。")
                 .arg(kFirstOfficerNumber + slot)
-                .arg(QString::fromUtf8(info.label.data(), static_cast<qsizetype>(info.label.size())))
+                .arg(ShownFieldText(info.label))
                 .arg(TextToString(characters, mode));
         }
     }
@@ -234,8 +235,8 @@ std::optional<QString> ReadOfficerFile(const QString& path, OfficerTable& table,
 {
     FileContents file;
     if (const std::optional<FileFailure> failure = ReadRegularFile(path, file)) {
-        const QString advice = failure->error ? QString() : QStringLiteral("请选择游戏的 TPERSON.S10 文件。");
-        return QStringLiteral("无法打开文件“%1”：%2%3").arg(path, failure->reason, advice);
+        const QString advice = failure->error ? QString() : QCoreApplication::translate("OfficerFile", "请选择游戏的 TPERSON.S10 文件。");
+        return QCoreApplication::translate("OfficerFile", "无法打开文件“%1”：%2%3").arg(path, failure->reason, advice);
     }
     if (file.bytes.size() < kOfficerFileSize)
         return TooShort(path, file.bytes.size());
@@ -253,7 +254,7 @@ std::optional<QString> WriteOfficerFile(const QString& path, const OfficerTable&
     options.allowReadOnly = true;
     OfficerFileSave result = WriteOfficerFileIfUnchanged(path, table, options);
     if (result.changedOnDisk)
-        return QStringLiteral("文件“%1”在保存的同时被其他程序（例如游戏）改动了，所以没有覆盖它；备份“%1.bak”是改动之前的内容。"
+        return QCoreApplication::translate("OfficerFile", "文件“%1”在保存的同时被其他程序（例如游戏）改动了，所以没有覆盖它；备份“%1.bak”是改动之前的内容。"
                               "请等那个程序写完后再保存。")
             .arg(path);
     return result.error;
@@ -266,34 +267,34 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
     const QString canonical = QFileInfo(path).canonicalFilePath();
     const QString target = canonical.isEmpty() ? path : canonical;
     const QString backup = path + QStringLiteral(".bak");
-    const QString untouched = QStringLiteral("文件和备份都未改动。");
+    const QString untouched = QCoreApplication::translate("OfficerFile", "文件和备份都未改动。");
 
     // Another window or program saving the same file would otherwise interleave with this
     // save and cut the file or lose one of the two saves without a word.
     WriterLock lock;
     if (const std::optional<FileFailure> failure = lock.Take(target, options.lockWaitMs))
-        return Failed(QStringLiteral("无法保存文件“%1”：%2%3").arg(path, failure->reason, untouched));
+        return Failed(QCoreApplication::translate("OfficerFile", "无法保存文件“%1”：%2%3").arg(path, failure->reason, untouched));
 
     // Patch the file as it is on disk now, so that bytes the editor does not own stay current.
     // Nothing is touched before the file has been read whole and found sound.
     FileContents current;
     if (const std::optional<FileFailure> failure = ReadRegularFile(target, current))
-        return Failed(QStringLiteral("无法保存文件“%1”：%2%3").arg(path, failure->reason, untouched));
+        return Failed(QCoreApplication::translate("OfficerFile", "无法保存文件“%1”：%2%3").arg(path, failure->reason, untouched));
     if (current.bytes.size() < kOfficerFileSize) {
         if (options.expected && options.expected->size() >= kOfficerFileSize)
-            return Failed(QStringLiteral("文件“%1”在打开之后被其他程序截短了，现在只有 %2 字节。"
+            return Failed(QCoreApplication::translate("OfficerFile", "文件“%1”在打开之后被其他程序截短了，现在只有 %2 字节。"
                                          "请关闭正在写它的程序（例如游戏）后再保存。%3")
                               .arg(path)
                               .arg(current.bytes.size())
                               .arg(untouched));
-        return Failed(TooShort(path, current.bytes.size()) + QStringLiteral("文件未保存；") + untouched);
+        return Failed(QCoreApplication::translate("OfficerFile", "%1文件未保存；文件和备份都未改动。").arg(TooShort(path, current.bytes.size())));
     }
     if (options.expected && current.bytes != *options.expected)
         return {std::nullopt, true, false, {}, {}};
     if ((current.mode & 0222) == 0 && !options.allowReadOnly)
         return {std::nullopt, false, true, {}, {}};
     if (const std::optional<QString> refusal = TextTheGameCannotTake(current.bytes, table, options.textMode))
-        return Failed(QStringLiteral("无法保存文件“%1”：%2请换用别的字后再保存。%3").arg(path, *refusal, untouched));
+        return Failed(QCoreApplication::translate("OfficerFile", "无法保存文件“%1”：%2请换用别的字后再保存。%3").arg(path, *refusal, untouched));
 
     QByteArray patched = current.bytes;
     // Only the owned bytes of a record are written, except where an officer arrived from another
@@ -306,7 +307,7 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
     // The backup is the very bytes just checked, with the file's own permissions.
     if (const std::optional<FileFailure> failure =
             ReplaceFile(backup, current.bytes, current.mode, current.owner, current.group))
-        return Failed(QStringLiteral("无法写入备份“%1”：%2文件“%3”和原来的备份都未改动。").arg(backup, failure->reason, path));
+        return Failed(QCoreApplication::translate("OfficerFile", "无法写入备份“%1”：%2文件“%3”和原来的备份都未改动。").arg(backup, failure->reason, path));
     // The game may write the file at any moment; what it wrote since the read above must not
     // vanish under the rename. The file read last stays open: a write that lands in it between
     // the check and the rename shows there afterwards.
@@ -327,7 +328,7 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
             ReplaceFile(target, patched, current.mode, current.owner, current.group, stillAsRead)) {
         if (failure->changedMeanwhile)
             return {std::nullopt, true, false, {}, {}};
-        return Failed(QStringLiteral("无法保存文件“%1”：%2文件未改动，备份“%3”是它的完整副本。")
+        return Failed(QCoreApplication::translate("OfficerFile", "无法保存文件“%1”：%2文件未改动，备份“%3”是它的完整副本。")
                           .arg(path, failure->reason, backup));
     }
     if (const std::optional<QByteArray> replaced = ReadAgain(lastRead); replaced && *replaced != current.bytes) {
@@ -335,7 +336,7 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
         // replaced. Its bytes go back, and the player is asked as for any change on disk.
         if (const std::optional<FileFailure> failure =
                 ReplaceFile(target, *replaced, current.mode, current.owner, current.group))
-            return Failed(QStringLiteral("保存文件“%1”时，其他程序（例如游戏）同时写入了它，它写入的内容没能放回文件：%2"
+            return Failed(QCoreApplication::translate("OfficerFile", "保存文件“%1”时，其他程序（例如游戏）同时写入了它，它写入的内容没能放回文件：%2"
                                          "文件现在是编辑器保存的内容，备份“%3”是双方写入之前的内容。")
                               .arg(path, failure->reason, backup));
         return {std::nullopt, true, false, {}, {}};

@@ -1,5 +1,6 @@
 #include "SafeFile.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -45,22 +46,18 @@ bool Unsupported(int error)
     return error == EPERM || error == ENOSYS || error == ENOTSUP || error == EOPNOTSUPP || error == EINVAL;
 }
 
-QString KindOf(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QStringLiteral("一个文件夹");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("一个命名管道（FIFO）");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("一个设备");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("一个套接字");
-    return QStringLiteral("一个特殊文件");
-}
-
+// One whole sentence per kind, so that a translation need not glue a phrase into it.
 std::optional<FileFailure> NotRegular(mode_t mode)
 {
-    return FileFailure{QStringLiteral("它是%1，不是普通文件。").arg(KindOf(mode))};
+    if (S_ISDIR(mode))
+        return FileFailure{QCoreApplication::translate("SafeFile", "它是一个文件夹，不是普通文件。")};
+    if (S_ISFIFO(mode))
+        return FileFailure{QCoreApplication::translate("SafeFile", "它是一个命名管道（FIFO），不是普通文件。")};
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileFailure{QCoreApplication::translate("SafeFile", "它是一个设备，不是普通文件。")};
+    if (S_ISSOCK(mode))
+        return FileFailure{QCoreApplication::translate("SafeFile", "它是一个套接字，不是普通文件。")};
+    return FileFailure{QCoreApplication::translate("SafeFile", "它是一个特殊文件，不是普通文件。")};
 }
 
 std::optional<FileFailure> Failure(int error, const QString& path)
@@ -88,7 +85,7 @@ private:
 
 std::optional<FileFailure> TooLarge(qint64 size, qint64 maxSize)
 {
-    return FileFailure{QStringLiteral("它有 %1 字节，超过了 %2 字节的上限。").arg(size).arg(maxSize)};
+    return FileFailure{QCoreApplication::translate("SafeFile", "它有 %1 字节，超过了 %2 字节的上限。").arg(size).arg(maxSize)};
 }
 
 // Reads a descriptor whole from its start, `size` being what the file is expected to hold.
@@ -123,58 +120,58 @@ namespace {
 
 struct Reason {
     int error;
-    const char* text; // UTF-8
+    const char* text; // UTF-8, the source of its translation
 };
 
 // What the player reads for each error a file operation can meet. The system's own texts are
 // English and name no remedy, so none of them is shown.
 constexpr Reason kReasons[] = {
-    {ENOSPC, "磁盘空间不足。请腾出一些空间后再试。"},
-    {EDQUOT, "磁盘空间不足（超出了磁盘配额）。请腾出一些空间后再试。"},
-    {EFBIG, "文件超过了这个磁盘允许的大小。"},
-    {EACCES, "没有权限。请检查文件和所在文件夹的权限。"},
-    {EPERM, "操作不被允许。请检查文件和所在文件夹的权限，以及文件是否被设为不可更改。"},
-    {EROFS, "所在的文件系统是只读的。请以可写方式挂载该磁盘，或把文件复制到可写的位置。"},
-    {EISDIR, "这是一个文件夹。请把它移走或改名后再试。"},
-    {ENOENT, "文件或文件夹不存在。请检查它是否被移动、改名或删除。"},
-    {ENOTDIR, "路径中有一部分不是文件夹。请检查文件的位置。"},
-    {EEXIST, "已有同名的文件或文件夹。请把它移走或改名后再试。"},
-    {ENOTEMPTY, "文件夹不是空的。"},
-    {EIO, "读写磁盘时出错。请检查磁盘或存储设备是否正常连接。"},
-    {ETXTBSY, "文件正被占用。请关闭正在使用它的程序后再试。"},
-    {EBUSY, "文件或磁盘正被占用。请关闭正在使用它的程序后再试。"},
-    {EAGAIN, "文件暂时无法使用。请稍后再试。"},
-    {EINTR, "操作被中断了。请再试一次。"},
-    {EMFILE, "打开的文件太多。请关闭一些程序后再试。"},
-    {ENFILE, "系统打开的文件太多。请关闭一些程序后再试。"},
-    {ENAMETOOLONG, "文件名或路径太长。请把文件放到路径短一些的文件夹里。"},
-    {ELOOP, "符号链接层数太多或形成了循环。请检查路径中的符号链接。"},
-    {EXDEV, "文件跨越了不同的磁盘或文件系统。请把文件放在一个普通的文件夹里再试。"},
-    {EMLINK, "文件夹中的链接太多。"},
-    {ENXIO, "设备不可用。请检查磁盘是否仍然连接。"},
-    {ENODEV, "设备不可用。请检查磁盘是否仍然连接。"},
-    {ENOMEM, "内存不足。请关闭一些程序后再试。"},
-    {ESTALE, "网络文件系统上的文件已失效。请重新挂载该网络磁盘，或重新打开文件。"},
-    {ETIMEDOUT, "访问磁盘或网络超时。请检查网络磁盘的连接后再试。"},
-    {EHOSTDOWN, "网络磁盘所在的主机无法访问。请检查网络连接。"},
-    {EHOSTUNREACH, "网络磁盘所在的主机无法访问。请检查网络连接。"},
-    {ENETDOWN, "网络不可用。请检查网络连接后再试。"},
-    {ENETUNREACH, "网络不可用。请检查网络连接后再试。"},
-    {ECONNRESET, "与网络磁盘的连接中断了。请检查网络连接后再试。"},
-    {ENOTCONN, "网络磁盘未连接。请重新连接后再试。"},
-    {ECONNABORTED, "与网络磁盘的连接中断了。请检查网络连接后再试。"},
-    {ENOLCK, "系统无法为文件加锁。请稍后再试。"},
-    {EILSEQ, "文件名含有这个磁盘不接受的字符。请给文件或文件夹换一个名字。"},
-    {EINVAL, "文件名或操作不被这个磁盘接受。请给文件换一个名字，或把它放到普通的文件夹里。"},
-    {EOPNOTSUPP, "这个磁盘不支持所需的操作。请把文件放到普通的本地磁盘上。"},
-    {ENOSYS, "这个磁盘不支持所需的操作。请把文件放到普通的本地磁盘上。"},
-    {EOVERFLOW, "文件太大，无法处理。"},
-    {EBADF, "程序内部的文件句柄无效。请再试一次。"},
-    {EFAULT, "程序内部出错。请再试一次。"},
-    {ECANCELED, "操作被取消了。"},
-    {EUCLEAN, "磁盘上的文件系统已损坏。请检查并修复该磁盘。"},
-    {ENOMEDIUM, "驱动器中没有介质。请插入磁盘后再试。"},
-    {EREMOTEIO, "远程读写出错。请检查网络磁盘后再试。"},
+    {ENOSPC, QT_TRANSLATE_NOOP("SafeFile", "磁盘空间不足。请腾出一些空间后再试。")},
+    {EDQUOT, QT_TRANSLATE_NOOP("SafeFile", "磁盘空间不足（超出了磁盘配额）。请腾出一些空间后再试。")},
+    {EFBIG, QT_TRANSLATE_NOOP("SafeFile", "文件超过了这个磁盘允许的大小。")},
+    {EACCES, QT_TRANSLATE_NOOP("SafeFile", "没有权限。请检查文件和所在文件夹的权限。")},
+    {EPERM, QT_TRANSLATE_NOOP("SafeFile", "操作不被允许。请检查文件和所在文件夹的权限，以及文件是否被设为不可更改。")},
+    {EROFS, QT_TRANSLATE_NOOP("SafeFile", "所在的文件系统是只读的。请以可写方式挂载该磁盘，或把文件复制到可写的位置。")},
+    {EISDIR, QT_TRANSLATE_NOOP("SafeFile", "这是一个文件夹。请把它移走或改名后再试。")},
+    {ENOENT, QT_TRANSLATE_NOOP("SafeFile", "文件或文件夹不存在。请检查它是否被移动、改名或删除。")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("SafeFile", "路径中有一部分不是文件夹。请检查文件的位置。")},
+    {EEXIST, QT_TRANSLATE_NOOP("SafeFile", "已有同名的文件或文件夹。请把它移走或改名后再试。")},
+    {ENOTEMPTY, QT_TRANSLATE_NOOP("SafeFile", "文件夹不是空的。")},
+    {EIO, QT_TRANSLATE_NOOP("SafeFile", "读写磁盘时出错。请检查磁盘或存储设备是否正常连接。")},
+    {ETXTBSY, QT_TRANSLATE_NOOP("SafeFile", "文件正被占用。请关闭正在使用它的程序后再试。")},
+    {EBUSY, QT_TRANSLATE_NOOP("SafeFile", "文件或磁盘正被占用。请关闭正在使用它的程序后再试。")},
+    {EAGAIN, QT_TRANSLATE_NOOP("SafeFile", "文件暂时无法使用。请稍后再试。")},
+    {EINTR, QT_TRANSLATE_NOOP("SafeFile", "操作被中断了。请再试一次。")},
+    {EMFILE, QT_TRANSLATE_NOOP("SafeFile", "打开的文件太多。请关闭一些程序后再试。")},
+    {ENFILE, QT_TRANSLATE_NOOP("SafeFile", "系统打开的文件太多。请关闭一些程序后再试。")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("SafeFile", "文件名或路径太长。请把文件放到路径短一些的文件夹里。")},
+    {ELOOP, QT_TRANSLATE_NOOP("SafeFile", "符号链接层数太多或形成了循环。请检查路径中的符号链接。")},
+    {EXDEV, QT_TRANSLATE_NOOP("SafeFile", "文件跨越了不同的磁盘或文件系统。请把文件放在一个普通的文件夹里再试。")},
+    {EMLINK, QT_TRANSLATE_NOOP("SafeFile", "文件夹中的链接太多。")},
+    {ENXIO, QT_TRANSLATE_NOOP("SafeFile", "设备不可用。请检查磁盘是否仍然连接。")},
+    {ENODEV, QT_TRANSLATE_NOOP("SafeFile", "设备不可用。请检查磁盘是否仍然连接。")},
+    {ENOMEM, QT_TRANSLATE_NOOP("SafeFile", "内存不足。请关闭一些程序后再试。")},
+    {ESTALE, QT_TRANSLATE_NOOP("SafeFile", "网络文件系统上的文件已失效。请重新挂载该网络磁盘，或重新打开文件。")},
+    {ETIMEDOUT, QT_TRANSLATE_NOOP("SafeFile", "访问磁盘或网络超时。请检查网络磁盘的连接后再试。")},
+    {EHOSTDOWN, QT_TRANSLATE_NOOP("SafeFile", "网络磁盘所在的主机无法访问。请检查网络连接。")},
+    {EHOSTUNREACH, QT_TRANSLATE_NOOP("SafeFile", "网络磁盘所在的主机无法访问。请检查网络连接。")},
+    {ENETDOWN, QT_TRANSLATE_NOOP("SafeFile", "网络不可用。请检查网络连接后再试。")},
+    {ENETUNREACH, QT_TRANSLATE_NOOP("SafeFile", "网络不可用。请检查网络连接后再试。")},
+    {ECONNRESET, QT_TRANSLATE_NOOP("SafeFile", "与网络磁盘的连接中断了。请检查网络连接后再试。")},
+    {ENOTCONN, QT_TRANSLATE_NOOP("SafeFile", "网络磁盘未连接。请重新连接后再试。")},
+    {ECONNABORTED, QT_TRANSLATE_NOOP("SafeFile", "与网络磁盘的连接中断了。请检查网络连接后再试。")},
+    {ENOLCK, QT_TRANSLATE_NOOP("SafeFile", "系统无法为文件加锁。请稍后再试。")},
+    {EILSEQ, QT_TRANSLATE_NOOP("SafeFile", "文件名含有这个磁盘不接受的字符。请给文件或文件夹换一个名字。")},
+    {EINVAL, QT_TRANSLATE_NOOP("SafeFile", "文件名或操作不被这个磁盘接受。请给文件换一个名字，或把它放到普通的文件夹里。")},
+    {EOPNOTSUPP, QT_TRANSLATE_NOOP("SafeFile", "这个磁盘不支持所需的操作。请把文件放到普通的本地磁盘上。")},
+    {ENOSYS, QT_TRANSLATE_NOOP("SafeFile", "这个磁盘不支持所需的操作。请把文件放到普通的本地磁盘上。")},
+    {EOVERFLOW, QT_TRANSLATE_NOOP("SafeFile", "文件太大，无法处理。")},
+    {EBADF, QT_TRANSLATE_NOOP("SafeFile", "程序内部的文件句柄无效。请再试一次。")},
+    {EFAULT, QT_TRANSLATE_NOOP("SafeFile", "程序内部出错。请再试一次。")},
+    {ECANCELED, QT_TRANSLATE_NOOP("SafeFile", "操作被取消了。")},
+    {EUCLEAN, QT_TRANSLATE_NOOP("SafeFile", "磁盘上的文件系统已损坏。请检查并修复该磁盘。")},
+    {ENOMEDIUM, QT_TRANSLATE_NOOP("SafeFile", "驱动器中没有介质。请插入磁盘后再试。")},
+    {EREMOTEIO, QT_TRANSLATE_NOOP("SafeFile", "远程读写出错。请检查网络磁盘后再试。")},
 };
 
 } // namespace
@@ -183,8 +180,8 @@ QString SystemReason(int error)
 {
     for (const Reason& reason : kReasons)
         if (reason.error == error)
-            return QString::fromUtf8(reason.text);
-    return QStringLiteral("发生了未预料的系统错误（错误号 %1）。请再试一次；如果仍然失败，请把这个错误号告诉开发者。").arg(error);
+            return QCoreApplication::translate("SafeFile", reason.text);
+    return QCoreApplication::translate("SafeFile", "发生了未预料的系统错误（错误号 %1）。请再试一次；如果仍然失败，请把这个错误号告诉开发者。").arg(error);
 }
 
 QString SystemReason(int error, const QString& path)
@@ -192,7 +189,7 @@ QString SystemReason(int error, const QString& path)
     // Qt reads a name that is not UTF-8 with replacement characters, so the name it gives back
     // is no longer the one on disk.
     if (error == ENOENT && path.contains(QChar::ReplacementCharacter))
-        return QStringLiteral("文件名或它所在文件夹的名字不是有效的 UTF-8 编码（也许是从 Windows 复制来的 GBK "
+        return QCoreApplication::translate("SafeFile", "文件名或它所在文件夹的名字不是有效的 UTF-8 编码（也许是从 Windows 复制来的 GBK "
                               "名字），所以无法按这个名字找到它。请把文件夹或文件改成 UTF-8 的名字（例如在文件管理器中"
                               "重命名），或者以正确的字符集重新挂载该磁盘（例如 mount 的 iocharset=utf8 选项）。");
     return SystemReason(error);
@@ -411,7 +408,7 @@ std::optional<FileFailure> WriterLock::Take(const QString& path, int waitMs)
         int locked = 0;
         while ((locked = ::flock(fd.get(), LOCK_EX | LOCK_NB)) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
             if (deadline.hasExpired())
-                return FileFailure{QStringLiteral("另一个程序（也许是本编辑器的另一个窗口）正在保存这个文件。"
+                return FileFailure{QCoreApplication::translate("SafeFile", "另一个程序（也许是本编辑器的另一个窗口）正在保存这个文件。"
                                                   "请等它保存完，再保存一次。"),
                                    EWOULDBLOCK};
             QThread::msleep(20);

@@ -10,10 +10,14 @@ const QString kTextKey = QStringLiteral("text/mode");
 const QString kLanguageKey = QStringLiteral("window/language");
 const QString kRecentKey = QStringLiteral("files/recent");
 
+QString SettingsPathIn(const QString& dir)
+{
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("quillmark.conf"));
+}
+
 QString SettingsPath()
 {
-    const QString dir = Settings::ConfigDir();
-    return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("quillmark.conf"));
+    return SettingsPathIn(Settings::ConfigDir());
 }
 
 } // namespace
@@ -26,6 +30,11 @@ Settings::Settings()
 Settings::Settings(const QString& path)
     : settings_(path, QSettings::IniFormat)
 {
+}
+
+Settings Settings::In(const QString& configDir)
+{
+    return Settings(SettingsPathIn(configDir));
 }
 
 QString Settings::ConfigDir()

@@ -15,6 +15,8 @@ public:
     Settings();
     // The settings of a given file, for tests.
     explicit Settings(const QString& path);
+    // The settings of a config folder other than the user's (a window's, in tests).
+    static Settings In(const QString& configDir);
 
     // $XDG_CONFIG_HOME/quillmark; empty when the system names no config folder.
     static QString ConfigDir();

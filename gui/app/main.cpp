@@ -2,6 +2,7 @@
 #include "help/InstalledFiles.h"
 #include "help/TForm_Help.h"
 #include "codeconv/Jislib.h"
+#include "i18n/Language.h"
 #include "editor/TForm_Main.h"
 #include "installdir/GamePlaces.h"
 #include "installdir/InstallIni.h"
@@ -12,21 +13,20 @@
 #include "widgets/Guard.h"
 #include "widgets/QtPrompts.h"
 #include "platform/Registry.h"
+#include "platform/Settings.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-// The program speaks Simplified Chinese whatever the locale; so do Qt's own dialogs and buttons.
-void InstallQtTexts(QTranslator& qtTexts)
+// The language the player chose in the window's menu, else the system's; Qt's own dialogs and
+// buttons follow it.
+QString WindowLanguage()
 {
-    if (qtTexts.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
+    return ChooseLanguage(Settings().Language());
 }
 
 // Where the game is, found before any window exists: the Wine prefixes, and the hive of the one
@@ -52,7 +52,7 @@ int PrintGameDir()
     const GameSearch game;
     const QString dir = KnownInstallDir(game.Env(prompts));
     if (dir.isEmpty()) {
-        std::fputs("未找到三国志X的安装目录。\n", stderr);
+        std::fputs(QCoreApplication::translate("main", "未找到三国志X的安装目录。\n").toLocal8Bit().constData(), stderr);
         return 1;
     }
     std::fputs((dir + u'\n').toLocal8Bit().constData(), stdout);
@@ -67,8 +67,7 @@ int main(int argc, char** argv)
     {
         // Options that only print are served before the GUI exists, so they need no display.
         QCoreApplication console(argc, argv);
-        QTranslator qtTexts;
-        InstallQtTexts(qtTexts);
+        const AppLanguage language(WindowLanguage());
         const CommandLine line = ParseCommandLine(QCoreApplication::arguments(), false);
         if (line.action == CommandLine::Action::Print) {
             std::fputs(line.text.toLocal8Bit().constData(), stdout);
@@ -83,8 +82,7 @@ int main(int argc, char** argv)
     AddFontsIn(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fonts")));
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(DesktopFileName());
-    QTranslator qtTexts;
-    InstallQtTexts(qtTexts);
+    const AppLanguage language(WindowLanguage());
     // Qt has taken its own options (-platform, -style) off the line by now.
     const CommandLine line = ParseCommandLine(QApplication::arguments(), true);
     if (line.action == CommandLine::Action::Error) {
@@ -96,7 +94,7 @@ int main(int argc, char** argv)
     Guarded(prompts, nullptr, [&prompts, &line] {
         // The code table comes first: no officer file may be read or written without it.
         if (!LoadCodeTable())
-            throw PlatformError(QStringLiteral("程序内置的编码对照表无法读取，程序无法运行。"));
+            throw PlatformError(QCoreApplication::translate("main", "程序内置的编码对照表无法读取，程序无法运行。"));
 
         const GameSearch game;
         const InstallDirEnv env = game.Env(prompts);

@@ -50,7 +50,7 @@ void TForm_InstallDir::Btn_OkClick()
 {
     InstallPath = SelectedPath();
     if (!WriteRememberedDir(iniDir_, configDir_, InstallPath))
-        prompts_.ShowMessage(this, QStringLiteral("无法创建配置文件"));
+        prompts_.ShowMessage(this, tr("无法创建配置文件"));
     accept();
 }
 

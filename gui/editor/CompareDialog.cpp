@@ -62,19 +62,18 @@ void CompareDialog::Show()
             officer->setData(0, Qt::UserRole, change.slot);
             for (const FieldChange& field : change.fields) {
                 auto* line = new QTreeWidgetItem(officer);
-                const std::string_view label = InfoOf(field.field).label;
-                line->setText(0, QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+                line->setText(0, ShownFieldText(InfoOf(field.field).label));
                 line->setText(1, field.before);
                 line->setText(2, field.after);
             }
             if (change.otherBytesDiffer)
-                (new QTreeWidgetItem(officer))->setText(0, QStringLiteral("（游戏自己的字节不同）"));
+                (new QTreeWidgetItem(officer))->setText(0, tr("（游戏自己的字节不同）"));
         }
         tree->expandAll();
         tree->resizeColumnToContents(0);
         ui_->Label_Summary->setText(changes_.empty()
-                                        ? QStringLiteral("“%1”与“%2”没有不同。").arg(left.caption, right.caption)
-                                        : QStringLiteral("%1 名武将不同。勾选的武将会按“%2”恢复到编辑器中。")
+                                        ? tr("“%1”与“%2”没有不同。").arg(left.caption, right.caption)
+                                        : tr("%1 名武将不同。勾选的武将会按“%2”恢复到编辑器中。")
                                               .arg(changes_.size())
                                               .arg(left.caption));
     }
@@ -94,7 +93,7 @@ void CompareDialog::RestoreSlots(const std::vector<int>& which)
     if (!before_)
         return;
     if (which.empty()) {
-        prompts_.ShowMessage(this, QStringLiteral("请先勾选要恢复的武将。"));
+        prompts_.ShowMessage(this, tr("请先勾选要恢复的武将。"));
         return;
     }
     restore_(TakeOfficers(*before_->table, before_->records, which, document_.FileName()));

@@ -13,10 +13,10 @@ HistoryDialog::HistoryDialog(QWidget* owner, Prompts& prompts, const Document& d
     : QDialog(owner), prompts_(prompts), document_(document), compare_(std::move(compare)), tree_(new QTreeWidget(this))
 {
     setObjectName(QStringLiteral("HistoryDialog"));
-    setWindowTitle(QStringLiteral("历史版本"));
+    setWindowTitle(tr("历史版本"));
     resize(720, 420);
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("每次保存前，“%1”原来的内容会留作一个历史版本。"
+    auto* intro = new QLabel(tr("每次保存前，“%1”原来的内容会留作一个历史版本。"
                                             "选中一个版本，点“比较…”查看它与编辑器中的武将有什么不同，"
                                             "并可以把武将恢复过来。")
                                  .arg(document_.FileName()),
@@ -26,12 +26,12 @@ HistoryDialog::HistoryDialog(QWidget* owner, Prompts& prompts, const Document& d
     tree_->setObjectName(QStringLiteral("Tree_Generations"));
     tree_->setRootIsDecorated(false);
     tree_->setUniformRowHeights(true);
-    tree_->setHeaderLabels({QStringLiteral("保存时被替换的版本"), QStringLiteral("不同的武将"), QStringLiteral("武将")});
+    tree_->setHeaderLabels({tr("保存时被替换的版本"), tr("不同的武将"), tr("武将")});
     layout->addWidget(tree_);
     auto* buttons = new QHBoxLayout;
-    auto* compareButton = new QPushButton(QStringLiteral("比较…"), this);
+    auto* compareButton = new QPushButton(tr("比较…"), this);
     compareButton->setObjectName(QStringLiteral("Btn_Compare"));
-    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    auto* close = new QPushButton(tr("关闭"), this);
     close->setObjectName(QStringLiteral("Btn_Close"));
     buttons->addStretch();
     buttons->addWidget(compareButton);
@@ -66,7 +66,7 @@ void HistoryDialog::Btn_CompareClick()
 {
     const int row = tree_->indexOfTopLevelItem(tree_->currentItem());
     if (row < 0) {
-        prompts_.ShowMessage(this, QStringLiteral("还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。"));
+        prompts_.ShowMessage(this, tr("还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。"));
         return;
     }
     compare_(row);

@@ -6,6 +6,7 @@
 #include "platform/Gbk.h"
 #include "ui_TForm_Main.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTreeWidget>
@@ -14,7 +15,10 @@
 
 namespace {
 
-const QString kCsvFilter = QStringLiteral("CSV 表格 (*.csv)");
+QString CsvFilter()
+{
+    return QCoreApplication::translate("TForm_Main", "CSV 表格 (*.csv)");
+}
 
 } // namespace
 
@@ -38,7 +42,7 @@ std::vector<int> TForm_Main::SelectedSlots() const
 void TForm_Main::Menu_ExportClick()
 {
     if (FileName.isEmpty()) {
-        prompts_.ShowMessage(this, QStringLiteral("请先打开一个存档文件！"));
+        prompts_.ShowMessage(this, tr("请先打开一个存档文件！"));
         return;
     }
     // The file holds what is committed; a typed value would be missing from it.
@@ -49,33 +53,33 @@ void TForm_Main::Menu_ExportClick()
     std::vector<std::pair<QString, std::vector<int>>> choices;
     std::vector<int> all(kSlotCount);
     std::iota(all.begin(), all.end(), 0);
-    choices.emplace_back(QStringLiteral("全部 %1 名").arg(kSlotCount), all);
+    choices.emplace_back(tr("全部 %1 名").arg(kSlotCount), all);
     std::vector<int> listed;
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (Shown[slot])
             listed.push_back(slot);
     if (!listed.empty() && listed.size() < all.size())
-        choices.emplace_back(QStringLiteral("列表中的 %1 名").arg(listed.size()), listed);
+        choices.emplace_back(tr("列表中的 %1 名").arg(listed.size()), listed);
     if (const std::optional<int> selected = SelectedSlot())
-        choices.emplace_back(QStringLiteral("选中的 %1").arg(OfficerName(OfficerTable, *selected)), std::vector<int>{*selected});
+        choices.emplace_back(tr("选中的 %1").arg(OfficerName(OfficerTable, *selected)), std::vector<int>{*selected});
     else if (const std::vector<int> several = SelectedSlots(); several.size() > 1)
-        choices.emplace_back(QStringLiteral("选中的 %1 名").arg(several.size()), several);
+        choices.emplace_back(tr("选中的 %1 名").arg(several.size()), several);
 
     std::size_t chosen = 0;
     if (choices.size() > 1) {
         QStringList labels;
         for (const auto& choice : choices)
             labels << choice.first;
-        const int answer = prompts_.Choose(this, QStringLiteral("导出哪些武将？"), labels);
+        const int answer = prompts_.Choose(this, tr("导出哪些武将？"), labels);
         if (answer < 0)
             return;
         chosen = static_cast<std::size_t>(answer);
     }
     const std::vector<int>& officers = choices[chosen].second;
 
-    const QString name = officers.size() == 1 ? QStringLiteral("武将%1.csv").arg(kFirstOfficerNumber + officers.front())
-                                           : QStringLiteral("新武将.csv");
-    const QString path = prompts_.SaveFileName(this, kCsvFilter, QFileInfo(FileName).dir().filePath(name));
+    const QString name = officers.size() == 1 ? tr("武将%1.csv").arg(kFirstOfficerNumber + officers.front())
+                                           : tr("新武将.csv");
+    const QString path = prompts_.SaveFileName(this, CsvFilter(), QFileInfo(FileName).dir().filePath(name));
     if (path.isEmpty())
         return;
     const Outcome outcome = document_.Export(path, officers);
@@ -88,13 +92,13 @@ void TForm_Main::Menu_ExportClick()
 void TForm_Main::Menu_ImportClick()
 {
     if (FileName.isEmpty()) {
-        prompts_.ShowMessage(this, QStringLiteral("请先打开一个存档文件！"));
+        prompts_.ShowMessage(this, tr("请先打开一个存档文件！"));
         return;
     }
     // The import may replace the officer the editor shows.
     if (!MayLeaveEdits())
         return;
-    const QString path = prompts_.OpenFileName(this, kCsvFilter);
+    const QString path = prompts_.OpenFileName(this, CsvFilter());
     if (path.isEmpty())
         return;
     OfficerCsv csv;
@@ -111,10 +115,10 @@ void TForm_Main::Menu_ImportClick()
         if (own != selected) {
             QStringList labels;
             if (own)
-                labels << QStringLiteral("按编号替换 %1").arg(OfficerName(OfficerTable, *own));
-            labels << QStringLiteral("替换选中的 %1").arg(OfficerName(OfficerTable, *selected));
+                labels << tr("按编号替换 %1").arg(OfficerName(OfficerTable, *own));
+            labels << tr("替换选中的 %1").arg(OfficerName(OfficerTable, *selected));
             const int answer = prompts_.Choose(
-                this, QStringLiteral("文件中有一名武将。要替换哪一名武将？替换后可以撤销，保存前不会写入存档。"), labels);
+                this, tr("文件中有一名武将。要替换哪一名武将？替换后可以撤销，保存前不会写入存档。"), labels);
             if (answer < 0)
                 return;
             if (answer == labels.size() - 1)

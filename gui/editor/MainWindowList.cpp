@@ -78,7 +78,7 @@ void TForm_Main::Btn_ReSearchClick()
         criteria = ReadSearchCriteria(texts);
     } catch (const ConversionError& e) { // nothing has changed yet
         prompts_.ErrorBox(this, WithNumberAdvice(e.message(),
-                                                 QStringLiteral("查找条件请输入整数，例如 80；留空表示不按这一项查找。")));
+                                                 tr("查找条件请输入整数，例如 80；留空表示不按这一项查找。")));
         return;
     }
     ApplySearch(criteria, OfficerTable, Shown);
@@ -123,7 +123,7 @@ int TForm_Main::SlotOfRow(const QTreeWidgetItem* item) const
 {
     const int slot = StrToInt(item->text(0)) - kFirstOfficerNumber;
     if (slot < 0 || slot >= kSlotCount)
-        throw PlatformError(QStringLiteral("'%1' 不是新武将编号（650 到 759）。").arg(item->text(0)));
+        throw PlatformError(tr("'%1' 不是新武将编号（650 到 759）。").arg(item->text(0)));
     return slot;
 }
 

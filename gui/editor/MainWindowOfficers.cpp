@@ -7,6 +7,7 @@
 #include "editor/MergeDialog.h"
 #include "ui_TForm_Main.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QDragLeaveEvent>
@@ -25,7 +26,10 @@ namespace {
 const QString kOfficersMime = QStringLiteral("application/x-quillmark-officers");
 const QString kCsvMime = QStringLiteral("text/csv");
 
-const QString kMergeFilter = QStringLiteral("三国志X自登陆武将文件 (*.S10);;所有文件 (*)");
+QString MergeFilter()
+{
+    return QCoreApplication::translate("TForm_Main", "三国志X自登陆武将文件 (*.S10);;所有文件 (*)");
+}
 
 bool SameFile(const QString& a, const QString& b)
 {
@@ -40,7 +44,7 @@ bool SameFile(const QString& a, const QString& b)
 bool TForm_Main::MayChangeOfficers()
 {
     if (FileName.isEmpty()) {
-        prompts_.ShowMessage(this, QStringLiteral("请先打开一个存档文件！"));
+        prompts_.ShowMessage(this, tr("请先打开一个存档文件！"));
         return false;
     }
     return MayLeaveEdits();
@@ -50,7 +54,7 @@ void TForm_Main::Menu_CopyClick()
 {
     const std::vector<int> which = SelectedSlots();
     if (which.empty() && !FileName.isEmpty()) {
-        prompts_.ShowMessage(this, QStringLiteral("请先在列表中选中要复制的武将。"));
+        prompts_.ShowMessage(this, tr("请先在列表中选中要复制的武将。"));
         return;
     }
     if (!MayChangeOfficers())
@@ -69,7 +73,7 @@ void TForm_Main::Menu_CopyClick()
 void TForm_Main::Menu_PasteClick()
 {
     if (FileName.isEmpty()) {
-        prompts_.ShowMessage(this, QStringLiteral("请先打开一个存档文件！"));
+        prompts_.ShowMessage(this, tr("请先打开一个存档文件！"));
         return;
     }
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
@@ -83,7 +87,7 @@ void TForm_Main::Menu_PasteClick()
         else if (mime && mime->hasText())
             text = mime->text().toUtf8();
         if (text.trimmed().isEmpty()) {
-            prompts_.ShowMessage(this, QStringLiteral("剪贴板中没有武将。请先在列表中复制武将，"
+            prompts_.ShowMessage(this, tr("剪贴板中没有武将。请先在列表中复制武将，"
                                                       "或在表格软件中复制带标题行的武将行。"));
             return;
         }
@@ -96,13 +100,13 @@ void TForm_Main::Menu_PasteClick()
     std::vector<int> targets = SelectedSlots();
     const std::size_t count = group->officers.size();
     if (targets.empty()) {
-        prompts_.ShowMessage(this, QStringLiteral("请先在列表中选中要粘贴到的位置。"));
+        prompts_.ShowMessage(this, tr("请先在列表中选中要粘贴到的位置。"));
         return;
     }
     if (targets.size() == 1 && count > 1) {
         const int first = targets.front();
         if (first + static_cast<int>(count) > kSlotCount) {
-            prompts_.ShowMessage(this, QStringLiteral("从 %1 起放不下剪贴板中的 %2 名武将（最后一个编号是 %3）。")
+            prompts_.ShowMessage(this, tr("从 %1 起放不下剪贴板中的 %2 名武将（最后一个编号是 %3）。")
                                            .arg(kFirstOfficerNumber + first)
                                            .arg(count)
                                            .arg(kFirstOfficerNumber + kSlotCount - 1));
@@ -111,7 +115,7 @@ void TForm_Main::Menu_PasteClick()
         targets.resize(count);
         std::iota(targets.begin(), targets.end(), first);
     } else if (targets.size() != count) {
-        prompts_.ShowMessage(this, QStringLiteral("剪贴板中有 %1 名武将，列表中选中了 %2 个位置。"
+        prompts_.ShowMessage(this, tr("剪贴板中有 %1 名武将，列表中选中了 %2 个位置。"
                                                   "请选中同样多的位置，或只选中一个位置，从它起依次粘贴。")
                                        .arg(count)
                                        .arg(targets.size()));
@@ -157,7 +161,7 @@ void TForm_Main::Menu_SwapClick()
 {
     const std::vector<int> which = SelectedSlots();
     if (which.size() != 2 && !FileName.isEmpty()) {
-        prompts_.ShowMessage(this, QStringLiteral("请在列表中选中两名武将（按住 Ctrl 单击第二名），再交换。"));
+        prompts_.ShowMessage(this, tr("请在列表中选中两名武将（按住 Ctrl 单击第二名），再交换。"));
         return;
     }
     if (!MayChangeOfficers())
@@ -170,7 +174,7 @@ void TForm_Main::Menu_ClearClick()
 {
     const std::vector<int> which = SelectedSlots();
     if (which.empty() && !FileName.isEmpty()) {
-        prompts_.ShowMessage(this, QStringLiteral("请先在列表中选中要清除的武将。"));
+        prompts_.ShowMessage(this, tr("请先在列表中选中要清除的武将。"));
         return;
     }
     if (!MayChangeOfficers())
@@ -232,11 +236,11 @@ void TForm_Main::Menu_MergeClick()
 {
     if (!MayChangeOfficers())
         return;
-    const QString path = prompts_.OpenFileName(this, kMergeFilter, OpenDialogPlaces(env_.game, FileName));
+    const QString path = prompts_.OpenFileName(this, MergeFilter(), OpenDialogPlaces(env_.game, FileName));
     if (path.isEmpty())
         return;
     if (SameFile(path, FileName)) {
-        prompts_.ShowMessage(this, QStringLiteral("这就是正在编辑的武将档。要在本档中复制武将，"
+        prompts_.ShowMessage(this, tr("这就是正在编辑的武将档。要在本档中复制武将，"
                                                   "请在列表中使用“复制武将”和“粘贴武将”。"));
         return;
     }

@@ -7,15 +7,15 @@ bool TForm_Main::Answer(const Outcome& outcome, Allow& allow)
     case Question::None:
         return false;
     case Question::UnsavedEdits:
-        allow.dropUnsaved = prompts_.AskUnsaved(this, QStringLiteral("修改尚未保存，放弃这些修改吗？"), false)
+        allow.dropUnsaved = prompts_.AskUnsaved(this, tr("修改尚未保存，放弃这些修改吗？"), false)
                             == Prompts::Answer::Discard;
         return allow.dropUnsaved;
     case Question::OpenElsewhere:
-        return allow.openElsewhere = prompts_.Confirm(this, outcome.text, QStringLiteral("仍然打开"));
+        return allow.openElsewhere = prompts_.Confirm(this, outcome.text, tr("仍然打开"));
     case Question::ReadOnly:
-        return allow.readOnly = prompts_.Confirm(this, outcome.text, QStringLiteral("仍然保存"));
+        return allow.readOnly = prompts_.Confirm(this, outcome.text, tr("仍然保存"));
     case Question::ReplacesUnshown:
-        return allow.replaceUnshown = prompts_.Confirm(this, outcome.text, QStringLiteral("继续修改"));
+        return allow.replaceUnshown = prompts_.Confirm(this, outcome.text, tr("继续修改"));
     case Question::ChangedOnDisk:
         break; // three answers: the save asks it itself
     }

@@ -158,7 +158,7 @@ bool TForm_Main::MayLeaveEdits()
 {
     if (!HasUncommittedEdits())
         return true;
-    switch (prompts_.AskUncommitted(this, QStringLiteral("武将 %1 的修改尚未确认。要先确认这些修改吗？")
+    switch (prompts_.AskUncommitted(this, tr("武将 %1 的修改尚未确认。要先确认这些修改吗？")
                                               .arg(kFirstOfficerNumber + CurrentSlot))) {
     case Prompts::Answer::Commit:
         return CommitControls();
@@ -210,7 +210,7 @@ bool TForm_Main::CommitControls()
 void TForm_Main::Btn_MConfirmClick()
 {
     if (!selectedSinceLoad_) {
-        prompts_.ShowMessage(this, QStringLiteral("请先在左边的列表中选择一名武将。"));
+        prompts_.ShowMessage(this, tr("请先在左边的列表中选择一名武将。"));
         return;
     }
     CommitControls();
@@ -219,7 +219,7 @@ void TForm_Main::Btn_MConfirmClick()
 void TForm_Main::Btn_MCancelClick()
 {
     if (!selectedSinceLoad_) {
-        prompts_.ShowMessage(this, QStringLiteral("请先在左边的列表中选择一名武将。"));
+        prompts_.ShowMessage(this, tr("请先在左边的列表中选择一名武将。"));
         return;
     }
     ShowRecord();

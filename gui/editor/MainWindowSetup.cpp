@@ -145,7 +145,7 @@ void TForm_Main::MapControls()
 void TForm_Main::SetUpControls()
 {
     setFont(ProgramFont(12));
-    setWindowTitle(QStringLiteral("Quillmark — 三国志X新武将编辑器"));
+    setWindowTitle(tr("Quillmark — 三国志X新武将编辑器"));
     ui_->ClientArea->setFixedSize(778, 492);
     SetOneSize(this, QSize(778, 492 + ui_->MainMenu->sizeHint().height()));
     if (const QScreen* where = screen())
@@ -168,7 +168,7 @@ void TForm_Main::SetUpControls()
 
     MapControls();
     for (std::size_t i = 0; i < choiceBoxes_.size(); ++i)
-        choiceBoxes_[i]->addItems(ChoiceEntries(FormChoice::kFields[i]));
+        choiceBoxes_[i]->addItems(ShownChoiceEntries(FormChoice::kFields[i]));
 
     for (QComboBox* box : relationBoxes_) {
         box->addItems(InitialRoster());

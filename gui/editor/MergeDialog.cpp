@@ -26,17 +26,17 @@ MergeDialog::MergeDialog(QWidget* owner, Prompts& prompts, const OfficerTable& o
     : QDialog(owner), ui_(std::make_unique<Ui::MergeDialog>()), prompts_(prompts), ours_(ours), theirs_(std::move(theirs))
 {
     ui_->setupUi(this);
-    QString intro = QStringLiteral("从“%1”导入武将。勾选要导入的武将，并为每名武将选择本档中的位置；"
+    QString intro = tr("从“%1”导入武将。勾选要导入的武将，并为每名武将选择本档中的位置；"
                                    "空位排在前面。")
                         .arg(source);
     if (unregistered)
-        intro += QStringLiteral("\n这个武将档中没有登录的武将，下面列出了它的全部 %1 个位置。").arg(kSlotCount);
+        intro += tr("\n这个武将档中没有登录的武将，下面列出了它的全部 %1 个位置。").arg(kSlotCount);
     ui_->Label_Source->setText(intro);
 
     QStringList targets;
     for (int slot = 0; slot < kSlotCount; ++slot)
-        targets << (IsEmptySlot(ours_, slot) ? QStringLiteral("%1（空位）").arg(kFirstOfficerNumber + slot)
-                                             : QStringLiteral("%1（有武将）").arg(OfficerName(ours_, slot)));
+        targets << (IsEmptySlot(ours_, slot) ? tr("%1（空位）").arg(kFirstOfficerNumber + slot)
+                                             : tr("%1（有武将）").arg(OfficerName(ours_, slot)));
 
     const std::unique_ptr<OfficerTable> table = TableOfGroup(theirs_);
     auto* tree = ui_->Tree_Officers;
@@ -136,18 +136,18 @@ void MergeDialog::ShowNotes()
         if (at != rows.end()) {
             const int target = targets[static_cast<std::size_t>(at - rows.begin())];
             if (target < 0)
-                note = QStringLiteral("没有空出的位置");
+                note = tr("没有空出的位置");
             else if (std::count(targets.begin(), targets.end(), target) > 1)
-                note = QStringLiteral("与其他武将的位置相同");
+                note = tr("与其他武将的位置相同");
             else if (!IsEmptySlot(ours_, target))
-                note = QStringLiteral("将覆盖 %1").arg(OfficerName(ours_, target));
+                note = tr("将覆盖 %1").arg(OfficerName(ours_, target));
         }
         const QSignalBlocker block(tree);
         item->setText(kNoteColumn, note);
         item->setForeground(kNoteColumn, QBrush(Qt::darkRed));
     }
     const QStringList changes = MergeRelationChanges(ours_, Chosen(), targets);
-    ui_->Memo_Relations->setPlainText(changes.isEmpty() ? QStringLiteral("没有关系需要改动。") : changes.join(u'\n'));
+    ui_->Memo_Relations->setPlainText(changes.isEmpty() ? tr("没有关系需要改动。") : changes.join(u'\n'));
 }
 
 void MergeDialog::Tree_OfficersCheck()
@@ -186,16 +186,16 @@ void MergeDialog::Btn_OkClick()
 {
     const std::vector<int> targets = Targets();
     if (targets.empty()) {
-        prompts_.ShowMessage(this, QStringLiteral("请至少勾选一名要导入的武将。"));
+        prompts_.ShowMessage(this, tr("请至少勾选一名要导入的武将。"));
         return;
     }
     if (std::find(targets.begin(), targets.end(), -1) != targets.end()) {
-        prompts_.ShowMessage(this, QStringLiteral("有武将还没有位置。请为它选择一个位置，或者取消勾选。"));
+        prompts_.ShowMessage(this, tr("有武将还没有位置。请为它选择一个位置，或者取消勾选。"));
         return;
     }
     for (std::size_t i = 0; i < targets.size(); ++i)
         if (std::count(targets.begin(), targets.end(), targets[i]) > 1) {
-            prompts_.ShowMessage(this, QStringLiteral("有两名武将都要导入到 %1。请为其中一名另选位置。")
+            prompts_.ShowMessage(this, tr("有两名武将都要导入到 %1。请为其中一名另选位置。")
                                            .arg(kFirstOfficerNumber + targets[i]));
             return;
         }
@@ -205,12 +205,12 @@ void MergeDialog::Btn_OkClick()
             overwritten << OfficerName(ours_, target);
     constexpr qsizetype kShown = 15;
     if (overwritten.size() > kShown)
-        overwritten = overwritten.mid(0, kShown) << QStringLiteral("……另有 %1 名。").arg(overwritten.size() - kShown);
+        overwritten = overwritten.mid(0, kShown) << tr("……另有 %1 名。").arg(overwritten.size() - kShown);
     if (!overwritten.isEmpty()
         && !prompts_.Confirm(this,
-                             QStringLiteral("以下位置已有武将，导入会覆盖它们（可以撤销，保存前不会写入存档）：\n")
+                             tr("以下位置已有武将，导入会覆盖它们（可以撤销，保存前不会写入存档）：\n")
                                  + overwritten.join(u'\n'),
-                             QStringLiteral("覆盖")))
+                             tr("覆盖")))
         return;
     accept();
 }

@@ -9,6 +9,7 @@
 #include "widgets/Guard.h"
 #include "ui_TForm_Main.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -20,7 +21,10 @@
 
 namespace {
 
-const QString kOpenFilter = QStringLiteral("三国志X自登陆武将文件 (TPERSON.S10)");
+QString OpenFilter()
+{
+    return QCoreApplication::translate("TForm_Main", "三国志X自登陆武将文件 (TPERSON.S10)");
+}
 
 } // namespace
 
@@ -34,6 +38,7 @@ TForm_Main::TForm_Main(const InstallDirEnv& env, QWidget* parent)
     ui_->setupUi(this);
     SetUpControls();
     ConnectHandlers();
+    SetUpLanguageMenu();
 
     OpenArchives(ResolveInstallDir(this, env_));
     ResetView();
@@ -59,7 +64,7 @@ bool TForm_Main::MayDropEdits()
 {
     if (!IsModified())
         return true;
-    return prompts_.AskUnsaved(this, QStringLiteral("修改尚未保存，放弃这些修改吗？"), false)
+    return prompts_.AskUnsaved(this, tr("修改尚未保存，放弃这些修改吗？"), false)
            == Prompts::Answer::Discard;
 }
 
@@ -67,7 +72,7 @@ void TForm_Main::Menu_OpenClick()
 {
     if (!MayLeaveEdits() || !MayDropEdits())
         return;
-    const QString path = prompts_.OpenFileName(this, kOpenFilter, OpenDialogPlaces(env_.game, FileName));
+    const QString path = prompts_.OpenFileName(this, OpenFilter(), OpenDialogPlaces(env_.game, FileName));
     if (path.isEmpty())
         return;
     LoadFrom(path);
@@ -108,7 +113,7 @@ void TForm_Main::X1Click()
     FaceFile.Close();
     AddFaceFile.Close();
     if (dir.isEmpty()) {
-        prompts_.ShowMessage(this, QStringLiteral("无法定位安装路径,可能无法显示头像!"));
+        prompts_.ShowMessage(this, tr("无法定位安装路径,可能无法显示头像!"));
         return;
     }
     OpenArchives(dir);
@@ -123,7 +128,7 @@ void TForm_Main::FormClose()
 void TForm_Main::LoadOfficerFile()
 {
     if (FileName.isEmpty()) {
-        prompts_.ShowMessage(this, QStringLiteral("请先打开一个存档文件！"));
+        prompts_.ShowMessage(this, tr("请先打开一个存档文件！"));
         Menu_OpenClick();
         return;
     }
@@ -159,7 +164,7 @@ void TForm_Main::ShowLoaded()
 void TForm_Main::SaveOfficerFile()
 {
     if (FileName.isEmpty()) {
-        prompts_.ShowMessage(this, QStringLiteral("请先打开新武将登陆文件！"));
+        prompts_.ShowMessage(this, tr("请先打开新武将登陆文件！"));
         Menu_OpenClick();
         return;
     }
@@ -206,7 +211,7 @@ bool TForm_Main::SaveTo()
 void TForm_Main::FileChangedOnDisk()
 {
     const QString question =
-        QStringLiteral("文件“%1”已被其他程序（例如游戏）改动。要重新载入，显示文件现在的武将吗？").arg(FileName);
+        tr("文件“%1”已被其他程序（例如游戏）改动。要重新载入，显示文件现在的武将吗？").arg(FileName);
     if (IsModified())
         return;
     Prompts::DiskAnswer answer;
@@ -224,12 +229,12 @@ void TForm_Main::closeEvent(QCloseEvent* event)
     }
     if (IsModified()) {
         const Prompts::Answer answer =
-            prompts_.AskUnsaved(this, QStringLiteral("修改尚未保存，退出前保存吗？"), true);
+            prompts_.AskUnsaved(this, tr("修改尚未保存，退出前保存吗？"), true);
         bool mayClose = answer == Prompts::Answer::Discard;
         if (answer == Prompts::Answer::Save) {
             // Without a file there is nowhere to save; Save would only offer Open.
             if (FileName.isEmpty())
-                prompts_.ShowMessage(this, QStringLiteral("请先打开新武将登陆文件！"));
+                prompts_.ShowMessage(this, tr("请先打开新武将登陆文件！"));
             else
                 mayClose = SaveTo();
         }

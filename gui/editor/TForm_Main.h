@@ -117,6 +117,9 @@ protected:
 private:
     void SetUpControls();
     void ConnectHandlers();
+    // Settings > Language: the player's choice, remembered for the next start.
+    void SetUpLanguageMenu();
+    void Menu_LanguageClick(const QString& language);
     // Every handler runs guarded: an exception becomes the error box, never crosses Qt.
     template <typename Handler>
     void Run(Handler&& handler)

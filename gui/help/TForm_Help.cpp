@@ -51,7 +51,7 @@ TForm_Help::TForm_Help(QWidget* owner, const QString& gamePrefix)
     QLabel* prefix = ui_->Label_Prefix;
     prefix->setFont(ProgramFont(12));
     SetColour(prefix, QColor(128, 128, 128));
-    const QString prefixText = QStringLiteral("Wine 前缀：") + gamePrefix;
+    const QString prefixText = tr("Wine 前缀：%1").arg(gamePrefix);
     prefix->setText(prefix->fontMetrics().elidedText(prefixText, Qt::ElideMiddle, prefix->width()));
     prefix->setToolTip(prefixText);
     prefix->setVisible(!gamePrefix.isEmpty());

@@ -92,7 +92,7 @@ void TfrmPic::FormCreate()
     ui_->Button8->setEnabled(addFaceFile_.IsOpen());
 
     if (!faceFile_.IsOpen()) {
-        prompts_.MessageBox(this, QStringLiteral("找不到头像文件"), QStringLiteral("错误"));
+        prompts_.MessageBox(this, tr("找不到头像文件"), tr("错误"));
         // Nothing was picked, so the caller keeps the officer's face.
         SelectedIndex = -1;
         noArchive_ = true;
@@ -172,7 +172,7 @@ void TfrmPic::ImageClick(int k)
 
 void TfrmPic::imgEggClick()
 {
-    prompts_.MessageBox(this, QStringLiteral("不要点了！没看到我没有编号吗？"), QStringLiteral("抗议"));
+    prompts_.MessageBox(this, tr("不要点了！没看到我没有编号吗？"), tr("抗议"));
 }
 
 void TfrmPic::Image18MouseMove(QWidget* sender)

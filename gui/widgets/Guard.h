@@ -4,6 +4,7 @@
 #include "Prompts.h"
 #include "platform/StrToInt.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <utility>
 
@@ -18,7 +19,7 @@ void Guarded(Prompts& prompts, QWidget* parent, Handler&& handler) noexcept
         std::forward<Handler>(handler)();
     } catch (const ConversionError& e) {
         // Whatever number reached this far, the player reads why in Chinese too.
-        prompts.ErrorBox(parent, WithNumberAdvice(e.message(), QStringLiteral("这不是一个有效的整数。")));
+        prompts.ErrorBox(parent, WithNumberAdvice(e.message(), QCoreApplication::translate("Guard", "这不是一个有效的整数。")));
     } catch (const PlatformError& e) {
         prompts.ErrorBox(parent, e.message());
     } catch (const std::exception& e) {

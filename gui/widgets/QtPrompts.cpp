@@ -2,6 +2,7 @@
 
 #include "OpenFileDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -43,9 +44,9 @@ QString QtPrompts::OpenFileName(QWidget* parent, const QString& filter, const Op
 Prompts::Answer QtPrompts::AskUnsaved(QWidget* parent, const QString& text, bool offerSave)
 {
     QMessageBox box(QMessageBox::Question, Title(), text, QMessageBox::NoButton, parent);
-    QPushButton* save = offerSave ? box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole) : nullptr;
-    QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    QPushButton* save = offerSave ? box.addButton(QCoreApplication::translate("QtPrompts", "保存"), QMessageBox::AcceptRole) : nullptr;
+    QPushButton* discard = box.addButton(QCoreApplication::translate("QtPrompts", "不保存"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("QtPrompts", "取消"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
@@ -60,10 +61,10 @@ Prompts::DiskAnswer QtPrompts::AskFileChanged(QWidget* parent, const QString& te
 {
     QMessageBox box(QMessageBox::Warning, Title(), text, QMessageBox::NoButton, parent);
     QPushButton* overwrite =
-        offerOverwrite ? box.addButton(QStringLiteral("覆盖"), QMessageBox::DestructiveRole) : nullptr;
-    QPushButton* reload = box.addButton(QStringLiteral("重新载入"), QMessageBox::AcceptRole);
-    QPushButton* compare = box.addButton(QStringLiteral("比较…"), QMessageBox::ActionRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        offerOverwrite ? box.addButton(QCoreApplication::translate("QtPrompts", "覆盖"), QMessageBox::DestructiveRole) : nullptr;
+    QPushButton* reload = box.addButton(QCoreApplication::translate("QtPrompts", "重新载入"), QMessageBox::AcceptRole);
+    QPushButton* compare = box.addButton(QCoreApplication::translate("QtPrompts", "比较…"), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("QtPrompts", "取消"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
@@ -79,9 +80,9 @@ Prompts::DiskAnswer QtPrompts::AskFileChanged(QWidget* parent, const QString& te
 Prompts::Answer QtPrompts::AskUncommitted(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Question, Title(), text, QMessageBox::NoButton, parent);
-    QPushButton* commit = box.addButton(QStringLiteral("确认修改"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("放弃修改"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    QPushButton* commit = box.addButton(QCoreApplication::translate("QtPrompts", "确认修改"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("QtPrompts", "放弃修改"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("QtPrompts", "取消"), QMessageBox::RejectRole);
     box.setDefaultButton(commit);
     box.setEscapeButton(cancel);
     box.exec();
@@ -96,7 +97,7 @@ bool QtPrompts::Confirm(QWidget* parent, const QString& text, const QString& yes
 {
     QMessageBox box(QMessageBox::Warning, Title(), text, QMessageBox::NoButton, parent);
     QPushButton* goAhead = box.addButton(yes, QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("QtPrompts", "取消"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
@@ -122,7 +123,7 @@ int QtPrompts::Choose(QWidget* parent, const QString& text, const QStringList& c
     QList<QPushButton*> buttons;
     for (const QString& choice : choices)
         buttons << box.addButton(choice, QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("QtPrompts", "取消"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();

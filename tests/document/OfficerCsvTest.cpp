@@ -2,6 +2,7 @@
 
 #include "codeconv/Jislib.h"
 #include "document/RecordForm.h"
+#include "i18n/Language.h"
 #include "officers/SafeFile.h"
 #include "officers/Skills.h"
 
@@ -133,6 +134,40 @@ TEST(OfficerCsvRoundTripTest, RandomTablesComeBackByteIdentical)
         EXPECT_EQ(other.changed, AllSlots()) << seed;
         EXPECT_TRUE(SameTable(*other.table, *original)) << seed;
     }
+}
+
+// A file travels between windows of different languages: an export writes its header in the
+// window's language and only its header; a window in Chinese reads it back to the same bytes, and
+// each of its labels names its own column. The record's names ("Wuli") are read too.
+TEST(OfficerCsvLanguageTest, AFileExportedInAnotherLanguageImportsByteIdenticallyInChinese)
+{
+    auto original = std::make_unique<OfficerTable>();
+    FillRandomly(*original, 7);
+    const QByteArray chinese = ExportOfficerCsv(*original, AllSlots());
+    for (const char* language : {"zh_TW", "en", "ja"}) {
+        SCOPED_TRACE(language);
+        QByteArray file;
+        QStringList labels;
+        {
+            const AppLanguage window{QString::fromLatin1(language)};
+            file = ExportOfficerCsv(*original, AllSlots());
+            labels = OfficerCsvLabels();
+        }
+        QLocale::setDefault(QLocale::c());
+        EXPECT_EQ(file.mid(file.indexOf('\n')), chinese.mid(chinese.indexOf('\n'))) << "the cells are the same";
+        for (qsizetype k = 0; k < labels.size(); ++k)
+            EXPECT_EQ(OfficerCsvColumn(labels[k]), k) << labels[k].toStdString();
+        const OfficerCsvImport result = Import(file, *original);
+        ASSERT_TRUE(result.table) << result.errors.join(u'\n').toStdString();
+        EXPECT_EQ(result.officers, AllSlots());
+        EXPECT_TRUE(result.changed.empty());
+        EXPECT_TRUE(SameTable(*result.table, *original));
+    }
+    const qsizetype wuli = OfficerCsvLabels().indexOf(QStringLiteral("武力"));
+    ASSERT_GE(wuli, 0);
+    EXPECT_EQ(OfficerCsvColumn(QStringLiteral("Wuli")), wuli);
+    EXPECT_EQ(OfficerCsvColumn(QStringLiteral("wuli")), wuli);
+    EXPECT_EQ(OfficerCsvColumn(QStringLiteral("Wuli2")), -1);
 }
 
 // Export then import changes no byte: random bytes everywhere, slot 0 all zeros, slot 109 all

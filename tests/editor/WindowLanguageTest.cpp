@@ -1,0 +1,318 @@
+#include "support/MainWindowFixture.h"
+#include "support/TsFile.h"
+
+#include "i18n/Language.h"
+#include "officers/Roster.h"
+#include "platform/Gbk.h"
+#include "platform/Settings.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace {
+
+using Kind = RecordingPrompts::Shown::Kind;
+
+bool HasHanOrKana(const QString& text)
+{
+    static const QRegularExpression cjk(QStringLiteral("[\\x{4E00}-\\x{9FFF}\\x{3400}-\\x{4DBF}\\x{3040}-\\x{30FF}]"));
+    return text.contains(cjk);
+}
+
+// A text the player sees, and where.
+struct Visible {
+    QString where;
+    QString text;
+};
+
+void Add(std::vector<Visible>& seen, const QObject* object, const char* what, const QString& text)
+{
+    if (!text.isEmpty())
+        seen.push_back({QStringLiteral("%1 (%2) %3").arg(object->objectName(), object->metaObject()->className(),
+                                                          QString::fromLatin1(what)),
+                        text});
+}
+
+void AddTree(std::vector<Visible>& seen, const QTreeWidget* tree, const QTreeWidgetItem* item)
+{
+    for (int column = 0; column < item->columnCount(); ++column) {
+        Add(seen, tree, "item", item->text(column));
+        Add(seen, tree, "item tip", item->toolTip(column));
+    }
+    for (int k = 0; k < item->childCount(); ++k)
+        AddTree(seen, tree, item->child(k));
+}
+
+// Every text a window and its children show: titles, captions, tips, menus, list headers and
+// entries. What the player types (line edits) is theirs and not looked at.
+std::vector<Visible> TextsOf(const QWidget* root)
+{
+    std::vector<Visible> seen;
+    QList<const QWidget*> widgets{root};
+    for (const QWidget* w : root->findChildren<QWidget*>())
+        widgets << w;
+    for (const QWidget* w : widgets) {
+        if (w->isWindow())
+            Add(seen, w, "title", w->windowTitle());
+        Add(seen, w, "tip", w->toolTip());
+        Add(seen, w, "status tip", w->statusTip());
+        Add(seen, w, "what's this", w->whatsThis());
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            Add(seen, w, "text", b->text());
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            Add(seen, w, "text", l->text());
+        if (const auto* g = qobject_cast<const QGroupBox*>(w))
+            Add(seen, w, "title", g->title());
+        if (const auto* m = qobject_cast<const QMenu*>(w))
+            Add(seen, w, "title", m->title());
+        if (const auto* t = qobject_cast<const QTabWidget*>(w))
+            for (int k = 0; k < t->count(); ++k)
+                Add(seen, w, "tab", t->tabText(k));
+        if (const auto* e = qobject_cast<const QLineEdit*>(w))
+            Add(seen, w, "placeholder", e->placeholderText());
+        if (const auto* p = qobject_cast<const QPlainTextEdit*>(w); p && p->isReadOnly())
+            Add(seen, w, "text", p->toPlainText());
+        if (const auto* c = qobject_cast<const QComboBox*>(w); c && !c->isEditable())
+            for (int k = 0; k < c->count(); ++k)
+                Add(seen, w, "entry", c->itemText(k));
+        if (const auto* t = qobject_cast<const QTreeWidget*>(w)) {
+            AddTree(seen, t, t->headerItem());
+            for (int k = 0; k < t->topLevelItemCount(); ++k)
+                AddTree(seen, t, t->topLevelItem(k));
+        }
+    }
+    for (const QAction* a : root->findChildren<QAction*>())
+        Add(seen, a, "text", a->text());
+    return seen;
+}
+
+// The window built with the English translator installed, and every dialog it reaches walked.
+class WindowLanguageTest : public MainWindowFixture {
+protected:
+    void SetUp() override
+    {
+        language = std::make_unique<AppLanguage>(QStringLiteral("en"));
+        MainWindowFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        language.reset();
+        QLocale::setDefault(QLocale::system());
+    }
+
+    // What the main window and each dialog show, with the prompts shown on the way.
+    std::vector<Visible> WalkEverything()
+    {
+        std::vector<Visible> seen;
+        auto take = [&](const QWidget* w) {
+            walked << QString::fromLatin1(w->metaObject()->className());
+            const std::vector<Visible> texts = TextsOf(w);
+            seen.insert(seen.end(), texts.begin(), texts.end());
+        };
+        Open(OfficerFile());
+        window->show();
+        window->findChild<QTreeWidget*>("ListView_SelPrsn")->setCurrentItem(
+            window->findChild<QTreeWidget*>("ListView_SelPrsn")->topLevelItem(0));
+        take(window.get());
+
+        {
+            const auto watch = WhenModal([&](QWidget* modal) {
+                take(modal);
+                modal->close();
+            });
+            window->Menu_HelpClick();
+        }
+        {
+            const auto watch = WhenModal([&](QWidget* modal) {
+                take(modal);
+                modal->close();
+            });
+            window->Image_FaceClick();
+        }
+        chooser = [&](TForm_InstallDir& d) {
+            take(&d);
+            d.Btn_Cancel->click();
+        };
+        window->X1Click();
+        {
+            const QString friendFile = iniDir.filePath(QStringLiteral("friend.S10"));
+            EXPECT_TRUE(QFile::copy(OfficerFile(), friendFile));
+            const auto watch = WhenModal([&](QWidget* dialog) {
+                take(dialog);
+                dialog->findChild<QPushButton*>("Btn_Cancel")->click();
+            });
+            prompts.openFileAnswers.push_back(friendFile);
+            window->Menu_MergeClick();
+        }
+        {
+            window->Doc().ChangeSlots(QStringLiteral("test"), {0, 1}, [](OfficerTable& table) {
+                table.Wuli[0] = 1;
+                table.Wuli[1] = 2;
+            });
+            window->Menu_SaveClick();
+            const auto compare = WhenDialog("CompareDialog", [&](QWidget* dialog) {
+                take(dialog);
+                dialog->findChild<QPushButton*>("Btn_Close")->click();
+            });
+            const auto history = WhenDialog("HistoryDialog", [&](QWidget* dialog) {
+                take(dialog);
+                dialog->findChild<QPushButton*>("Btn_Compare")->click();
+                dialog->findChild<QPushButton*>("Btn_Close")->click();
+            });
+            Control<QAction>("Menu_History")->trigger();
+        }
+        EXPECT_EQ(walked, (QStringList{"TForm_Main", "TForm_Help", "TfrmPic", "TForm_InstallDir", "MergeDialog",
+                                       "HistoryDialog", "CompareDialog"}));
+        for (const RecordingPrompts::Shown& shown : prompts.shown) {
+            seen.push_back({QStringLiteral("prompt"), shown.text});
+            for (const QString& line : shown.caption.split(u'\n'))
+                seen.push_back({QStringLiteral("prompt caption"), line});
+        }
+        return seen;
+    }
+
+    // Officers' data: the roster, the names of the file's officers and the languages' own names.
+    bool IsData(QString text) const
+    {
+        static const QSet<QString> roster(InitialRoster().begin(), InitialRoster().end());
+        static const QSet<QString> ownNames{QStringLiteral("简体中文"), QStringLiteral("繁體中文"),
+                                            QStringLiteral("English"), QStringLiteral("日本語")};
+        if (roster.contains(text) || ownNames.contains(text))
+            return true;
+        QStringList all;
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            all << GbkToString(window->Doc().Names(slot).list) << GbkToString(window->Doc().Names(slot).roster);
+        std::sort(all.begin(), all.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        for (const QString& name : all)
+            if (!name.isEmpty())
+                text.remove(name);
+        return !HasHanOrKana(text);
+    }
+
+    static std::unique_ptr<QTimer> WhenDialog(const QString& name, std::function<void(QWidget*)> act)
+    {
+        auto timer = std::make_unique<QTimer>();
+        timer->setInterval(5);
+        QTimer* t = timer.get();
+        QObject::connect(t, &QTimer::timeout, [t, name, act] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->objectName() == name) {
+                t->stop();
+                act(modal);
+            }
+        });
+        timer->start();
+        return timer;
+    }
+
+    std::unique_ptr<AppLanguage> language;
+    QStringList walked; // the classes of the windows seen
+};
+
+std::vector<TsMessage> EnglishMessages()
+{
+    QString error;
+    std::vector<TsMessage> messages = ReadTsFile(QStringLiteral(QM_TRANSLATIONS_DIR "/quillmark_en.ts"), &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    return messages;
+}
+
+// A source text as a pattern of the texts it gives: each %n stands for anything.
+QRegularExpression PatternOf(const QString& source)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%\\d+"));
+    QString pattern;
+    qsizetype at = 0;
+    for (auto it = placeholder.globalMatch(source); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        pattern += QRegularExpression::escape(source.mid(at, m.capturedStart() - at)) + QStringLiteral("(.*)");
+        at = m.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(source.mid(at));
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
+// Every Chinese text the English window shows is one the translators are given: a source text of
+// the .ts (a message with its %n filled in counts), or officers' data.
+TEST_F(WindowLanguageTest, EveryChineseTextShownIsInTheTranslatorsCatalogue)
+{
+    const std::vector<TsMessage> messages = EnglishMessages();
+    ASSERT_FALSE(messages.empty());
+    QSet<QString> sources;
+    std::vector<QRegularExpression> patterns;
+    for (const TsMessage& m : messages) {
+        sources << m.source;
+        if (m.source.contains(u'%'))
+            patterns.push_back(PatternOf(m.source));
+    }
+    const std::vector<Visible> seen = WalkEverything();
+    QStringList missing;
+    for (const Visible& v : seen) {
+        if (!HasHanOrKana(v.text) || sources.contains(v.text) || IsData(v.text))
+            continue;
+        if (std::any_of(patterns.begin(), patterns.end(), [&](const QRegularExpression& p) { return p.match(v.text).hasMatch(); }))
+            continue;
+        missing << v.where + QStringLiteral(": ") + v.text;
+    }
+    missing.removeDuplicates();
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " texts no translator is given:\n"
+                                   << missing.join(u'\n').toStdString();
+}
+
+// Once the English translation is complete, nothing Chinese is left in the English window.
+TEST_F(WindowLanguageTest, TheEnglishWindowShowsNoChineseOnceTheTranslationIsComplete)
+{
+    const std::vector<TsMessage> messages = EnglishMessages();
+    const auto unfinished = std::count_if(messages.begin(), messages.end(), [](const TsMessage& m) { return m.unfinished; });
+    if (unfinished > 0)
+        GTEST_SKIP() << unfinished << " of " << messages.size() << " English messages are unfinished";
+    QStringList chinese;
+    for (const Visible& v : WalkEverything())
+        if (HasHanOrKana(v.text) && !IsData(v.text))
+            chinese << v.where + QStringLiteral(": ") + v.text;
+    chinese.removeDuplicates();
+    EXPECT_TRUE(chinese.isEmpty()) << chinese.size() << " texts still in Chinese:\n" << chinese.join(u'\n').toStdString();
+}
+
+// Settings > Language remembers the choice for the next start and says so; the tick follows.
+TEST_F(WindowLanguageTest, TheLanguageMenuRemembersTheChoiceForTheNextStart)
+{
+    QTemporaryDir config;
+    window.reset();
+    env->configDir = config.path();
+    window = std::make_unique<TForm_Main>(*env);
+    auto* english = Control<QAction>("Menu_LanguageEn");
+    auto* system = Control<QAction>("Menu_LanguageSystem");
+    ASSERT_TRUE(english && system);
+    EXPECT_TRUE(system->isChecked()) << "nothing chosen yet: the system's language";
+    EXPECT_EQ(english->text(), "English");
+    EXPECT_EQ(Control<QAction>("Menu_LanguageZhTW")->text(), QStringLiteral("繁體中文"));
+
+    english->trigger();
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_FALSE(system->isChecked());
+    EXPECT_EQ(Settings::In(config.path()).Language(), "en");
+    EXPECT_EQ(prompts.Texts().size(), 1) << "the player is told it takes effect on restart";
+
+    system->trigger();
+    EXPECT_TRUE(Settings::In(config.path()).Language().isEmpty());
+    EXPECT_TRUE(system->isChecked());
+}
+
+} // namespace
