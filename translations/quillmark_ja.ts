@@ -5,174 +5,179 @@
     <name>CommandLine</name>
     <message>
         <source>Quillmark：三国志X新武将档（TPERSON.S10）编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark：三國志X 新武将ファイル（TPERSON.S10）エディター</translation>
     </message>
     <message>
         <source>打印程序找到的三国志X安装目录后退出（找不到时退出码为 1）。</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムが見つけた三國志Xのインストール先を表示して終了します（見つからない場合の終了コードは 1）。</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>启动后打开的新武将档，如 TPERSON.S10。</source>
-        <translation type="unfinished"></translation>
+        <translation>起動時に開く新武将ファイル（TPERSON.S10 など）。</translation>
     </message>
     <message>
         <source>[文件]</source>
-        <translation type="unfinished"></translation>
+        <translation>[ファイル]</translation>
     </message>
     <message>
         <source>一次只能打开一个文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>一度に開けるファイルは1つだけです。</translation>
     </message>
     <message>
         <source>%1：%2
 用法见 %1 --help。
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2
+使い方は %1 --help を参照してください。
+</translation>
     </message>
 </context>
 <context>
     <name>Compare</name>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>无（%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>なし（%1）</translation>
     </message>
     <message>
         <source>%1（%2）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>（%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>（%1）</translation>
     </message>
     <message>
         <source>、</source>
         <comment>list separator</comment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>没有不同。
 </source>
-        <translation type="unfinished"></translation>
+        <translation>相違はありません。
+</translation>
     </message>
     <message>
         <source>  %1：%2 → %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  %1：%2 → %3
+</translation>
     </message>
     <message>
         <source>  （游戏自己的字节不同）
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  （ゲーム固有のバイトが異なります）
+</translation>
     </message>
 </context>
 <context>
     <name>CompareDialog</name>
     <message>
         <source>比较武将</source>
-        <translation type="unfinished"></translation>
+        <translation>武将の比較</translation>
     </message>
     <message>
         <source>较早：</source>
-        <translation type="unfinished"></translation>
+        <translation>古い方：</translation>
     </message>
     <message>
         <source>→ 较新：</source>
-        <translation type="unfinished"></translation>
+        <translation>→ 新しい方：</translation>
     </message>
     <message>
         <source>武将 / 项目</source>
-        <translation type="unfinished"></translation>
+        <translation>武将 / 項目</translation>
     </message>
     <message>
         <source>较早</source>
-        <translation type="unfinished"></translation>
+        <translation>古い方</translation>
     </message>
     <message>
         <source>较新</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい方</translation>
     </message>
     <message>
         <source>恢复选中的武将</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した武将を復元</translation>
     </message>
     <message>
         <source>全部恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて復元</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>（游戏自己的字节不同）</source>
-        <translation type="unfinished"></translation>
+        <translation>（ゲーム固有のバイトが異なります）</translation>
     </message>
     <message>
         <source>“%1”与“%2”没有不同。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」と「%2」に相違はありません。</translation>
     </message>
     <message>
         <source>%1 名武将不同。勾选的武将会按“%2”恢复到编辑器中。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 人の武将が異なります。チェックを付けた武将は「%2」の内容でエディターに復元されます。</translation>
     </message>
     <message>
         <source>请先勾选要恢复的武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>復元する武将にチェックを付けてください。</translation>
     </message>
 </context>
 <context>
     <name>ComparePlan</name>
     <message>
         <source>“%1”不是完整的武将档。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は完全な武将ファイルではありません。</translation>
     </message>
     <message>
         <source>编辑器中的武将</source>
-        <translation type="unfinished"></translation>
+        <translation>エディター内の武将</translation>
     </message>
     <message>
         <source>磁盘上的文件</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク上のファイル</translation>
     </message>
     <message>
         <source>备份（.bak）</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ（.bak）</translation>
     </message>
     <message>
         <source>历史版本 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴 %1</translation>
     </message>
     <message>
         <source>、</source>
         <comment>list separator</comment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>与编辑器中的武将相同</source>
-        <translation type="unfinished"></translation>
+        <translation>エディター内の武将と同じ</translation>
     </message>
 </context>
 <context>
     <name>Csv</name>
     <message>
         <source>第 %1 行：有一个格子的引号直到文件末尾都没有结束，文件可能在这一行的中间断了。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目：引用符で始まるセルがファイルの末尾まで閉じられていません。ファイルがこの行の途中で切れている可能性があります。</translation>
     </message>
     <message>
         <source>第 %1 行：引号结束后应是分隔符或换行。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目：引用符を閉じた後には区切り文字か改行が必要です。</translation>
     </message>
     <message>
         <source>第 %1 行：未加引号的格子里有引号。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目：引用符で囲まれていないセルの中に引用符があります。</translation>
     </message>
 </context>
 <context>
@@ -180,30 +185,34 @@
     <message>
         <source>导入未完成，没有改动任何武将：
 </source>
-        <translation type="unfinished"></translation>
+        <translation>インポートを完了できませんでした。武将は変更されていません：
+</translation>
     </message>
     <message>
         <source>
 ……另有 %1 处错误。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+……ほかに %1 件のエラーがあります。</translation>
     </message>
     <message>
         <source>已导入文件中的 %1 名武将，其中 %2 名有改动：</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル内の %1 人の武将をインポートしました。そのうち %2 人に変更があります：</translation>
     </message>
     <message>
         <source>
 ……另有 %1 名。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+……ほかに %1 人。</translation>
     </message>
     <message>
         <source>
 导入可以撤销，保存前不会写入存档。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+インポートは元に戻せます。保存するまでファイルには書き込まれません。</translation>
     </message>
     <message>
         <source>已确认的修改尚未保存。打开其他文件会丢失这些修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>確定した変更がまだ保存されていません。別のファイルを開くと、これらの変更は失われます。</translation>
     </message>
     <message>
         <source>文件“%1”已在另一个 Quillmark 窗口中打开。
@@ -211,15 +220,19 @@
 两个窗口都修改并保存它时，后保存的一方会被告知文件已被改动，只能在覆盖对方的修改和放弃自己的修改之间选择。最好只在一个窗口中编辑它。
 
 仍要在这里打开吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」は、すでに別の Quillmark ウィンドウで開かれています。
+
+両方のウィンドウで変更して保存すると、後から保存する側にはファイルが変更されたことが通知され、相手の変更を上書きするか、自分の変更を破棄するかのどちらかを選ぶことになります。編集は1つのウィンドウだけで行うことをお勧めします。
+
+それでもここで開きますか？</translation>
     </message>
     <message>
         <source>已确认的修改尚未保存。重新载入会丢失这些修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>確定した変更がまだ保存されていません。再読み込みすると、これらの変更は失われます。</translation>
     </message>
     <message>
         <source>已确认的修改尚未保存。请先保存或撤销这些修改，再切换文字的显示方式。</source>
-        <translation type="unfinished"></translation>
+        <translation>確定した変更がまだ保存されていません。文字の表示方法を切り替える前に、変更を保存するか元に戻してください。</translation>
     </message>
     <message>
         <source>文件“%1”在载入或上次保存之后被其他程序（例如游戏）改动了。
@@ -227,1944 +240,1954 @@
 覆盖：用编辑器里的武将覆盖文件里的武将（其他程序的改动会丢失）；
 重新载入：读入文件现在的内容（编辑器里未保存的修改会丢失）；
 取消：不保存，什么也不改。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」は、読み込み後または前回の保存後に、他のプログラム（ゲームなど）によって変更されました。
+
+上書き：ファイル内の武将をエディター内の武将で上書きします（他のプログラムによる変更は失われます）。
+再読み込み：ファイルの現在の内容を読み込みます（エディター内の未保存の変更は失われます）。
+キャンセル：保存せず、何も変更しません。</translation>
     </message>
     <message>
         <source>文件“%1”是只读的：谁都没有写入它的权限，也许是有意防止它被改动。
 
 仍要保存吗？保存后它仍是只读的。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」は読み取り専用です。誰にも書き込み権限がないため、変更されないように意図的に設定されている可能性があります。
+
+それでも保存しますか？保存後も読み取り専用のままです。</translation>
     </message>
     <message>
         <source>文件已保存，备份也已写好，但%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保存し、バックアップも作成しましたが、%1</translation>
     </message>
     <message>
         <source>没有编号为 %1 的武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>番号 %1 の武将はありません。</translation>
     </message>
     <message>
         <source>“%1”在文件中含有本程序无法显示的日文汉字（显示为“? ”）。确认修改后，这些字将被“? ”替换，游戏中也将如此显示。要继续吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」には、このプログラムでは表示できない日本語の漢字が含まれています（「? 」と表示されます）。変更を確定すると、これらの文字は「? 」に置き換えられ、ゲーム内でもそのように表示されます。続行しますか？</translation>
     </message>
     <message>
         <source>”、“</source>
         <comment>between quoted labels</comment>
-        <translation type="unfinished"></translation>
+        <translation>」、「</translation>
     </message>
     <message>
         <source>确认修改</source>
-        <translation type="unfinished"></translation>
+        <translation>変更の確定</translation>
     </message>
     <message>
         <source>文件中的 %1 名武将与现有的完全相同，没有改动任何武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル内の %1 人の武将は現在の武将とまったく同じです。武将は変更されていません。</translation>
     </message>
     <message>
         <source>导入武将</source>
-        <translation type="unfinished"></translation>
+        <translation>武将のインポート</translation>
     </message>
     <message>
         <source>已导出 %1 名武将到“%2”。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 人の武将を「%2」にエクスポートしました。</translation>
     </message>
     <message>
         <source>没有可以粘贴的武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付けられる武将がありません。</translation>
     </message>
     <message>
         <source>粘贴武将</source>
-        <translation type="unfinished"></translation>
+        <translation>武将の貼り付け</translation>
     </message>
     <message>
         <source>%1 的“%2”（原文件中的武将 %3）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の「%2」（元のファイルの武将 %3）</translation>
     </message>
     <message>
         <source>已粘贴 %1 名武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 人の武将を貼り付けました。</translation>
     </message>
     <message>
         <source>
 以下关系指向没有一起带来的武将，已改为“无”：
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+次の関係は一緒にコピーされなかった武将を指していたため、「なし」に変更しました：
+</translation>
     </message>
     <message>
         <source>请选择两名不同的武将来交换。</source>
-        <translation type="unfinished"></translation>
+        <translation>入れ替えるには、異なる2人の武将を選択してください。</translation>
     </message>
     <message>
         <source>交换武将</source>
-        <translation type="unfinished"></translation>
+        <translation>武将の入れ替え</translation>
     </message>
     <message>
         <source>已交换武将 %1 和 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>武将 %1 と %2 を入れ替えました。</translation>
     </message>
     <message>
         <source>没有这个武将位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>その武将の位置は存在しません。</translation>
     </message>
     <message>
         <source>移动武将</source>
-        <translation type="unfinished"></translation>
+        <translation>武将の移動</translation>
     </message>
     <message>
         <source>没有要恢复的武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>復元する武将がありません。</translation>
     </message>
     <message>
         <source>恢复武将</source>
-        <translation type="unfinished"></translation>
+        <translation>武将の復元</translation>
     </message>
     <message>
         <source>已恢复 %1 名武将；保存后才写入文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 人の武将を復元しました。保存するまでファイルには書き込まれません。</translation>
     </message>
     <message>
         <source>清除武将</source>
-        <translation type="unfinished"></translation>
+        <translation>武将の消去</translation>
     </message>
 </context>
 <context>
     <name>Fields</name>
     <message>
         <source>平凡</source>
-        <translation type="unfinished"></translation>
+        <translation>平凡</translation>
     </message>
     <message>
         <source>猛将</source>
-        <translation type="unfinished"></translation>
+        <translation>猛将</translation>
     </message>
     <message>
         <source>识者</source>
-        <translation type="unfinished"></translation>
+        <translation>識者</translation>
     </message>
     <message>
         <source>策士</source>
-        <translation type="unfinished"></translation>
+        <translation>策士</translation>
     </message>
     <message>
         <source>将军</source>
-        <translation type="unfinished"></translation>
+        <translation>将軍</translation>
     </message>
     <message>
         <source>万能</source>
-        <translation type="unfinished"></translation>
+        <translation>万能</translation>
     </message>
     <message>
         <source>大志</source>
-        <translation type="unfinished"></translation>
+        <translation>大志</translation>
     </message>
     <message>
         <source>忠义</source>
-        <translation type="unfinished"></translation>
+        <translation>忠義</translation>
     </message>
     <message>
         <source>临机</source>
-        <translation type="unfinished"></translation>
+        <translation>臨機</translation>
     </message>
     <message>
         <source>功名</source>
-        <translation type="unfinished"></translation>
+        <translation>功名</translation>
     </message>
     <message>
         <source>我道</source>
-        <translation type="unfinished"></translation>
+        <translation>我道</translation>
     </message>
     <message>
         <source>小心 </source>
-        <translation type="unfinished"></translation>
+        <translation>小心 </translation>
     </message>
     <message>
         <source>冷静</source>
-        <translation type="unfinished"></translation>
+        <translation>冷静</translation>
     </message>
     <message>
         <source>刚胆</source>
-        <translation type="unfinished"></translation>
+        <translation>剛胆</translation>
     </message>
     <message>
         <source>猪突</source>
-        <translation type="unfinished"></translation>
+        <translation>猪突</translation>
     </message>
     <message>
         <source>苦手</source>
-        <translation type="unfinished"></translation>
+        <translation>苦手</translation>
     </message>
     <message>
         <source>普通</source>
-        <translation type="unfinished"></translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>得意</source>
-        <translation type="unfinished"></translation>
+        <translation>得意</translation>
     </message>
     <message>
         <source>武艺</source>
-        <translation type="unfinished"></translation>
+        <translation>武芸</translation>
     </message>
     <message>
         <source>收集</source>
-        <translation type="unfinished"></translation>
+        <translation>収集</translation>
     </message>
     <message>
         <source>读书</source>
-        <translation type="unfinished"></translation>
+        <translation>読書</translation>
     </message>
     <message>
         <source>无欲</source>
-        <translation type="unfinished"></translation>
+        <translation>無欲</translation>
     </message>
     <message>
         <source>强欲</source>
-        <translation type="unfinished"></translation>
+        <translation>強欲</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>女</translation>
     </message>
     <message>
         <source>头像</source>
-        <translation type="unfinished"></translation>
+        <translation>顔</translation>
     </message>
     <message>
         <source>父亲</source>
-        <translation type="unfinished"></translation>
+        <translation>父親</translation>
     </message>
     <message>
         <source>母亲</source>
-        <translation type="unfinished"></translation>
+        <translation>母親</translation>
     </message>
     <message>
         <source>配偶</source>
-        <translation type="unfinished"></translation>
+        <translation>配偶者</translation>
     </message>
     <message>
         <source>诞生年</source>
-        <translation type="unfinished"></translation>
+        <translation>誕生年</translation>
     </message>
     <message>
         <source>登场年</source>
-        <translation type="unfinished"></translation>
+        <translation>登場年</translation>
     </message>
     <message>
         <source>死亡年</source>
-        <translation type="unfinished"></translation>
+        <translation>死亡年</translation>
     </message>
     <message>
         <source>名声</source>
-        <translation type="unfinished"></translation>
+        <translation>名声</translation>
     </message>
     <message>
         <source>统率</source>
-        <translation type="unfinished"></translation>
+        <translation>統率</translation>
     </message>
     <message>
         <source>武力</source>
-        <translation type="unfinished"></translation>
+        <translation>武力</translation>
     </message>
     <message>
         <source>智力</source>
-        <translation type="unfinished"></translation>
+        <translation>知力</translation>
     </message>
     <message>
         <source>政治</source>
-        <translation type="unfinished"></translation>
+        <translation>政治</translation>
     </message>
     <message>
         <source>魅力</source>
-        <translation type="unfinished"></translation>
+        <translation>魅力</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>性別</translation>
     </message>
     <message>
         <source>性格</source>
-        <translation type="unfinished"></translation>
+        <translation>性格</translation>
     </message>
     <message>
         <source>饮酒</source>
-        <translation type="unfinished"></translation>
+        <translation>飲酒</translation>
     </message>
     <message>
         <source>关心</source>
-        <translation type="unfinished"></translation>
+        <translation>関心</translation>
     </message>
     <message>
         <source>物欲</source>
-        <translation type="unfinished"></translation>
+        <translation>物欲</translation>
     </message>
     <message>
         <source>技能</source>
-        <translation type="unfinished"></translation>
+        <translation>特技</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>登録</translation>
     </message>
     <message>
         <source>相性</source>
-        <translation type="unfinished"></translation>
+        <translation>相性</translation>
     </message>
     <message>
         <source>信念</source>
-        <translation type="unfinished"></translation>
+        <translation>信念</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>姓</source>
-        <translation type="unfinished"></translation>
+        <translation>姓</translation>
     </message>
     <message>
         <source>名</source>
-        <translation type="unfinished"></translation>
+        <translation>名</translation>
     </message>
     <message>
         <source>字</source>
-        <translation type="unfinished"></translation>
+        <translation>字</translation>
     </message>
     <message>
         <source>读音</source>
-        <translation type="unfinished"></translation>
+        <translation>読み</translation>
     </message>
     <message>
         <source>列传</source>
-        <translation type="unfinished"></translation>
+        <translation>列伝</translation>
     </message>
 </context>
 <context>
     <name>FileHistory</name>
     <message>
         <source>历史版本没有保存：无法创建文件夹“%1”。</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴は保存されませんでした：フォルダー「%1」を作成できません。</translation>
     </message>
     <message>
         <source>历史版本没有保存：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴は保存されませんでした：%1</translation>
     </message>
     <message>
         <source>无法读取历史版本“%1”：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴「%1」を読み込めません：%2</translation>
     </message>
 </context>
 <context>
     <name>GbkLimit</name>
     <message>
         <source>“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」はゲームのファイルに書き込めないため（ゲームのフォントに該当する文字がありません）、省略しました。</translation>
     </message>
     <message>
         <source>“%1”无法存入武将档（GBK 中没有这个字），已略去。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は武将ファイルに保存できないため（GBK にこの文字がありません）、省略しました。</translation>
     </message>
     <message>
         <source>“%1”最多 %2 字节，放不下的部分已略去。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は最大 %2 バイトです。収まらない部分は省略しました。</translation>
     </message>
 </context>
 <context>
     <name>Guard</name>
     <message>
         <source>这不是一个有效的整数。</source>
-        <translation type="unfinished"></translation>
+        <translation>有効な整数ではありません。</translation>
     </message>
 </context>
 <context>
     <name>HistoryDialog</name>
     <message>
         <source>历史版本</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴</translation>
     </message>
     <message>
         <source>每次保存前，“%1”原来的内容会留作一个历史版本。选中一个版本，点“比较…”查看它与编辑器中的武将有什么不同，并可以把武将恢复过来。</source>
-        <translation type="unfinished"></translation>
+        <translation>保存するたびに、「%1」の保存前の内容が履歴として残されます。履歴を選択して「比較…」をクリックすると、エディター内の武将との違いを確認でき、武将を復元することもできます。</translation>
     </message>
     <message>
         <source>保存时被替换的版本</source>
-        <translation type="unfinished"></translation>
+        <translation>保存時に置き換えられた版</translation>
     </message>
     <message>
         <source>不同的武将</source>
-        <translation type="unfinished"></translation>
+        <translation>異なる武将</translation>
     </message>
     <message>
         <source>武将</source>
-        <translation type="unfinished"></translation>
+        <translation>武将</translation>
     </message>
     <message>
         <source>比较…</source>
-        <translation type="unfinished"></translation>
+        <translation>比較…</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴はまだありません。保存するたびに、ファイルの保存前の内容が履歴として残されます。</translation>
     </message>
 </context>
 <context>
     <name>MergeDialog</name>
     <message>
         <source>从其他武将档导入</source>
-        <translation type="unfinished"></translation>
+        <translation>他の武将ファイルからインポート</translation>
     </message>
     <message>
         <source>编号</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>统率</source>
-        <translation type="unfinished"></translation>
+        <translation>統率</translation>
     </message>
     <message>
         <source>武力</source>
-        <translation type="unfinished"></translation>
+        <translation>武力</translation>
     </message>
     <message>
         <source>智力</source>
-        <translation type="unfinished"></translation>
+        <translation>知力</translation>
     </message>
     <message>
         <source>政治</source>
-        <translation type="unfinished"></translation>
+        <translation>政治</translation>
     </message>
     <message>
         <source>魅力</source>
-        <translation type="unfinished"></translation>
+        <translation>魅力</translation>
     </message>
     <message>
         <source>导入到</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート先</translation>
     </message>
     <message>
         <source>注意</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>全不选</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択解除</translation>
     </message>
     <message>
         <source>会改动的关系：</source>
-        <translation type="unfinished"></translation>
+        <translation>変更される関係：</translation>
     </message>
     <message>
         <source>导入是一步操作，可以撤销；保存前不会写入存档。另一个武将档不会被改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートは1回の操作として元に戻せます。保存するまでファイルには書き込まれません。もう一方の武将ファイルは変更されません。</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>インポート</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>从“%1”导入武将。勾选要导入的武将，并为每名武将选择本档中的位置；空位排在前面。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」から武将をインポートします。インポートする武将にチェックを付け、それぞれについてこのファイル内の位置を選択してください。空いている位置が先に表示されます。</translation>
     </message>
     <message>
         <source>
 这个武将档中没有登录的武将，下面列出了它的全部 %1 个位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+この武将ファイルには登録されている武将がいないため、全 %1 か所の位置を下に表示しています。</translation>
     </message>
     <message>
         <source>%1（空位）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（空き）</translation>
     </message>
     <message>
         <source>%1（有武将）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（武将あり）</translation>
     </message>
     <message>
         <source>没有空出的位置</source>
-        <translation type="unfinished"></translation>
+        <translation>空いている位置がありません</translation>
     </message>
     <message>
         <source>与其他武将的位置相同</source>
-        <translation type="unfinished"></translation>
+        <translation>他の武将と同じ位置です</translation>
     </message>
     <message>
         <source>将覆盖 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を上書き</translation>
     </message>
     <message>
         <source>没有关系需要改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>変更が必要な関係はありません。</translation>
     </message>
     <message>
         <source>请至少勾选一名要导入的武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートする武将に1人以上チェックを付けてください。</translation>
     </message>
     <message>
         <source>有武将还没有位置。请为它选择一个位置，或者取消勾选。</source>
-        <translation type="unfinished"></translation>
+        <translation>位置が決まっていない武将がいます。位置を選択するか、チェックを外してください。</translation>
     </message>
     <message>
         <source>有两名武将都要导入到 %1。请为其中一名另选位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>2人の武将が同じ %1 にインポートされようとしています。どちらか一方に別の位置を選択してください。</translation>
     </message>
     <message>
         <source>……另有 %1 名。</source>
-        <translation type="unfinished"></translation>
+        <translation>……ほかに %1 人。</translation>
     </message>
     <message>
         <source>以下位置已有武将，导入会覆盖它们（可以撤销，保存前不会写入存档）：
 </source>
-        <translation type="unfinished"></translation>
+        <translation>次の位置にはすでに武将がいるため、インポートすると上書きされます（元に戻すことができ、保存するまでファイルには書き込まれません）：
+</translation>
     </message>
     <message>
         <source>覆盖</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き</translation>
     </message>
 </context>
 <context>
     <name>MergePlan</name>
     <message>
         <source>%1 的“%2”：武将 %3 → %4（一起导入）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の「%2」：武将 %3 → %4（一緒にインポート）</translation>
     </message>
     <message>
         <source>%1 的“%2”：原文件中的武将 %3 没有一起导入，改为“无”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の「%2」：元のファイルの武将 %3 は一緒にインポートされないため、「なし」に変更</translation>
     </message>
     <message>
         <source>本档 %1 的“%2”：武将 %3 将是导入的 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルの %1 の「%2」：武将 %3 はインポートされる %4 になります</translation>
     </message>
 </context>
 <context>
     <name>OfficerCsv</name>
     <message>
         <source>编号</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>第 %1 行“%2”列：%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目の「%2」列：%3</translation>
     </message>
     <message>
         <source>第 %1 行：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目：%2</translation>
     </message>
     <message>
         <source>\x00 会截断读音</source>
-        <translation type="unfinished"></translation>
+        <translation>\x00 があると読みが途中で切れます</translation>
     </message>
     <message>
         <source>“\”后应是“\”或“x”加两位十六进制数</source>
-        <translation type="unfinished"></translation>
+        <translation>「\」の後には「\」、または「x」と2桁の16進数が必要です</translation>
     </message>
     <message>
         <source>读音不能换行，也不能有空字符</source>
-        <translation type="unfinished"></translation>
+        <translation>読みには改行や空文字（NUL）を含めることはできません</translation>
     </message>
     <message>
         <source>“%1”没有 GBK 编码</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は GBK で表せません</translation>
     </message>
     <message>
         <source>请在表格程序中把它另存为“CSV UTF-8”格式后重新导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>表計算ソフトで「CSV UTF-8」形式で保存し直してから、もう一度インポートしてください。</translation>
     </message>
     <message>
         <source>文件不是 UTF-8、GBK 或带标记的 UTF-16 编码的文本：它可能是用别的编码（例如日文的 Shift-JIS）保存的，也可能根本不是表格文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは UTF-8、GBK、または BOM 付き UTF-16 のテキストではありません。別の文字コード（日本語の Shift-JIS など）で保存されているか、そもそも表形式のファイルではない可能性があります。</translation>
     </message>
     <message>
         <source>文件开头标明是 UTF-16 编码，内容却不是有效的 UTF-16。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの先頭で UTF-16 と示されていますが、内容が有効な UTF-16 ではありません。</translation>
     </message>
     <message>
         <source>文件开头标明是 UTF-8 编码，其中却有不是 UTF-8 的字节。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの先頭で UTF-8 と示されていますが、UTF-8 ではないバイトが含まれています。</translation>
     </message>
     <message>
         <source>不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>空欄にはできません</translation>
     </message>
     <message>
         <source>“%1”不是整数</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は整数ではありません</translation>
     </message>
     <message>
         <source>不能换行</source>
-        <translation type="unfinished"></translation>
+        <translation>改行は使用できません</translation>
     </message>
     <message>
         <source>有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイトあります。最大 %2 バイトです（漢字と改行はそれぞれ 2 バイトとして数えます）</translation>
     </message>
     <message>
         <source>有 %1 字节，最多 %2 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 バイトあります。最大 %2 バイトです</translation>
     </message>
     <message>
         <source>“%1”不是可选的一项（%2）</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は選択できる値ではありません（%2）</translation>
     </message>
     <message>
         <source>“%1”不是人物编号（0 到 %2，或“无”）</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は人物番号ではありません（0～%2、または「なし」を表す「无」）</translation>
     </message>
     <message>
         <source>“%1”应为 1（有此技能）或空白</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は 1（この特技あり）または空欄である必要があります</translation>
     </message>
     <message>
         <source>文件在这一行的中间就结束了（每一行都应以换行结束），文件不完整。请重新导出或重新保存后再导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが行の途中で終わっています（各行は改行で終わる必要があります）。ファイルが不完全です。もう一度エクスポートするか保存し直してから、インポートしてください。</translation>
     </message>
     <message>
         <source>文件是空的，没有标题行。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが空で、見出し行がありません。</translation>
     </message>
     <message>
         <source>不认识的列“%1”。</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な列「%1」があります。</translation>
     </message>
     <message>
         <source>“%1”列出现了不止一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」列が複数回出現しています。</translation>
     </message>
     <message>
         <source>有 %1 个格子，标题行有 %2 个；这一行不完整，或多了、少了分隔符。</source>
-        <translation type="unfinished"></translation>
+        <translation>セルが %1 個ありますが、見出し行には %2 個あります。この行が不完全か、区切り文字が多すぎるか少なすぎます。</translation>
     </message>
     <message>
         <source>第 %1 格所在的列没有列名。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 番目のセルがある列に列名がありません。</translation>
     </message>
     <message>
         <source>无法导入“%1”：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」をインポートできません：%2</translation>
     </message>
     <message>
         <source>无法导出到“%1”：%2文件未写入；原有的文件（如果有）未改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」にエクスポートできません：%2ファイルは書き込まれていません。既存のファイル（ある場合）は変更されていません。</translation>
     </message>
     <message>
         <source>文件里没有武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに武将が含まれていません。</translation>
     </message>
     <message>
         <source>文件里有 %1 名武将；导入到选中的武将时文件里只能有一名。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルには %1 人の武将が含まれています。選択した武将にインポートする場合、ファイル内の武将は1人だけである必要があります。</translation>
     </message>
     <message>
         <source>缺少“编号”列，不知道每行是哪一名武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>「番号」列がないため、各行がどの武将のものか判別できません。</translation>
     </message>
     <message>
         <source>应为 %1 到 %2 的武将编号</source>
-        <translation type="unfinished"></translation>
+        <translation>%1～%2 の武将番号である必要があります</translation>
     </message>
     <message>
         <source>与第 %1 行是同一名武将</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目と同じ武将です</translation>
     </message>
 </context>
 <context>
     <name>OfficerFile</name>
     <message>
         <source>文件“%1”只有 %2 字节，不足 %3 字节，不是完整的新武将登陆文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」は %2 バイトしかなく、%3 バイトに足りません。完全な新武将ファイルではありません。</translation>
     </message>
     <message>
         <source>武将 %1 的“%2”中的“%3”无法写入游戏的文件：游戏的字库里没有对应的字。</source>
-        <translation type="unfinished"></translation>
+        <translation>武将 %1 の「%2」に含まれる「%3」はゲームのファイルに書き込めません：ゲームのフォントに該当する文字がありません。</translation>
     </message>
     <message>
         <source>请选择游戏的 TPERSON.S10 文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームの TPERSON.S10 ファイルを選択してください。</translation>
     </message>
     <message>
         <source>无法打开文件“%1”：%2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」を開けません：%2%3</translation>
     </message>
     <message>
         <source>文件“%1”在保存的同时被其他程序（例如游戏）改动了，所以没有覆盖它；备份“%1.bak”是改动之前的内容。请等那个程序写完后再保存。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」は保存中に他のプログラム（ゲームなど）によって変更されたため、上書きしませんでした。バックアップ「%1.bak」は変更前の内容です。そのプログラムの書き込みが終わってから保存してください。</translation>
     </message>
     <message>
         <source>文件和备份都未改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルとバックアップはどちらも変更されていません。</translation>
     </message>
     <message>
         <source>无法保存文件“%1”：%2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」を保存できません：%2%3</translation>
     </message>
     <message>
         <source>文件“%1”在打开之后被其他程序截短了，现在只有 %2 字节。请关闭正在写它的程序（例如游戏）后再保存。%3</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」は、開いた後に他のプログラムによって切り詰められ、現在 %2 バイトしかありません。書き込み中のプログラム（ゲームなど）を終了してから保存してください。%3</translation>
     </message>
     <message>
         <source>%1文件未保存；文件和备份都未改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1ファイルは保存されていません。ファイルとバックアップはどちらも変更されていません。</translation>
     </message>
     <message>
         <source>无法保存文件“%1”：%2请换用别的字后再保存。%3</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」を保存できません：%2別の文字に置き換えてから保存してください。%3</translation>
     </message>
     <message>
         <source>无法写入备份“%1”：%2文件“%3”和原来的备份都未改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ「%1」に書き込めません：%2ファイル「%3」と元のバックアップはどちらも変更されていません。</translation>
     </message>
     <message>
         <source>无法保存文件“%1”：%2文件未改动，备份“%3”是它的完整副本。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」を保存できません：%2ファイルは変更されていません。バックアップ「%3」はファイルの完全なコピーです。</translation>
     </message>
     <message>
         <source>保存文件“%1”时，其他程序（例如游戏）同时写入了它，它写入的内容没能放回文件：%2文件现在是编辑器保存的内容，备份“%3”是双方写入之前的内容。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」の保存中に、他のプログラム（ゲームなど）も同時にファイルに書き込みました。そのプログラムが書き込んだ内容はファイルに戻せませんでした：%2ファイルは現在、エディターで保存した内容になっています。バックアップ「%3」は双方が書き込む前の内容です。</translation>
     </message>
 </context>
 <context>
     <name>QtPrompts</name>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>不保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しない</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>覆盖</source>
-        <translation type="unfinished"></translation>
+        <translation>上書き</translation>
     </message>
     <message>
         <source>重新载入</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み</translation>
     </message>
     <message>
         <source>比较…</source>
-        <translation type="unfinished"></translation>
+        <translation>比較…</translation>
     </message>
     <message>
         <source>确认修改</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を確定</translation>
     </message>
     <message>
         <source>放弃修改</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を破棄</translation>
     </message>
 </context>
 <context>
     <name>RecordForm</name>
     <message>
         <source>武将编号 %1 不在 %2 到 %3 之间，未作修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>武将番号 %1 は %2～%3 の範囲外のため、変更しませんでした。</translation>
     </message>
     <message>
         <source>%1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>请输入 0 到 65535 之间的整数，可以留空表示不改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>0～65535 の整数を入力してください。空欄にすると変更しません。</translation>
     </message>
     <message>
         <source>数值 %1 超出范围，应在 0 到 65535 之间。</source>
-        <translation type="unfinished"></translation>
+        <translation>値 %1 は範囲外です。0～65535 の範囲で指定してください。</translation>
     </message>
     <message>
         <source>%1：数值 %2 超出范围，应在 0 到 65535 之间。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：値 %2 は範囲外です。0～65535 の範囲で指定してください。</translation>
     </message>
     <message>
         <source>“%1”中不能有换行。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」には改行を含めることはできません。</translation>
     </message>
     <message>
         <source>请删去换行后重新导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>改行を削除してから、もう一度インポートしてください。</translation>
     </message>
     <message>
         <source>请删去换行后再确认修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>改行を削除してから、変更を確定してください。</translation>
     </message>
     <message>
         <source>“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。请换用别的字后重新导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」に含まれる「%2」はゲームのファイルに書き込めません：ゲームのフォントに該当する文字がありません。別の文字に置き換えてから、もう一度インポートしてください。</translation>
     </message>
     <message>
         <source>“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。请换用别的字后再确认修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」に含まれる「%2」はゲームのファイルに書き込めません：ゲームのフォントに該当する文字がありません。別の文字に置き換えてから、変更を確定してください。</translation>
     </message>
     <message>
         <source>“%1”中有 GBK 无法表示的字符，请删去后重新导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」に GBK で表せない文字が含まれています。削除してから、もう一度インポートしてください。</translation>
     </message>
     <message>
         <source>“%1”中有 GBK 无法表示的字符，请删去后再确认修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」に GBK で表せない文字が含まれています。削除してから、変更を確定してください。</translation>
     </message>
 </context>
 <context>
     <name>RegistryInstallDir</name>
     <message>
         <source>三国志X的注册表安装路径无法读取，请手动选择安装目录。</source>
-        <translation type="unfinished"></translation>
+        <translation>レジストリから三國志Xのインストール先を読み取れません。インストール先のフォルダーを手動で選択してください。</translation>
     </message>
 </context>
 <context>
     <name>SafeFile</name>
     <message>
         <source>它是一个文件夹，不是普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>これはフォルダーであり、通常のファイルではありません。</translation>
     </message>
     <message>
         <source>它是一个命名管道（FIFO），不是普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>これは名前付きパイプ（FIFO）であり、通常のファイルではありません。</translation>
     </message>
     <message>
         <source>它是一个设备，不是普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>これはデバイスであり、通常のファイルではありません。</translation>
     </message>
     <message>
         <source>它是一个套接字，不是普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>これはソケットであり、通常のファイルではありません。</translation>
     </message>
     <message>
         <source>它是一个特殊文件，不是普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>これは特殊ファイルであり、通常のファイルではありません。</translation>
     </message>
     <message>
         <source>它有 %1 字节，超过了 %2 字节的上限。</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズが %1 バイトあり、上限の %2 バイトを超えています。</translation>
     </message>
     <message>
         <source>磁盘空间不足。请腾出一些空间后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクの空き容量が不足しています。空き容量を確保してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>磁盘空间不足（超出了磁盘配额）。请腾出一些空间后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクの空き容量が不足しています（ディスク クォータを超えました）。空き容量を確保してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>文件超过了这个磁盘允许的大小。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルがこのディスクで許可されているサイズを超えています。</translation>
     </message>
     <message>
         <source>没有权限。请检查文件和所在文件夹的权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセス権がありません。ファイルとそのフォルダーのアクセス権を確認してください。</translation>
     </message>
     <message>
         <source>操作不被允许。请检查文件和所在文件夹的权限，以及文件是否被设为不可更改。</source>
-        <translation type="unfinished"></translation>
+        <translation>この操作は許可されていません。ファイルとそのフォルダーのアクセス権、およびファイルが変更不可に設定されていないかを確認してください。</translation>
     </message>
     <message>
         <source>所在的文件系统是只读的。请以可写方式挂载该磁盘，或把文件复制到可写的位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルシステムが読み取り専用です。ディスクを書き込み可能な状態でマウントするか、ファイルを書き込み可能な場所にコピーしてください。</translation>
     </message>
     <message>
         <source>这是一个文件夹。请把它移走或改名后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>これはフォルダーです。移動するか名前を変更してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>文件或文件夹不存在。请检查它是否被移动、改名或删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルまたはフォルダーが存在しません。移動、名前の変更、または削除されていないか確認してください。</translation>
     </message>
     <message>
         <source>路径中有一部分不是文件夹。请检查文件的位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>パスの一部がフォルダーではありません。ファイルの場所を確認してください。</translation>
     </message>
     <message>
         <source>已有同名的文件或文件夹。请把它移走或改名后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前のファイルまたはフォルダーがすでに存在します。移動するか名前を変更してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>文件夹不是空的。</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーが空ではありません。</translation>
     </message>
     <message>
         <source>读写磁盘时出错。请检查磁盘或存储设备是否正常连接。</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクの読み書き中にエラーが発生しました。ディスクまたは記憶装置が正しく接続されているか確認してください。</translation>
     </message>
     <message>
         <source>文件正被占用。请关闭正在使用它的程序后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは使用中です。使用中のプログラムを終了してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>文件或磁盘正被占用。请关闭正在使用它的程序后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルまたはディスクは使用中です。使用中のプログラムを終了してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>文件暂时无法使用。请稍后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルは一時的に使用できません。しばらくしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>操作被中断了。请再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>操作が中断されました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>打开的文件太多。请关闭一些程序后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているファイルが多すぎます。いくつかのプログラムを終了してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>系统打开的文件太多。请关闭一些程序后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>システム全体で開いているファイルが多すぎます。いくつかのプログラムを終了してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>文件名或路径太长。请把文件放到路径短一些的文件夹里。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名またはパスが長すぎます。パスの短いフォルダーにファイルを移動してください。</translation>
     </message>
     <message>
         <source>符号链接层数太多或形成了循环。请检查路径中的符号链接。</source>
-        <translation type="unfinished"></translation>
+        <translation>シンボリックリンクの階層が深すぎるか、循環しています。パス内のシンボリックリンクを確認してください。</translation>
     </message>
     <message>
         <source>文件跨越了不同的磁盘或文件系统。请把文件放在一个普通的文件夹里再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが異なるディスクまたはファイルシステムにまたがっています。ファイルを通常のフォルダーに置いてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>文件夹中的链接太多。</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー内のリンクが多すぎます。</translation>
     </message>
     <message>
         <source>设备不可用。请检查磁盘是否仍然连接。</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスを使用できません。ディスクが接続されたままになっているか確認してください。</translation>
     </message>
     <message>
         <source>内存不足。请关闭一些程序后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが不足しています。いくつかのプログラムを終了してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>网络文件系统上的文件已失效。请重新挂载该网络磁盘，或重新打开文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク ファイルシステム上のファイルが無効になりました。ネットワーク ディスクを再マウントするか、ファイルを開き直してください。</translation>
     </message>
     <message>
         <source>访问磁盘或网络超时。请检查网络磁盘的连接后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクまたはネットワークへのアクセスがタイムアウトしました。ネットワーク ディスクの接続を確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>网络磁盘所在的主机无法访问。请检查网络连接。</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク ディスクのホストに接続できません。ネットワーク接続を確認してください。</translation>
     </message>
     <message>
         <source>网络不可用。请检查网络连接后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークを使用できません。ネットワーク接続を確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>与网络磁盘的连接中断了。请检查网络连接后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク ディスクとの接続が切断されました。ネットワーク接続を確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>网络磁盘未连接。请重新连接后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワーク ディスクが接続されていません。再接続してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>系统无法为文件加锁。请稍后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>システムがファイルをロックできません。しばらくしてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>文件名含有这个磁盘不接受的字符。请给文件或文件夹换一个名字。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名に、このディスクでは使用できない文字が含まれています。ファイルまたはフォルダーの名前を変更してください。</translation>
     </message>
     <message>
         <source>文件名或操作不被这个磁盘接受。请给文件换一个名字，或把它放到普通的文件夹里。</source>
-        <translation type="unfinished"></translation>
+        <translation>このディスクでは、このファイル名または操作は使用できません。ファイルの名前を変更するか、通常のフォルダーに移動してください。</translation>
     </message>
     <message>
         <source>这个磁盘不支持所需的操作。请把文件放到普通的本地磁盘上。</source>
-        <translation type="unfinished"></translation>
+        <translation>このディスクは必要な操作に対応していません。ファイルを通常のローカル ディスクに置いてください。</translation>
     </message>
     <message>
         <source>文件太大，无法处理。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが大きすぎるため、処理できません。</translation>
     </message>
     <message>
         <source>程序内部的文件句柄无效。请再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム内部のファイル ハンドルが無効です。もう一度お試しください。</translation>
     </message>
     <message>
         <source>程序内部出错。请再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム内部でエラーが発生しました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>操作被取消了。</source>
-        <translation type="unfinished"></translation>
+        <translation>操作がキャンセルされました。</translation>
     </message>
     <message>
         <source>磁盘上的文件系统已损坏。请检查并修复该磁盘。</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク上のファイルシステムが破損しています。ディスクを検査して修復してください。</translation>
     </message>
     <message>
         <source>驱动器中没有介质。请插入磁盘后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブにメディアがありません。ディスクを挿入してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>远程读写出错。请检查网络磁盘后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートでの読み書き中にエラーが発生しました。ネットワーク ディスクを確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>发生了未预料的系统错误（错误号 %1）。请再试一次；如果仍然失败，请把这个错误号告诉开发者。</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しないシステム エラーが発生しました（エラー番号 %1）。もう一度お試しください。それでも失敗する場合は、このエラー番号を開発者にお知らせください。</translation>
     </message>
     <message>
         <source>文件名或它所在文件夹的名字不是有效的 UTF-8 编码（也许是从 Windows 复制来的 GBK 名字），所以无法按这个名字找到它。请把文件夹或文件改成 UTF-8 的名字（例如在文件管理器中重命名），或者以正确的字符集重新挂载该磁盘（例如 mount 的 iocharset=utf8 选项）。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名またはそのフォルダー名が有効な UTF-8 ではないため（Windows からコピーした GBK の名前である可能性があります）、この名前ではファイルを見つけられません。フォルダーまたはファイルの名前を UTF-8 の名前に変更する（ファイル マネージャーで名前を変更するなど）か、正しい文字セットでディスクを再マウントしてください（mount の iocharset=utf8 オプションなど）。</translation>
     </message>
     <message>
         <source>另一个程序（也许是本编辑器的另一个窗口）正在保存这个文件。请等它保存完，再保存一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>別のプログラム（このエディターの別のウィンドウかもしれません）がこのファイルを保存しています。保存が終わってから、もう一度保存してください。</translation>
     </message>
 </context>
 <context>
     <name>Skills</name>
     <message>
         <source>农业</source>
-        <translation type="unfinished"></translation>
+        <translation>農業</translation>
     </message>
     <message>
         <source>商业</source>
-        <translation type="unfinished"></translation>
+        <translation>商業</translation>
     </message>
     <message>
         <source>技术</source>
-        <translation type="unfinished"></translation>
+        <translation>技術</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>修復</translation>
     </message>
     <message>
         <source>治安</source>
-        <translation type="unfinished"></translation>
+        <translation>治安</translation>
     </message>
     <message>
         <source>征兵</source>
-        <translation type="unfinished"></translation>
+        <translation>徴兵</translation>
     </message>
     <message>
         <source>训练</source>
-        <translation type="unfinished"></translation>
+        <translation>訓練</translation>
     </message>
     <message>
         <source>突击</source>
-        <translation type="unfinished"></translation>
+        <translation>突撃</translation>
     </message>
     <message>
         <source>火矢</source>
-        <translation type="unfinished"></translation>
+        <translation>火矢</translation>
     </message>
     <message>
         <source>一齐</source>
-        <translation type="unfinished"></translation>
+        <translation>一斉</translation>
     </message>
     <message>
         <source>镇静</source>
-        <translation type="unfinished"></translation>
+        <translation>鎮静</translation>
     </message>
     <message>
         <source>鼓舞</source>
-        <translation type="unfinished"></translation>
+        <translation>鼓舞</translation>
     </message>
     <message>
         <source>奇袭</source>
-        <translation type="unfinished"></translation>
+        <translation>奇襲</translation>
     </message>
     <message>
         <source>隐密</source>
-        <translation type="unfinished"></translation>
+        <translation>隠密</translation>
     </message>
     <message>
         <source>同讨</source>
-        <translation type="unfinished"></translation>
+        <translation>同討</translation>
     </message>
     <message>
         <source>足止</source>
-        <translation type="unfinished"></translation>
+        <translation>足止</translation>
     </message>
     <message>
         <source>引诱</source>
-        <translation type="unfinished"></translation>
+        <translation>誘引</translation>
     </message>
     <message>
         <source>混乱</source>
-        <translation type="unfinished"></translation>
+        <translation>混乱</translation>
     </message>
     <message>
         <source>天文</source>
-        <translation type="unfinished"></translation>
+        <translation>天文</translation>
     </message>
     <message>
         <source>地理</source>
-        <translation type="unfinished"></translation>
+        <translation>地理</translation>
     </message>
     <message>
         <source>石阵</source>
-        <translation type="unfinished"></translation>
+        <translation>石陣</translation>
     </message>
     <message>
         <source>回复</source>
-        <translation type="unfinished"></translation>
+        <translation>回復</translation>
     </message>
     <message>
         <source>气合</source>
-        <translation type="unfinished"></translation>
+        <translation>気合</translation>
     </message>
     <message>
         <source>气炎</source>
-        <translation type="unfinished"></translation>
+        <translation>気炎</translation>
     </message>
     <message>
         <source>受返</source>
-        <translation type="unfinished"></translation>
+        <translation>受返</translation>
     </message>
     <message>
         <source>弹返</source>
-        <translation type="unfinished"></translation>
+        <translation>弾返</translation>
     </message>
     <message>
         <source>三段</source>
-        <translation type="unfinished"></translation>
+        <translation>三段</translation>
     </message>
     <message>
         <source>螺旋</source>
-        <translation type="unfinished"></translation>
+        <translation>螺旋</translation>
     </message>
     <message>
         <source>威压</source>
-        <translation type="unfinished"></translation>
+        <translation>威圧</translation>
     </message>
     <message>
         <source>抗弁</source>
-        <translation type="unfinished"></translation>
+        <translation>抗弁</translation>
     </message>
     <message>
         <source>反论</source>
-        <translation type="unfinished"></translation>
+        <translation>反論</translation>
     </message>
     <message>
         <source>扬足</source>
-        <translation type="unfinished"></translation>
+        <translation>揚足</translation>
     </message>
     <message>
         <source>论破</source>
-        <translation type="unfinished"></translation>
+        <translation>論破</translation>
     </message>
     <message>
         <source>挑拨</source>
-        <translation type="unfinished"></translation>
+        <translation>挑発</translation>
     </message>
     <message>
         <source>面骂</source>
-        <translation type="unfinished"></translation>
+        <translation>面罵</translation>
     </message>
     <message>
         <source>军师</source>
-        <translation type="unfinished"></translation>
+        <translation>軍師</translation>
     </message>
     <message>
         <source>名士</source>
-        <translation type="unfinished"></translation>
+        <translation>名士</translation>
     </message>
     <message>
         <source>提督</source>
-        <translation type="unfinished"></translation>
+        <translation>提督</translation>
     </message>
     <message>
         <source>间谍</source>
-        <translation type="unfinished"></translation>
+        <translation>間諜</translation>
     </message>
     <message>
         <source>酒豪</source>
-        <translation type="unfinished"></translation>
+        <translation>酒豪</translation>
     </message>
     <message>
         <source>医者</source>
-        <translation type="unfinished"></translation>
+        <translation>医者</translation>
     </message>
     <message>
         <source>仙人</source>
-        <translation type="unfinished"></translation>
+        <translation>仙人</translation>
     </message>
 </context>
 <context>
     <name>TForm_Help</name>
     <message>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <source>欢迎您使用</source>
-        <translation type="unfinished"></translation>
+        <translation>ようこそ</translation>
     </message>
     <message>
         <source>Quillmark 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark 1.0</translation>
     </message>
     <message>
         <source>本程序由</source>
-        <translation type="unfinished"></translation>
+        <translation>本ソフトウェアは</translation>
     </message>
     <message>
         <source>羽毛笔</source>
-        <translation type="unfinished"></translation>
+        <translation>羽毛筆</translation>
     </message>
     <message>
         <source>社区出品</source>
-        <translation type="unfinished"></translation>
+        <translation>コミュニティが制作しました</translation>
     </message>
     <message>
         <source>同时发布：样例游戏生成工具</source>
-        <translation type="unfinished"></translation>
+        <translation>同時公開：サンプルゲーム生成ツール</translation>
     </message>
     <message>
         <source>使用提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>使い方のヒント：</translation>
     </message>
     <message>
         <source>1、登录武将文件为  我的文档\Koei\San10\TPrsn\TPERSON.S10       </source>
-        <translation type="unfinished"></translation>
+        <translation>1. 登録武将ファイル：  My Documents\Koei\San10\TPrsn\TPERSON.S10       </translation>
     </message>
     <message>
         <source>2、可用中文输入姓名和列传，登录器将自动转换成日文        </source>
-        <translation type="unfinished"></translation>
+        <translation>2. 姓名と列伝は中国語でも入力でき、自動的に日本語の文字に変換されます        </translation>
     </message>
     <message>
         <source>3、支持官方追加武将显示 </source>
-        <translation type="unfinished"></translation>
+        <translation>3. 公式の追加武将の表示に対応 </translation>
     </message>
     <message>
         <source>4、修正了之前版本的诸多Bug           </source>
-        <translation type="unfinished"></translation>
+        <translation>4. 以前のバージョンの不具合を多数修正           </translation>
     </message>
     <message>
         <source>。。。单击或按任意键进入修改。。。</source>
-        <translation type="unfinished"></translation>
+        <translation>……クリックするか、いずれかのキーを押すと編集画面に進みます……</translation>
     </message>
     <message>
         <source>更新版本下载以及建议、Bug 的提出    </source>
-        <translation type="unfinished"></translation>
+        <translation>最新版のダウンロード、ご意見や不具合のご報告は    </translation>
     </message>
     <message>
         <source>请到</source>
-        <translation type="unfinished"></translation>
+        <translation>こちらへ：</translation>
     </message>
     <message>
         <source>羽毛笔社区 Quillmark 说明文件 三国志X版</source>
-        <translation type="unfinished"></translation>
+        <translation>羽毛筆コミュニティ Quillmark 説明書 三國志X版</translation>
     </message>
     <message>
         <source>感谢所有试用并提出建议的玩家</source>
-        <translation type="unfinished"></translation>
+        <translation>お試しいただき、ご意見をお寄せくださったすべてのプレイヤーの皆様に感謝いたします</translation>
     </message>
     <message>
         <source>作者：羽毛笔社区 Quillmark 开发组</source>
-        <translation type="unfinished"></translation>
+        <translation>作者：羽毛筆コミュニティ Quillmark 開発チーム</translation>
     </message>
     <message>
         <source>2026年12月11日</source>
-        <translation type="unfinished"></translation>
+        <translation>2026年12月11日</translation>
     </message>
     <message>
         <source>Wine 前缀：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wine プレフィックス：%1</translation>
     </message>
     <message>
         <source>自由软件：GNU GPL 3.0 或更新版本</source>
-        <translation type="unfinished"></translation>
+        <translation>フリーソフトウェア：GNU GPL 3.0 またはそれ以降のバージョン</translation>
     </message>
     <message>
         <source>Quillmark 是自由软件：您可以依照自由软件基金会发布的 GNU 通用公共许可证第 3 版或（由您选择）任何更新版本再发布和修改它。本程序不提供任何担保。许可证全文见随程序发布的 LICENSE 文件（Debian 软件包中为 /usr/share/common-licenses/GPL-3）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark はフリーソフトウェアです。フリーソフトウェア財団が発行する GNU 一般公衆利用許諾書（GNU General Public License）のバージョン 3、または（あなたの選択により）それ以降のバージョンの条件の下で、再頒布や改変を行うことができます。本プログラムは無保証です。ライセンスの全文は、プログラムに同梱されている LICENSE ファイル（Debian パッケージでは /usr/share/common-licenses/GPL-3）をご覧ください。</translation>
     </message>
 </context>
 <context>
     <name>TForm_InstallDir</name>
     <message>
         <source>选择三国志X的安装目录</source>
-        <translation type="unfinished"></translation>
+        <translation>三國志Xのインストール先の選択</translation>
     </message>
     <message>
         <source>确  定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>无法创建配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイルを作成できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>TForm_Main</name>
     <message>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <source>编号</source>
-        <translation type="unfinished"></translation>
+        <translation>番号</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>统率</source>
-        <translation type="unfinished"></translation>
+        <translation>統率</translation>
     </message>
     <message>
         <source>武力</source>
-        <translation type="unfinished"></translation>
+        <translation>武力</translation>
     </message>
     <message>
         <source>智力</source>
-        <translation type="unfinished"></translation>
+        <translation>知力</translation>
     </message>
     <message>
         <source>政治</source>
-        <translation type="unfinished"></translation>
+        <translation>政治</translation>
     </message>
     <message>
         <source>魅力</source>
-        <translation type="unfinished"></translation>
+        <translation>魅力</translation>
     </message>
     <message>
         <source>输入一项或多项值以查找武将</source>
-        <translation type="unfinished"></translation>
+        <translation>1つ以上の項目に値を入力して武将を検索します</translation>
     </message>
     <message>
         <source>声望</source>
-        <translation type="unfinished"></translation>
+        <translation>名声</translation>
     </message>
     <message>
         <source>查找</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
     <message>
         <source>头像</source>
-        <translation type="unfinished"></translation>
+        <translation>顔</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>性別</translation>
     </message>
     <message>
         <source>诞生年</source>
-        <translation type="unfinished"></translation>
+        <translation>誕生年</translation>
     </message>
     <message>
         <source>登场年</source>
-        <translation type="unfinished"></translation>
+        <translation>登場年</translation>
     </message>
     <message>
         <source>死亡年</source>
-        <translation type="unfinished"></translation>
+        <translation>死亡年</translation>
     </message>
     <message>
         <source>名声</source>
-        <translation type="unfinished"></translation>
+        <translation>名声</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>物欲</source>
-        <translation type="unfinished"></translation>
+        <translation>物欲</translation>
     </message>
     <message>
         <source>信念</source>
-        <translation type="unfinished"></translation>
+        <translation>信念</translation>
     </message>
     <message>
         <source>性格</source>
-        <translation type="unfinished"></translation>
+        <translation>性格</translation>
     </message>
     <message>
         <source>饮酒</source>
-        <translation type="unfinished"></translation>
+        <translation>飲酒</translation>
     </message>
     <message>
         <source>关心</source>
-        <translation type="unfinished"></translation>
+        <translation>関心</translation>
     </message>
     <message>
         <source>父亲</source>
-        <translation type="unfinished"></translation>
+        <translation>父親</translation>
     </message>
     <message>
         <source>母亲</source>
-        <translation type="unfinished"></translation>
+        <translation>母親</translation>
     </message>
     <message>
         <source>配偶</source>
-        <translation type="unfinished"></translation>
+        <translation>配偶者</translation>
     </message>
     <message>
         <source>相性</source>
-        <translation type="unfinished"></translation>
+        <translation>相性</translation>
     </message>
     <message>
         <source>姓</source>
-        <translation type="unfinished"></translation>
+        <translation>姓</translation>
     </message>
     <message>
         <source>名</source>
-        <translation type="unfinished"></translation>
+        <translation>名</translation>
     </message>
     <message>
         <source>字</source>
-        <translation type="unfinished"></translation>
+        <translation>字</translation>
     </message>
     <message>
         <source>读音</source>
-        <translation type="unfinished"></translation>
+        <translation>読み</translation>
     </message>
     <message>
         <source>列</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>传</source>
-        <translation type="unfinished"></translation>
+        <translation>伝</translation>
     </message>
     <message>
         <source>农业</source>
-        <translation type="unfinished"></translation>
+        <translation>農業</translation>
     </message>
     <message>
         <source>商业</source>
-        <translation type="unfinished"></translation>
+        <translation>商業</translation>
     </message>
     <message>
         <source>技术</source>
-        <translation type="unfinished"></translation>
+        <translation>技術</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>修復</translation>
     </message>
     <message>
         <source>治安</source>
-        <translation type="unfinished"></translation>
+        <translation>治安</translation>
     </message>
     <message>
         <source>征兵</source>
-        <translation type="unfinished"></translation>
+        <translation>徴兵</translation>
     </message>
     <message>
         <source>训练</source>
-        <translation type="unfinished"></translation>
+        <translation>訓練</translation>
     </message>
     <message>
         <source>突击</source>
-        <translation type="unfinished"></translation>
+        <translation>突撃</translation>
     </message>
     <message>
         <source>火矢</source>
-        <translation type="unfinished"></translation>
+        <translation>火矢</translation>
     </message>
     <message>
         <source>一齐</source>
-        <translation type="unfinished"></translation>
+        <translation>一斉</translation>
     </message>
     <message>
         <source>镇静</source>
-        <translation type="unfinished"></translation>
+        <translation>鎮静</translation>
     </message>
     <message>
         <source>鼓舞</source>
-        <translation type="unfinished"></translation>
+        <translation>鼓舞</translation>
     </message>
     <message>
         <source>奇袭</source>
-        <translation type="unfinished"></translation>
+        <translation>奇襲</translation>
     </message>
     <message>
         <source>隐密</source>
-        <translation type="unfinished"></translation>
+        <translation>隠密</translation>
     </message>
     <message>
         <source>同讨</source>
-        <translation type="unfinished"></translation>
+        <translation>同討</translation>
     </message>
     <message>
         <source>足止</source>
-        <translation type="unfinished"></translation>
+        <translation>足止</translation>
     </message>
     <message>
         <source>引诱</source>
-        <translation type="unfinished"></translation>
+        <translation>誘引</translation>
     </message>
     <message>
         <source>混乱</source>
-        <translation type="unfinished"></translation>
+        <translation>混乱</translation>
     </message>
     <message>
         <source>天文</source>
-        <translation type="unfinished"></translation>
+        <translation>天文</translation>
     </message>
     <message>
         <source>地理</source>
-        <translation type="unfinished"></translation>
+        <translation>地理</translation>
     </message>
     <message>
         <source>石阵</source>
-        <translation type="unfinished"></translation>
+        <translation>石陣</translation>
     </message>
     <message>
         <source>回复</source>
-        <translation type="unfinished"></translation>
+        <translation>回復</translation>
     </message>
     <message>
         <source>气合</source>
-        <translation type="unfinished"></translation>
+        <translation>気合</translation>
     </message>
     <message>
         <source>气炎</source>
-        <translation type="unfinished"></translation>
+        <translation>気炎</translation>
     </message>
     <message>
         <source>受返</source>
-        <translation type="unfinished"></translation>
+        <translation>受返</translation>
     </message>
     <message>
         <source>弹返</source>
-        <translation type="unfinished"></translation>
+        <translation>弾返</translation>
     </message>
     <message>
         <source>三段</source>
-        <translation type="unfinished"></translation>
+        <translation>三段</translation>
     </message>
     <message>
         <source>螺旋</source>
-        <translation type="unfinished"></translation>
+        <translation>螺旋</translation>
     </message>
     <message>
         <source>威压</source>
-        <translation type="unfinished"></translation>
+        <translation>威圧</translation>
     </message>
     <message>
         <source>抗弁</source>
-        <translation type="unfinished"></translation>
+        <translation>抗弁</translation>
     </message>
     <message>
         <source>反论</source>
-        <translation type="unfinished"></translation>
+        <translation>反論</translation>
     </message>
     <message>
         <source>扬足</source>
-        <translation type="unfinished"></translation>
+        <translation>揚足</translation>
     </message>
     <message>
         <source>论破</source>
-        <translation type="unfinished"></translation>
+        <translation>論破</translation>
     </message>
     <message>
         <source>挑拨</source>
-        <translation type="unfinished"></translation>
+        <translation>挑発</translation>
     </message>
     <message>
         <source>面骂</source>
-        <translation type="unfinished"></translation>
+        <translation>面罵</translation>
     </message>
     <message>
         <source>军师</source>
-        <translation type="unfinished"></translation>
+        <translation>軍師</translation>
     </message>
     <message>
         <source>名士</source>
-        <translation type="unfinished"></translation>
+        <translation>名士</translation>
     </message>
     <message>
         <source>提督</source>
-        <translation type="unfinished"></translation>
+        <translation>提督</translation>
     </message>
     <message>
         <source>间谍</source>
-        <translation type="unfinished"></translation>
+        <translation>間諜</translation>
     </message>
     <message>
         <source>酒豪</source>
-        <translation type="unfinished"></translation>
+        <translation>酒豪</translation>
     </message>
     <message>
         <source>医者</source>
-        <translation type="unfinished"></translation>
+        <translation>医者</translation>
     </message>
     <message>
         <source>仙人</source>
-        <translation type="unfinished"></translation>
+        <translation>仙人</translation>
     </message>
     <message>
         <source>确认修改</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を確定</translation>
     </message>
     <message>
         <source>撤销修改</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を取り消し</translation>
     </message>
     <message>
         <source>全部技能</source>
-        <translation type="unfinished"></translation>
+        <translation>全特技</translation>
     </message>
     <message>
         <source>能力全满</source>
-        <translation type="unfinished"></translation>
+        <translation>能力最大</translation>
     </message>
     <message>
         <source>文件(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>编辑(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>设置路径(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>パスの設定(&amp;D)</translation>
     </message>
     <message>
         <source>关于(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
         <source>打开新武将档(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>新武将ファイルを開く(&amp;O)</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>重新载入(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>再読み込み(&amp;R)</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>保存新武将档(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>新武将ファイルを保存(&amp;S)</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>退出(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;X)</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>导出武将(&amp;E)…</source>
-        <translation type="unfinished"></translation>
+        <translation>武将のエクスポート(&amp;E)…</translation>
     </message>
     <message>
         <source>导入武将(&amp;I)…</source>
-        <translation type="unfinished"></translation>
+        <translation>武将のインポート(&amp;I)…</translation>
     </message>
     <message>
         <source>从其他武将档导入(&amp;M)…</source>
-        <translation type="unfinished"></translation>
+        <translation>他の武将ファイルからインポート(&amp;M)…</translation>
     </message>
     <message>
         <source>历史版本(&amp;H)…</source>
-        <translation type="unfinished"></translation>
+        <translation>履歴(&amp;H)…</translation>
     </message>
     <message>
         <source>撤销(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す(&amp;U)</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>重做(&amp;Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し(&amp;Y)</translation>
     </message>
     <message>
         <source>Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Y</translation>
     </message>
     <message>
         <source>复制武将(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>武将をコピー(&amp;C)</translation>
     </message>
     <message>
         <source>粘贴武将(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>武将を貼り付け(&amp;P)</translation>
     </message>
     <message>
         <source>交换两名武将(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>2人の武将を入れ替え(&amp;W)</translation>
     </message>
     <message>
         <source>清除武将(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>武将を消去(&amp;D)</translation>
     </message>
     <message>
         <source>选择三国志X安装目录(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>三國志Xのインストール先を選択(&amp;I)</translation>
     </message>
     <message>
         <source>帮助(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>CSV 表格 (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
         <source>请先打开一个存档文件！</source>
-        <translation type="unfinished"></translation>
+        <translation>先にファイルを開いてください。</translation>
     </message>
     <message>
         <source>全部 %1 名</source>
-        <translation type="unfinished"></translation>
+        <translation>全 %1 人</translation>
     </message>
     <message>
         <source>列表中的 %1 名</source>
-        <translation type="unfinished"></translation>
+        <translation>リスト内の %1 人</translation>
     </message>
     <message>
         <source>选中的 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>選択中の %1</translation>
     </message>
     <message>
         <source>选中的 %1 名</source>
-        <translation type="unfinished"></translation>
+        <translation>選択中の %1 人</translation>
     </message>
     <message>
         <source>导出哪些武将？</source>
-        <translation type="unfinished"></translation>
+        <translation>どの武将をエクスポートしますか？</translation>
     </message>
     <message>
         <source>武将%1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>武将%1.csv</translation>
     </message>
     <message>
         <source>新武将.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>新武将.csv</translation>
     </message>
     <message>
         <source>按编号替换 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>番号に従って %1 を置き換え</translation>
     </message>
     <message>
         <source>替换选中的 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>選択中の %1 を置き換え</translation>
     </message>
     <message>
         <source>文件中有一名武将。要替换哪一名武将？替换后可以撤销，保存前不会写入存档。</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルには武将が1人含まれています。どの武将を置き換えますか？置き換えは元に戻すことができ、保存するまでファイルには書き込まれません。</translation>
     </message>
     <message>
         <source>查找条件请输入整数，例如 80；留空表示不按这一项查找。</source>
-        <translation type="unfinished"></translation>
+        <translation>検索条件には 80 などの整数を入力してください。空欄の項目は検索条件に使用しません。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; 不是新武将编号（650 到 759）。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は新武将の番号（650～759）ではありません。</translation>
     </message>
     <message>
         <source>三国志X自登陆武将文件 (*.S10);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>三國志X 登録武将ファイル (*.S10);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>请先在列表中选中要复制的武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>先にリストでコピーする武将を選択してください。</translation>
     </message>
     <message>
         <source>剪贴板中没有武将。请先在列表中复制武将，或在表格软件中复制带标题行的武将行。</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードに武将がありません。先にリストで武将をコピーするか、表計算ソフトで見出し行を含めて武将の行をコピーしてください。</translation>
     </message>
     <message>
         <source>请先在列表中选中要粘贴到的位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>先にリストで貼り付け先の位置を選択してください。</translation>
     </message>
     <message>
         <source>从 %1 起放不下剪贴板中的 %2 名武将（最后一个编号是 %3）。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から貼り付けると、クリップボード内の %2 人の武将が収まりません（最後の番号は %3 です）。</translation>
     </message>
     <message>
         <source>剪贴板中有 %1 名武将，列表中选中了 %2 个位置。请选中同样多的位置，或只选中一个位置，从它起依次粘贴。</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップボードには %1 人の武将がありますが、リストでは %2 か所の位置が選択されています。同じ数の位置を選択するか、位置を1つだけ選択して、そこから順に貼り付けてください。</translation>
     </message>
     <message>
         <source>请在列表中选中两名武将（按住 Ctrl 单击第二名），再交换。</source>
-        <translation type="unfinished"></translation>
+        <translation>リストで2人の武将を選択してから（2人目は Ctrl キーを押しながらクリック）、入れ替えてください。</translation>
     </message>
     <message>
         <source>请先在列表中选中要清除的武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>先にリストで消去する武将を選択してください。</translation>
     </message>
     <message>
         <source>这就是正在编辑的武将档。要在本档中复制武将，请在列表中使用“复制武将”和“粘贴武将”。</source>
-        <translation type="unfinished"></translation>
+        <translation>これは現在編集中の武将ファイルです。このファイル内で武将をコピーするには、リストで「武将をコピー」と「武将を貼り付け」を使用してください。</translation>
     </message>
     <message>
         <source>修改尚未保存，放弃这些修改吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>変更が保存されていません。これらの変更を破棄しますか？</translation>
     </message>
     <message>
         <source>仍然打开</source>
-        <translation type="unfinished"></translation>
+        <translation>このまま開く</translation>
     </message>
     <message>
         <source>仍然保存</source>
-        <translation type="unfinished"></translation>
+        <translation>このまま保存</translation>
     </message>
     <message>
         <source>继续修改</source>
-        <translation type="unfinished"></translation>
+        <translation>編集を続ける</translation>
     </message>
     <message>
         <source>武将 %1 的修改尚未确认。要先确认这些修改吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>武将 %1 の変更がまだ確定されていません。先にこれらの変更を確定しますか？</translation>
     </message>
     <message>
         <source>请先在左边的列表中选择一名武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>先に左のリストで武将を1人選択してください。</translation>
     </message>
     <message>
         <source>Quillmark — 三国志X新武将编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark — 三國志X 新武将エディター</translation>
     </message>
     <message>
         <source>三国志X自登陆武将文件 (TPERSON.S10)</source>
-        <translation type="unfinished"></translation>
+        <translation>三國志X 登録武将ファイル (TPERSON.S10)</translation>
     </message>
     <message>
         <source>无法定位安装路径,可能无法显示头像!</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール先が見つからないため、顔を表示できない可能性があります。</translation>
     </message>
     <message>
         <source>请先打开新武将登陆文件！</source>
-        <translation type="unfinished"></translation>
+        <translation>先に新武将ファイルを開いてください。</translation>
     </message>
     <message>
         <source>文件“%1”已被其他程序（例如游戏）改动。要重新载入，显示文件现在的武将吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル「%1」は他のプログラム（ゲームなど）によって変更されました。再読み込みして、ファイルの現在の武将を表示しますか？</translation>
     </message>
     <message>
         <source>修改尚未保存，退出前保存吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>変更が保存されていません。終了する前に保存しますか？</translation>
     </message>
     <message>
         <source>设置(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;S)</translation>
     </message>
     <message>
         <source>语言(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>言語(&amp;L)</translation>
     </message>
     <message>
         <source>跟随系统</source>
-        <translation type="unfinished"></translation>
+        <translation>システムに従う</translation>
     </message>
     <message>
         <source>无法保存设置：设置文件夹“%1”无法写入。语言没有改变。</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できません：設定フォルダー「%1」に書き込めません。言語は変更されていません。</translation>
     </message>
     <message>
         <source>界面语言将在重新启动 Quillmark 之后改变。</source>
-        <translation type="unfinished"></translation>
+        <translation>表示言語は Quillmark の再起動後に変更されます。</translation>
     </message>
 </context>
 <context>
     <name>TfrmPic</name>
     <message>
         <source>frmPic</source>
-        <translation type="unfinished"></translation>
+        <translation>frmPic</translation>
     </message>
     <message>
         <source>转到</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ移動</translation>
     </message>
     <message>
         <source>紫光拼音输入法</source>
-        <translation type="unfinished"></translation>
+        <translation>紫光拼音输入法</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>首页</source>
-        <translation type="unfinished"></translation>
+        <translation>先頭ページ</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished"></translation>
+        <translation>前のページ</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished"></translation>
+        <translation>次のページ</translation>
     </message>
     <message>
         <source>尾页</source>
-        <translation type="unfinished"></translation>
+        <translation>最終ページ</translation>
     </message>
     <message>
         <source>新武将</source>
-        <translation type="unfinished"></translation>
+        <translation>新武将</translation>
     </message>
     <message>
         <source>追加武将</source>
-        <translation type="unfinished"></translation>
+        <translation>追加武将</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>找不到头像文件</source>
-        <translation type="unfinished"></translation>
+        <translation>顔ファイルが見つかりません。</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <source>不要点了！没看到我没有编号吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>この項目には番号がないため、選択できません。</translation>
     </message>
     <message>
         <source>抗议</source>
-        <translation type="unfinished"></translation>
+        <translation>お知らせ</translation>
     </message>
 </context>
 <context>
@@ -2172,11 +2195,12 @@
     <message>
         <source>未找到三国志X的安装目录。
 </source>
-        <translation type="unfinished"></translation>
+        <translation>三國志Xのインストール先が見つかりません。
+</translation>
     </message>
     <message>
         <source>程序内置的编码对照表无法读取，程序无法运行。</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムに内蔵されている文字コード対応表を読み込めないため、プログラムを実行できません。</translation>
     </message>
 </context>
 </TS>

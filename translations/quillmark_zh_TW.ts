@@ -5,174 +5,179 @@
     <name>CommandLine</name>
     <message>
         <source>Quillmark：三国志X新武将档（TPERSON.S10）编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark：三國志X新武將檔（TPERSON.S10）編輯器</translation>
     </message>
     <message>
         <source>打印程序找到的三国志X安装目录后退出（找不到时退出码为 1）。</source>
-        <translation type="unfinished"></translation>
+        <translation>印出程式找到的三國志X安裝目錄後結束（找不到時結束代碼為 1）。</translation>
     </message>
     <message>
         <source>文件</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案</translation>
     </message>
     <message>
         <source>启动后打开的新武将档，如 TPERSON.S10。</source>
-        <translation type="unfinished"></translation>
+        <translation>啟動後開啟的新武將檔，例如 TPERSON.S10。</translation>
     </message>
     <message>
         <source>[文件]</source>
-        <translation type="unfinished"></translation>
+        <translation>[檔案]</translation>
     </message>
     <message>
         <source>一次只能打开一个文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>一次只能開啟一個檔案。</translation>
     </message>
     <message>
         <source>%1：%2
 用法见 %1 --help。
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2
+用法請見 %1 --help。
+</translation>
     </message>
 </context>
 <context>
     <name>Compare</name>
     <message>
         <source>无</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>无（%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>無（%1）</translation>
     </message>
     <message>
         <source>%1（%2）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>（%1）</source>
-        <translation type="unfinished"></translation>
+        <translation>（%1）</translation>
     </message>
     <message>
         <source>、</source>
         <comment>list separator</comment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>没有不同。
 </source>
-        <translation type="unfinished"></translation>
+        <translation>沒有不同。
+</translation>
     </message>
     <message>
         <source>  %1：%2 → %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  %1：%2 → %3
+</translation>
     </message>
     <message>
         <source>  （游戏自己的字节不同）
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  （遊戲自用的位元組不同）
+</translation>
     </message>
 </context>
 <context>
     <name>CompareDialog</name>
     <message>
         <source>比较武将</source>
-        <translation type="unfinished"></translation>
+        <translation>比較武將</translation>
     </message>
     <message>
         <source>较早：</source>
-        <translation type="unfinished"></translation>
+        <translation>較早：</translation>
     </message>
     <message>
         <source>→ 较新：</source>
-        <translation type="unfinished"></translation>
+        <translation>→ 較新：</translation>
     </message>
     <message>
         <source>武将 / 项目</source>
-        <translation type="unfinished"></translation>
+        <translation>武將 / 項目</translation>
     </message>
     <message>
         <source>较早</source>
-        <translation type="unfinished"></translation>
+        <translation>較早</translation>
     </message>
     <message>
         <source>较新</source>
-        <translation type="unfinished"></translation>
+        <translation>較新</translation>
     </message>
     <message>
         <source>恢复选中的武将</source>
-        <translation type="unfinished"></translation>
+        <translation>還原選取的武將</translation>
     </message>
     <message>
         <source>全部恢复</source>
-        <translation type="unfinished"></translation>
+        <translation>全部還原</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>（游戏自己的字节不同）</source>
-        <translation type="unfinished"></translation>
+        <translation>（遊戲自用的位元組不同）</translation>
     </message>
     <message>
         <source>“%1”与“%2”没有不同。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」與「%2」沒有不同。</translation>
     </message>
     <message>
         <source>%1 名武将不同。勾选的武将会按“%2”恢复到编辑器中。</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 名武將不同。勾選的武將會依照「%2」還原到編輯器中。</translation>
     </message>
     <message>
         <source>请先勾选要恢复的武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>請先勾選要還原的武將。</translation>
     </message>
 </context>
 <context>
     <name>ComparePlan</name>
     <message>
         <source>“%1”不是完整的武将档。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」不是完整的武將檔。</translation>
     </message>
     <message>
         <source>编辑器中的武将</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯器中的武將</translation>
     </message>
     <message>
         <source>磁盘上的文件</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟上的檔案</translation>
     </message>
     <message>
         <source>备份（.bak）</source>
-        <translation type="unfinished"></translation>
+        <translation>備份（.bak）</translation>
     </message>
     <message>
         <source>历史版本 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史版本 %1</translation>
     </message>
     <message>
         <source>、</source>
         <comment>list separator</comment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>与编辑器中的武将相同</source>
-        <translation type="unfinished"></translation>
+        <translation>與編輯器中的武將相同</translation>
     </message>
 </context>
 <context>
     <name>Csv</name>
     <message>
         <source>第 %1 行：有一个格子的引号直到文件末尾都没有结束，文件可能在这一行的中间断了。</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列：有一個儲存格的引號直到檔案結尾都沒有結束，檔案可能在這一列的中間被截斷了。</translation>
     </message>
     <message>
         <source>第 %1 行：引号结束后应是分隔符或换行。</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列：引號結束後應為分隔符號或換行。</translation>
     </message>
     <message>
         <source>第 %1 行：未加引号的格子里有引号。</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列：未加引號的儲存格中有引號。</translation>
     </message>
 </context>
 <context>
@@ -180,30 +185,34 @@
     <message>
         <source>导入未完成，没有改动任何武将：
 </source>
-        <translation type="unfinished"></translation>
+        <translation>匯入未完成，沒有變更任何武將：
+</translation>
     </message>
     <message>
         <source>
 ……另有 %1 处错误。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+……另有 %1 處錯誤。</translation>
     </message>
     <message>
         <source>已导入文件中的 %1 名武将，其中 %2 名有改动：</source>
-        <translation type="unfinished"></translation>
+        <translation>已匯入檔案中的 %1 名武將，其中 %2 名有變更：</translation>
     </message>
     <message>
         <source>
 ……另有 %1 名。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+……另有 %1 名。</translation>
     </message>
     <message>
         <source>
 导入可以撤销，保存前不会写入存档。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+匯入可以復原，儲存前不會寫入檔案。</translation>
     </message>
     <message>
         <source>已确认的修改尚未保存。打开其他文件会丢失这些修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>已確認的修改尚未儲存。開啟其他檔案會遺失這些修改。</translation>
     </message>
     <message>
         <source>文件“%1”已在另一个 Quillmark 窗口中打开。
@@ -211,15 +220,19 @@
 两个窗口都修改并保存它时，后保存的一方会被告知文件已被改动，只能在覆盖对方的修改和放弃自己的修改之间选择。最好只在一个窗口中编辑它。
 
 仍要在这里打开吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案「%1」已在另一個 Quillmark 視窗中開啟。
+
+如果兩個視窗都修改並儲存它，較晚儲存的一方會被告知檔案已被變更，只能在覆寫對方的修改和放棄自己的修改之間選擇。最好只在一個視窗中編輯它。
+
+仍要在這裡開啟嗎？</translation>
     </message>
     <message>
         <source>已确认的修改尚未保存。重新载入会丢失这些修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>已確認的修改尚未儲存。重新載入會遺失這些修改。</translation>
     </message>
     <message>
         <source>已确认的修改尚未保存。请先保存或撤销这些修改，再切换文字的显示方式。</source>
-        <translation type="unfinished"></translation>
+        <translation>已確認的修改尚未儲存。請先儲存或復原這些修改，再切換文字的顯示方式。</translation>
     </message>
     <message>
         <source>文件“%1”在载入或上次保存之后被其他程序（例如游戏）改动了。
@@ -227,1944 +240,1954 @@
 覆盖：用编辑器里的武将覆盖文件里的武将（其他程序的改动会丢失）；
 重新载入：读入文件现在的内容（编辑器里未保存的修改会丢失）；
 取消：不保存，什么也不改。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案「%1」在載入或上次儲存之後被其他程式（例如遊戲）變更了。
+
+覆寫：用編輯器中的武將覆寫檔案中的武將（其他程式的變更會遺失）；
+重新載入：讀取檔案目前的內容（編輯器中未儲存的修改會遺失）；
+取消：不儲存，也不做任何變更。</translation>
     </message>
     <message>
         <source>文件“%1”是只读的：谁都没有写入它的权限，也许是有意防止它被改动。
 
 仍要保存吗？保存后它仍是只读的。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案「%1」是唯讀的：任何人都沒有寫入它的權限，也許是有意防止它被變更。
+
+仍要儲存嗎？儲存後它仍是唯讀的。</translation>
     </message>
     <message>
         <source>文件已保存，备份也已写好，但%1</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案已儲存，備份也已寫好，但%1</translation>
     </message>
     <message>
         <source>没有编号为 %1 的武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有編號為 %1 的武將。</translation>
     </message>
     <message>
         <source>“%1”在文件中含有本程序无法显示的日文汉字（显示为“? ”）。确认修改后，这些字将被“? ”替换，游戏中也将如此显示。要继续吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」在檔案中含有本程式無法顯示的日文漢字（顯示為「? 」）。確認修改後，這些字將被替換為「? 」，遊戲中也會如此顯示。要繼續嗎？</translation>
     </message>
     <message>
         <source>”、“</source>
         <comment>between quoted labels</comment>
-        <translation type="unfinished"></translation>
+        <translation>」、「</translation>
     </message>
     <message>
         <source>确认修改</source>
-        <translation type="unfinished"></translation>
+        <translation>確認修改</translation>
     </message>
     <message>
         <source>文件中的 %1 名武将与现有的完全相同，没有改动任何武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案中的 %1 名武將與現有的完全相同，沒有變更任何武將。</translation>
     </message>
     <message>
         <source>导入武将</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入武將</translation>
     </message>
     <message>
         <source>已导出 %1 名武将到“%2”。</source>
-        <translation type="unfinished"></translation>
+        <translation>已匯出 %1 名武將到「%2」。</translation>
     </message>
     <message>
         <source>没有可以粘贴的武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可以貼上的武將。</translation>
     </message>
     <message>
         <source>粘贴武将</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上武將</translation>
     </message>
     <message>
         <source>%1 的“%2”（原文件中的武将 %3）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的「%2」（原檔案中的武將 %3）</translation>
     </message>
     <message>
         <source>已粘贴 %1 名武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>已貼上 %1 名武將。</translation>
     </message>
     <message>
         <source>
 以下关系指向没有一起带来的武将，已改为“无”：
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+以下關係指向沒有一起帶入的武將，已改為「無」：
+</translation>
     </message>
     <message>
         <source>请选择两名不同的武将来交换。</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇兩名不同的武將來交換。</translation>
     </message>
     <message>
         <source>交换武将</source>
-        <translation type="unfinished"></translation>
+        <translation>交換武將</translation>
     </message>
     <message>
         <source>已交换武将 %1 和 %2。</source>
-        <translation type="unfinished"></translation>
+        <translation>已交換武將 %1 和 %2。</translation>
     </message>
     <message>
         <source>没有这个武将位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有這個武將位置。</translation>
     </message>
     <message>
         <source>移动武将</source>
-        <translation type="unfinished"></translation>
+        <translation>移動武將</translation>
     </message>
     <message>
         <source>没有要恢复的武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有要還原的武將。</translation>
     </message>
     <message>
         <source>恢复武将</source>
-        <translation type="unfinished"></translation>
+        <translation>還原武將</translation>
     </message>
     <message>
         <source>已恢复 %1 名武将；保存后才写入文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>已還原 %1 名武將；儲存後才會寫入檔案。</translation>
     </message>
     <message>
         <source>清除武将</source>
-        <translation type="unfinished"></translation>
+        <translation>清除武將</translation>
     </message>
 </context>
 <context>
     <name>Fields</name>
     <message>
         <source>平凡</source>
-        <translation type="unfinished"></translation>
+        <translation>平凡</translation>
     </message>
     <message>
         <source>猛将</source>
-        <translation type="unfinished"></translation>
+        <translation>猛將</translation>
     </message>
     <message>
         <source>识者</source>
-        <translation type="unfinished"></translation>
+        <translation>識者</translation>
     </message>
     <message>
         <source>策士</source>
-        <translation type="unfinished"></translation>
+        <translation>策士</translation>
     </message>
     <message>
         <source>将军</source>
-        <translation type="unfinished"></translation>
+        <translation>將軍</translation>
     </message>
     <message>
         <source>万能</source>
-        <translation type="unfinished"></translation>
+        <translation>萬能</translation>
     </message>
     <message>
         <source>大志</source>
-        <translation type="unfinished"></translation>
+        <translation>大志</translation>
     </message>
     <message>
         <source>忠义</source>
-        <translation type="unfinished"></translation>
+        <translation>忠義</translation>
     </message>
     <message>
         <source>临机</source>
-        <translation type="unfinished"></translation>
+        <translation>臨機</translation>
     </message>
     <message>
         <source>功名</source>
-        <translation type="unfinished"></translation>
+        <translation>功名</translation>
     </message>
     <message>
         <source>我道</source>
-        <translation type="unfinished"></translation>
+        <translation>我道</translation>
     </message>
     <message>
         <source>小心 </source>
-        <translation type="unfinished"></translation>
+        <translation>小心 </translation>
     </message>
     <message>
         <source>冷静</source>
-        <translation type="unfinished"></translation>
+        <translation>冷靜</translation>
     </message>
     <message>
         <source>刚胆</source>
-        <translation type="unfinished"></translation>
+        <translation>剛膽</translation>
     </message>
     <message>
         <source>猪突</source>
-        <translation type="unfinished"></translation>
+        <translation>豬突</translation>
     </message>
     <message>
         <source>苦手</source>
-        <translation type="unfinished"></translation>
+        <translation>苦手</translation>
     </message>
     <message>
         <source>普通</source>
-        <translation type="unfinished"></translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>得意</source>
-        <translation type="unfinished"></translation>
+        <translation>得意</translation>
     </message>
     <message>
         <source>武艺</source>
-        <translation type="unfinished"></translation>
+        <translation>武藝</translation>
     </message>
     <message>
         <source>收集</source>
-        <translation type="unfinished"></translation>
+        <translation>收集</translation>
     </message>
     <message>
         <source>读书</source>
-        <translation type="unfinished"></translation>
+        <translation>讀書</translation>
     </message>
     <message>
         <source>无欲</source>
-        <translation type="unfinished"></translation>
+        <translation>無欲</translation>
     </message>
     <message>
         <source>强欲</source>
-        <translation type="unfinished"></translation>
+        <translation>強欲</translation>
     </message>
     <message>
         <source>男</source>
-        <translation type="unfinished"></translation>
+        <translation>男</translation>
     </message>
     <message>
         <source>女</source>
-        <translation type="unfinished"></translation>
+        <translation>女</translation>
     </message>
     <message>
         <source>头像</source>
-        <translation type="unfinished"></translation>
+        <translation>頭像</translation>
     </message>
     <message>
         <source>父亲</source>
-        <translation type="unfinished"></translation>
+        <translation>父親</translation>
     </message>
     <message>
         <source>母亲</source>
-        <translation type="unfinished"></translation>
+        <translation>母親</translation>
     </message>
     <message>
         <source>配偶</source>
-        <translation type="unfinished"></translation>
+        <translation>配偶</translation>
     </message>
     <message>
         <source>诞生年</source>
-        <translation type="unfinished"></translation>
+        <translation>誕生年</translation>
     </message>
     <message>
         <source>登场年</source>
-        <translation type="unfinished"></translation>
+        <translation>登場年</translation>
     </message>
     <message>
         <source>死亡年</source>
-        <translation type="unfinished"></translation>
+        <translation>死亡年</translation>
     </message>
     <message>
         <source>名声</source>
-        <translation type="unfinished"></translation>
+        <translation>名聲</translation>
     </message>
     <message>
         <source>统率</source>
-        <translation type="unfinished"></translation>
+        <translation>統率</translation>
     </message>
     <message>
         <source>武力</source>
-        <translation type="unfinished"></translation>
+        <translation>武力</translation>
     </message>
     <message>
         <source>智力</source>
-        <translation type="unfinished"></translation>
+        <translation>智力</translation>
     </message>
     <message>
         <source>政治</source>
-        <translation type="unfinished"></translation>
+        <translation>政治</translation>
     </message>
     <message>
         <source>魅力</source>
-        <translation type="unfinished"></translation>
+        <translation>魅力</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>性別</translation>
     </message>
     <message>
         <source>性格</source>
-        <translation type="unfinished"></translation>
+        <translation>性格</translation>
     </message>
     <message>
         <source>饮酒</source>
-        <translation type="unfinished"></translation>
+        <translation>飲酒</translation>
     </message>
     <message>
         <source>关心</source>
-        <translation type="unfinished"></translation>
+        <translation>關心</translation>
     </message>
     <message>
         <source>物欲</source>
-        <translation type="unfinished"></translation>
+        <translation>物欲</translation>
     </message>
     <message>
         <source>技能</source>
-        <translation type="unfinished"></translation>
+        <translation>特技</translation>
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation>登錄</translation>
     </message>
     <message>
         <source>相性</source>
-        <translation type="unfinished"></translation>
+        <translation>相性</translation>
     </message>
     <message>
         <source>信念</source>
-        <translation type="unfinished"></translation>
+        <translation>信念</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>姓</source>
-        <translation type="unfinished"></translation>
+        <translation>姓</translation>
     </message>
     <message>
         <source>名</source>
-        <translation type="unfinished"></translation>
+        <translation>名</translation>
     </message>
     <message>
         <source>字</source>
-        <translation type="unfinished"></translation>
+        <translation>字</translation>
     </message>
     <message>
         <source>读音</source>
-        <translation type="unfinished"></translation>
+        <translation>讀音</translation>
     </message>
     <message>
         <source>列传</source>
-        <translation type="unfinished"></translation>
+        <translation>列傳</translation>
     </message>
 </context>
 <context>
     <name>FileHistory</name>
     <message>
         <source>历史版本没有保存：无法创建文件夹“%1”。</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史版本未儲存：無法建立資料夾「%1」。</translation>
     </message>
     <message>
         <source>历史版本没有保存：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史版本未儲存：%1</translation>
     </message>
     <message>
         <source>无法读取历史版本“%1”：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取歷史版本「%1」：%2</translation>
     </message>
 </context>
 <context>
     <name>GbkLimit</name>
     <message>
         <source>“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」無法寫入遊戲的檔案（遊戲的字型中沒有對應的字），已略去。</translation>
     </message>
     <message>
         <source>“%1”无法存入武将档（GBK 中没有这个字），已略去。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」無法存入武將檔（GBK 中沒有這個字），已略去。</translation>
     </message>
     <message>
         <source>“%1”最多 %2 字节，放不下的部分已略去。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」最多 %2 位元組，容納不下的部分已略去。</translation>
     </message>
 </context>
 <context>
     <name>Guard</name>
     <message>
         <source>这不是一个有效的整数。</source>
-        <translation type="unfinished"></translation>
+        <translation>這不是一個有效的整數。</translation>
     </message>
 </context>
 <context>
     <name>HistoryDialog</name>
     <message>
         <source>历史版本</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史版本</translation>
     </message>
     <message>
         <source>每次保存前，“%1”原来的内容会留作一个历史版本。选中一个版本，点“比较…”查看它与编辑器中的武将有什么不同，并可以把武将恢复过来。</source>
-        <translation type="unfinished"></translation>
+        <translation>每次儲存前，「%1」原來的內容會保留為一個歷史版本。選取一個版本，按「比較…」查看它與編輯器中的武將有什麼不同，並可以把武將還原回來。</translation>
     </message>
     <message>
         <source>保存时被替换的版本</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存時被取代的版本</translation>
     </message>
     <message>
         <source>不同的武将</source>
-        <translation type="unfinished"></translation>
+        <translation>不同的武將</translation>
     </message>
     <message>
         <source>武将</source>
-        <translation type="unfinished"></translation>
+        <translation>武將</translation>
     </message>
     <message>
         <source>比较…</source>
-        <translation type="unfinished"></translation>
+        <translation>比較…</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。</source>
-        <translation type="unfinished"></translation>
+        <translation>還沒有歷史版本：每次儲存前，檔案原來的內容會保留為一個歷史版本。</translation>
     </message>
 </context>
 <context>
     <name>MergeDialog</name>
     <message>
         <source>从其他武将档导入</source>
-        <translation type="unfinished"></translation>
+        <translation>從其他武將檔匯入</translation>
     </message>
     <message>
         <source>编号</source>
-        <translation type="unfinished"></translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>统率</source>
-        <translation type="unfinished"></translation>
+        <translation>統率</translation>
     </message>
     <message>
         <source>武力</source>
-        <translation type="unfinished"></translation>
+        <translation>武力</translation>
     </message>
     <message>
         <source>智力</source>
-        <translation type="unfinished"></translation>
+        <translation>智力</translation>
     </message>
     <message>
         <source>政治</source>
-        <translation type="unfinished"></translation>
+        <translation>政治</translation>
     </message>
     <message>
         <source>魅力</source>
-        <translation type="unfinished"></translation>
+        <translation>魅力</translation>
     </message>
     <message>
         <source>导入到</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入到</translation>
     </message>
     <message>
         <source>注意</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>全选</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>全不选</source>
-        <translation type="unfinished"></translation>
+        <translation>全不選</translation>
     </message>
     <message>
         <source>会改动的关系：</source>
-        <translation type="unfinished"></translation>
+        <translation>會變更的關係：</translation>
     </message>
     <message>
         <source>导入是一步操作，可以撤销；保存前不会写入存档。另一个武将档不会被改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入是單一操作，可以復原；儲存前不會寫入檔案。另一個武將檔不會被變更。</translation>
     </message>
     <message>
         <source>导入</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>从“%1”导入武将。勾选要导入的武将，并为每名武将选择本档中的位置；空位排在前面。</source>
-        <translation type="unfinished"></translation>
+        <translation>從「%1」匯入武將。勾選要匯入的武將，並為每名武將選擇本檔中的位置；空位排在前面。</translation>
     </message>
     <message>
         <source>
 这个武将档中没有登录的武将，下面列出了它的全部 %1 个位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>
+這個武將檔中沒有已登錄的武將，下面列出了它的全部 %1 個位置。</translation>
     </message>
     <message>
         <source>%1（空位）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（空位）</translation>
     </message>
     <message>
         <source>%1（有武将）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（有武將）</translation>
     </message>
     <message>
         <source>没有空出的位置</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有空出的位置</translation>
     </message>
     <message>
         <source>与其他武将的位置相同</source>
-        <translation type="unfinished"></translation>
+        <translation>與其他武將的位置相同</translation>
     </message>
     <message>
         <source>将覆盖 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>將覆寫 %1</translation>
     </message>
     <message>
         <source>没有关系需要改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有需要變更的關係。</translation>
     </message>
     <message>
         <source>请至少勾选一名要导入的武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>請至少勾選一名要匯入的武將。</translation>
     </message>
     <message>
         <source>有武将还没有位置。请为它选择一个位置，或者取消勾选。</source>
-        <translation type="unfinished"></translation>
+        <translation>有武將還沒有位置。請為它選擇一個位置，或者取消勾選。</translation>
     </message>
     <message>
         <source>有两名武将都要导入到 %1。请为其中一名另选位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>有兩名武將都要匯入到 %1。請為其中一名另選位置。</translation>
     </message>
     <message>
         <source>……另有 %1 名。</source>
-        <translation type="unfinished"></translation>
+        <translation>……另有 %1 名。</translation>
     </message>
     <message>
         <source>以下位置已有武将，导入会覆盖它们（可以撤销，保存前不会写入存档）：
 </source>
-        <translation type="unfinished"></translation>
+        <translation>以下位置已有武將，匯入會覆寫它們（可以復原，儲存前不會寫入檔案）：
+</translation>
     </message>
     <message>
         <source>覆盖</source>
-        <translation type="unfinished"></translation>
+        <translation>覆寫</translation>
     </message>
 </context>
 <context>
     <name>MergePlan</name>
     <message>
         <source>%1 的“%2”：武将 %3 → %4（一起导入）</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的「%2」：武將 %3 → %4（一起匯入）</translation>
     </message>
     <message>
         <source>%1 的“%2”：原文件中的武将 %3 没有一起导入，改为“无”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的「%2」：原檔案中的武將 %3 沒有一起匯入，改為「無」</translation>
     </message>
     <message>
         <source>本档 %1 的“%2”：武将 %3 将是导入的 %4</source>
-        <translation type="unfinished"></translation>
+        <translation>本檔 %1 的「%2」：武將 %3 將是匯入的 %4</translation>
     </message>
 </context>
 <context>
     <name>OfficerCsv</name>
     <message>
         <source>编号</source>
-        <translation type="unfinished"></translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>第 %1 行“%2”列：%3</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列「%2」欄：%3</translation>
     </message>
     <message>
         <source>第 %1 行：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列：%2</translation>
     </message>
     <message>
         <source>\x00 会截断读音</source>
-        <translation type="unfinished"></translation>
+        <translation>\x00 會截斷讀音</translation>
     </message>
     <message>
         <source>“\”后应是“\”或“x”加两位十六进制数</source>
-        <translation type="unfinished"></translation>
+        <translation>「\」後面應是「\」或「x」加兩位十六進位數</translation>
     </message>
     <message>
         <source>读音不能换行，也不能有空字符</source>
-        <translation type="unfinished"></translation>
+        <translation>讀音不能換行，也不能有空字元</translation>
     </message>
     <message>
         <source>“%1”没有 GBK 编码</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」沒有 GBK 編碼</translation>
     </message>
     <message>
         <source>请在表格程序中把它另存为“CSV UTF-8”格式后重新导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>請在試算表程式中將它另存為「CSV UTF-8」格式後重新匯入。</translation>
     </message>
     <message>
         <source>文件不是 UTF-8、GBK 或带标记的 UTF-16 编码的文本：它可能是用别的编码（例如日文的 Shift-JIS）保存的，也可能根本不是表格文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案不是 UTF-8、GBK 或帶有標記（BOM）的 UTF-16 編碼文字：它可能是以其他編碼（例如日文的 Shift-JIS）儲存的，也可能根本不是試算表檔案。</translation>
     </message>
     <message>
         <source>文件开头标明是 UTF-16 编码，内容却不是有效的 UTF-16。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案開頭標明是 UTF-16 編碼，內容卻不是有效的 UTF-16。</translation>
     </message>
     <message>
         <source>文件开头标明是 UTF-8 编码，其中却有不是 UTF-8 的字节。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案開頭標明是 UTF-8 編碼，其中卻有不是 UTF-8 的位元組。</translation>
     </message>
     <message>
         <source>不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>不能為空</translation>
     </message>
     <message>
         <source>“%1”不是整数</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」不是整數</translation>
     </message>
     <message>
         <source>不能换行</source>
-        <translation type="unfinished"></translation>
+        <translation>不能換行</translation>
     </message>
     <message>
         <source>有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 位元組，最多 %2 位元組（漢字和換行各算 2 位元組）</translation>
     </message>
     <message>
         <source>有 %1 字节，最多 %2 字节</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 位元組，最多 %2 位元組</translation>
     </message>
     <message>
         <source>“%1”不是可选的一项（%2）</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」不是可選的項目（%2）</translation>
     </message>
     <message>
         <source>“%1”不是人物编号（0 到 %2，或“无”）</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」不是人物編號（0 到 %2，或表示「無」的「无」）</translation>
     </message>
     <message>
         <source>“%1”应为 1（有此技能）或空白</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」應為 1（有此特技）或空白</translation>
     </message>
     <message>
         <source>文件在这一行的中间就结束了（每一行都应以换行结束），文件不完整。请重新导出或重新保存后再导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案在這一列的中間就結束了（每一列都應以換行結束），檔案不完整。請重新匯出或重新儲存後再匯入。</translation>
     </message>
     <message>
         <source>文件是空的，没有标题行。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案是空的，沒有標題列。</translation>
     </message>
     <message>
         <source>不认识的列“%1”。</source>
-        <translation type="unfinished"></translation>
+        <translation>無法辨識的欄「%1」。</translation>
     </message>
     <message>
         <source>“%1”列出现了不止一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」欄出現了不止一次。</translation>
     </message>
     <message>
         <source>有 %1 个格子，标题行有 %2 个；这一行不完整，或多了、少了分隔符。</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 個儲存格，標題列有 %2 個；這一列不完整，或多了、少了分隔符號。</translation>
     </message>
     <message>
         <source>第 %1 格所在的列没有列名。</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 個儲存格所在的欄沒有欄名。</translation>
     </message>
     <message>
         <source>无法导入“%1”：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法匯入「%1」：%2</translation>
     </message>
     <message>
         <source>无法导出到“%1”：%2文件未写入；原有的文件（如果有）未改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>無法匯出到「%1」：%2檔案未寫入；原有的檔案（如果有）未變更。</translation>
     </message>
     <message>
         <source>文件里没有武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案中沒有武將。</translation>
     </message>
     <message>
         <source>文件里有 %1 名武将；导入到选中的武将时文件里只能有一名。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案中有 %1 名武將；匯入到選取的武將時，檔案中只能有一名。</translation>
     </message>
     <message>
         <source>缺少“编号”列，不知道每行是哪一名武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少「編號」欄，無法得知每一列是哪一名武將。</translation>
     </message>
     <message>
         <source>应为 %1 到 %2 的武将编号</source>
-        <translation type="unfinished"></translation>
+        <translation>應為 %1 到 %2 的武將編號</translation>
     </message>
     <message>
         <source>与第 %1 行是同一名武将</source>
-        <translation type="unfinished"></translation>
+        <translation>與第 %1 列是同一名武將</translation>
     </message>
 </context>
 <context>
     <name>OfficerFile</name>
     <message>
         <source>文件“%1”只有 %2 字节，不足 %3 字节，不是完整的新武将登陆文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案「%1」只有 %2 位元組，不足 %3 位元組，不是完整的新武將登錄檔案。</translation>
     </message>
     <message>
         <source>武将 %1 的“%2”中的“%3”无法写入游戏的文件：游戏的字库里没有对应的字。</source>
-        <translation type="unfinished"></translation>
+        <translation>武將 %1 的「%2」中的「%3」無法寫入遊戲的檔案：遊戲的字型中沒有對應的字。</translation>
     </message>
     <message>
         <source>请选择游戏的 TPERSON.S10 文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇遊戲的 TPERSON.S10 檔案。</translation>
     </message>
     <message>
         <source>无法打开文件“%1”：%2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟檔案「%1」：%2%3</translation>
     </message>
     <message>
         <source>文件“%1”在保存的同时被其他程序（例如游戏）改动了，所以没有覆盖它；备份“%1.bak”是改动之前的内容。请等那个程序写完后再保存。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案「%1」在儲存的同時被其他程式（例如遊戲）變更了，因此沒有覆寫它；備份「%1.bak」是變更之前的內容。請等該程式寫入完成後再儲存。</translation>
     </message>
     <message>
         <source>文件和备份都未改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案和備份都未變更。</translation>
     </message>
     <message>
         <source>无法保存文件“%1”：%2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存檔案「%1」：%2%3</translation>
     </message>
     <message>
         <source>文件“%1”在打开之后被其他程序截短了，现在只有 %2 字节。请关闭正在写它的程序（例如游戏）后再保存。%3</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案「%1」在開啟之後被其他程式截短了，現在只有 %2 位元組。請關閉正在寫入它的程式（例如遊戲）後再儲存。%3</translation>
     </message>
     <message>
         <source>%1文件未保存；文件和备份都未改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1檔案未儲存；檔案和備份都未變更。</translation>
     </message>
     <message>
         <source>无法保存文件“%1”：%2请换用别的字后再保存。%3</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存檔案「%1」：%2請改用其他字後再儲存。%3</translation>
     </message>
     <message>
         <source>无法写入备份“%1”：%2文件“%3”和原来的备份都未改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入備份「%1」：%2檔案「%3」和原來的備份都未變更。</translation>
     </message>
     <message>
         <source>无法保存文件“%1”：%2文件未改动，备份“%3”是它的完整副本。</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存檔案「%1」：%2檔案未變更，備份「%3」是它的完整副本。</translation>
     </message>
     <message>
         <source>保存文件“%1”时，其他程序（例如游戏）同时写入了它，它写入的内容没能放回文件：%2文件现在是编辑器保存的内容，备份“%3”是双方写入之前的内容。</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存檔案「%1」時，其他程式（例如遊戲）同時寫入了它，該程式寫入的內容未能放回檔案：%2檔案現在是編輯器儲存的內容，備份「%3」是雙方寫入之前的內容。</translation>
     </message>
 </context>
 <context>
     <name>QtPrompts</name>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存</translation>
     </message>
     <message>
         <source>不保存</source>
-        <translation type="unfinished"></translation>
+        <translation>不儲存</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>覆盖</source>
-        <translation type="unfinished"></translation>
+        <translation>覆寫</translation>
     </message>
     <message>
         <source>重新载入</source>
-        <translation type="unfinished"></translation>
+        <translation>重新載入</translation>
     </message>
     <message>
         <source>比较…</source>
-        <translation type="unfinished"></translation>
+        <translation>比較…</translation>
     </message>
     <message>
         <source>确认修改</source>
-        <translation type="unfinished"></translation>
+        <translation>確認修改</translation>
     </message>
     <message>
         <source>放弃修改</source>
-        <translation type="unfinished"></translation>
+        <translation>放棄修改</translation>
     </message>
 </context>
 <context>
     <name>RecordForm</name>
     <message>
         <source>武将编号 %1 不在 %2 到 %3 之间，未作修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>武將編號 %1 不在 %2 到 %3 之間，未做修改。</translation>
     </message>
     <message>
         <source>%1：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>请输入 0 到 65535 之间的整数，可以留空表示不改动。</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入 0 到 65535 之間的整數，留空表示不變更。</translation>
     </message>
     <message>
         <source>数值 %1 超出范围，应在 0 到 65535 之间。</source>
-        <translation type="unfinished"></translation>
+        <translation>數值 %1 超出範圍，應在 0 到 65535 之間。</translation>
     </message>
     <message>
         <source>%1：数值 %2 超出范围，应在 0 到 65535 之间。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：數值 %2 超出範圍，應在 0 到 65535 之間。</translation>
     </message>
     <message>
         <source>“%1”中不能有换行。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」中不能有換行。</translation>
     </message>
     <message>
         <source>请删去换行后重新导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>請刪除換行後重新匯入。</translation>
     </message>
     <message>
         <source>请删去换行后再确认修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>請刪除換行後再確認修改。</translation>
     </message>
     <message>
         <source>“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。请换用别的字后重新导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」中的「%2」無法寫入遊戲的檔案：遊戲的字型中沒有對應的字。請改用其他字後重新匯入。</translation>
     </message>
     <message>
         <source>“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。请换用别的字后再确认修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」中的「%2」無法寫入遊戲的檔案：遊戲的字型中沒有對應的字。請改用其他字後再確認修改。</translation>
     </message>
     <message>
         <source>“%1”中有 GBK 无法表示的字符，请删去后重新导入。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」中有 GBK 無法表示的字元，請刪除後重新匯入。</translation>
     </message>
     <message>
         <source>“%1”中有 GBK 无法表示的字符，请删去后再确认修改。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」中有 GBK 無法表示的字元，請刪除後再確認修改。</translation>
     </message>
 </context>
 <context>
     <name>RegistryInstallDir</name>
     <message>
         <source>三国志X的注册表安装路径无法读取，请手动选择安装目录。</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取登錄檔中三國志X的安裝路徑，請手動選擇安裝目錄。</translation>
     </message>
 </context>
 <context>
     <name>SafeFile</name>
     <message>
         <source>它是一个文件夹，不是普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>它是一個資料夾，不是一般檔案。</translation>
     </message>
     <message>
         <source>它是一个命名管道（FIFO），不是普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>它是一個具名管道（FIFO），不是一般檔案。</translation>
     </message>
     <message>
         <source>它是一个设备，不是普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>它是一個裝置，不是一般檔案。</translation>
     </message>
     <message>
         <source>它是一个套接字，不是普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>它是一個通訊端（socket），不是一般檔案。</translation>
     </message>
     <message>
         <source>它是一个特殊文件，不是普通文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>它是一個特殊檔案，不是一般檔案。</translation>
     </message>
     <message>
         <source>它有 %1 字节，超过了 %2 字节的上限。</source>
-        <translation type="unfinished"></translation>
+        <translation>它有 %1 位元組，超過了 %2 位元組的上限。</translation>
     </message>
     <message>
         <source>磁盘空间不足。请腾出一些空间后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟空間不足。請騰出一些空間後再試。</translation>
     </message>
     <message>
         <source>磁盘空间不足（超出了磁盘配额）。请腾出一些空间后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟空間不足（超出了磁碟配額）。請騰出一些空間後再試。</translation>
     </message>
     <message>
         <source>文件超过了这个磁盘允许的大小。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案超過了這個磁碟允許的大小。</translation>
     </message>
     <message>
         <source>没有权限。请检查文件和所在文件夹的权限。</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有權限。請檢查檔案及其所在資料夾的權限。</translation>
     </message>
     <message>
         <source>操作不被允许。请检查文件和所在文件夹的权限，以及文件是否被设为不可更改。</source>
-        <translation type="unfinished"></translation>
+        <translation>不允許此操作。請檢查檔案及其所在資料夾的權限，以及檔案是否被設為不可變更。</translation>
     </message>
     <message>
         <source>所在的文件系统是只读的。请以可写方式挂载该磁盘，或把文件复制到可写的位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>所在的檔案系統是唯讀的。請以可寫入的方式掛載該磁碟，或把檔案複製到可寫入的位置。</translation>
     </message>
     <message>
         <source>这是一个文件夹。请把它移走或改名后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>這是一個資料夾。請把它移走或重新命名後再試。</translation>
     </message>
     <message>
         <source>文件或文件夹不存在。请检查它是否被移动、改名或删除。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案或資料夾不存在。請檢查它是否已被移動、重新命名或刪除。</translation>
     </message>
     <message>
         <source>路径中有一部分不是文件夹。请检查文件的位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>路徑中有一部分不是資料夾。請檢查檔案的位置。</translation>
     </message>
     <message>
         <source>已有同名的文件或文件夹。请把它移走或改名后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>已有同名的檔案或資料夾。請把它移走或重新命名後再試。</translation>
     </message>
     <message>
         <source>文件夹不是空的。</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾不是空的。</translation>
     </message>
     <message>
         <source>读写磁盘时出错。请检查磁盘或存储设备是否正常连接。</source>
-        <translation type="unfinished"></translation>
+        <translation>讀寫磁碟時發生錯誤。請檢查磁碟或儲存裝置是否正常連接。</translation>
     </message>
     <message>
         <source>文件正被占用。请关闭正在使用它的程序后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案正在使用中。請關閉正在使用它的程式後再試。</translation>
     </message>
     <message>
         <source>文件或磁盘正被占用。请关闭正在使用它的程序后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案或磁碟正在使用中。請關閉正在使用它的程式後再試。</translation>
     </message>
     <message>
         <source>文件暂时无法使用。请稍后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案暫時無法使用。請稍後再試。</translation>
     </message>
     <message>
         <source>操作被中断了。请再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>操作被中斷了。請再試一次。</translation>
     </message>
     <message>
         <source>打开的文件太多。请关闭一些程序后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟的檔案太多。請關閉一些程式後再試。</translation>
     </message>
     <message>
         <source>系统打开的文件太多。请关闭一些程序后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>系統開啟的檔案太多。請關閉一些程式後再試。</translation>
     </message>
     <message>
         <source>文件名或路径太长。请把文件放到路径短一些的文件夹里。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱或路徑太長。請把檔案放到路徑較短的資料夾中。</translation>
     </message>
     <message>
         <source>符号链接层数太多或形成了循环。请检查路径中的符号链接。</source>
-        <translation type="unfinished"></translation>
+        <translation>符號連結層數太多或形成了循環。請檢查路徑中的符號連結。</translation>
     </message>
     <message>
         <source>文件跨越了不同的磁盘或文件系统。请把文件放在一个普通的文件夹里再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案跨越了不同的磁碟或檔案系統。請把檔案放在一般的資料夾中再試。</translation>
     </message>
     <message>
         <source>文件夹中的链接太多。</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾中的連結太多。</translation>
     </message>
     <message>
         <source>设备不可用。请检查磁盘是否仍然连接。</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置無法使用。請檢查磁碟是否仍然連接。</translation>
     </message>
     <message>
         <source>内存不足。请关闭一些程序后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>記憶體不足。請關閉一些程式後再試。</translation>
     </message>
     <message>
         <source>网络文件系统上的文件已失效。请重新挂载该网络磁盘，或重新打开文件。</source>
-        <translation type="unfinished"></translation>
+        <translation>網路檔案系統上的檔案已失效。請重新掛載該網路磁碟，或重新開啟檔案。</translation>
     </message>
     <message>
         <source>访问磁盘或网络超时。请检查网络磁盘的连接后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>存取磁碟或網路逾時。請檢查網路磁碟的連線後再試。</translation>
     </message>
     <message>
         <source>网络磁盘所在的主机无法访问。请检查网络连接。</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線到網路磁碟所在的主機。請檢查網路連線。</translation>
     </message>
     <message>
         <source>网络不可用。请检查网络连接后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>網路無法使用。請檢查網路連線後再試。</translation>
     </message>
     <message>
         <source>与网络磁盘的连接中断了。请检查网络连接后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>與網路磁碟的連線中斷了。請檢查網路連線後再試。</translation>
     </message>
     <message>
         <source>网络磁盘未连接。请重新连接后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>網路磁碟未連線。請重新連線後再試。</translation>
     </message>
     <message>
         <source>系统无法为文件加锁。请稍后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>系統無法鎖定檔案。請稍後再試。</translation>
     </message>
     <message>
         <source>文件名含有这个磁盘不接受的字符。请给文件或文件夹换一个名字。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱含有這個磁碟不接受的字元。請為檔案或資料夾換一個名稱。</translation>
     </message>
     <message>
         <source>文件名或操作不被这个磁盘接受。请给文件换一个名字，或把它放到普通的文件夹里。</source>
-        <translation type="unfinished"></translation>
+        <translation>這個磁碟不接受此檔案名稱或操作。請為檔案換一個名稱，或把它放到一般的資料夾中。</translation>
     </message>
     <message>
         <source>这个磁盘不支持所需的操作。请把文件放到普通的本地磁盘上。</source>
-        <translation type="unfinished"></translation>
+        <translation>這個磁碟不支援所需的操作。請把檔案放到一般的本機磁碟上。</translation>
     </message>
     <message>
         <source>文件太大，无法处理。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案太大，無法處理。</translation>
     </message>
     <message>
         <source>程序内部的文件句柄无效。请再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>程式內部的檔案控制代碼無效。請再試一次。</translation>
     </message>
     <message>
         <source>程序内部出错。请再试一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>程式內部發生錯誤。請再試一次。</translation>
     </message>
     <message>
         <source>操作被取消了。</source>
-        <translation type="unfinished"></translation>
+        <translation>操作已取消。</translation>
     </message>
     <message>
         <source>磁盘上的文件系统已损坏。请检查并修复该磁盘。</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟上的檔案系統已損毀。請檢查並修復該磁碟。</translation>
     </message>
     <message>
         <source>驱动器中没有介质。请插入磁盘后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟機中沒有媒體。請插入磁碟後再試。</translation>
     </message>
     <message>
         <source>远程读写出错。请检查网络磁盘后再试。</source>
-        <translation type="unfinished"></translation>
+        <translation>遠端讀寫發生錯誤。請檢查網路磁碟後再試。</translation>
     </message>
     <message>
         <source>发生了未预料的系统错误（错误号 %1）。请再试一次；如果仍然失败，请把这个错误号告诉开发者。</source>
-        <translation type="unfinished"></translation>
+        <translation>發生了未預期的系統錯誤（錯誤號碼 %1）。請再試一次；如果仍然失敗，請將這個錯誤號碼告訴開發者。</translation>
     </message>
     <message>
         <source>文件名或它所在文件夹的名字不是有效的 UTF-8 编码（也许是从 Windows 复制来的 GBK 名字），所以无法按这个名字找到它。请把文件夹或文件改成 UTF-8 的名字（例如在文件管理器中重命名），或者以正确的字符集重新挂载该磁盘（例如 mount 的 iocharset=utf8 选项）。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案名稱或其所在資料夾的名稱不是有效的 UTF-8 編碼（也許是從 Windows 複製來的 GBK 名稱），因此無法依這個名稱找到它。請將資料夾或檔案改為 UTF-8 的名稱（例如在檔案管理員中重新命名），或者以正確的字元集重新掛載該磁碟（例如 mount 的 iocharset=utf8 選項）。</translation>
     </message>
     <message>
         <source>另一个程序（也许是本编辑器的另一个窗口）正在保存这个文件。请等它保存完，再保存一次。</source>
-        <translation type="unfinished"></translation>
+        <translation>另一個程式（也許是本編輯器的另一個視窗）正在儲存這個檔案。請等它儲存完成後，再儲存一次。</translation>
     </message>
 </context>
 <context>
     <name>Skills</name>
     <message>
         <source>农业</source>
-        <translation type="unfinished"></translation>
+        <translation>農業</translation>
     </message>
     <message>
         <source>商业</source>
-        <translation type="unfinished"></translation>
+        <translation>商業</translation>
     </message>
     <message>
         <source>技术</source>
-        <translation type="unfinished"></translation>
+        <translation>技術</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>修復</translation>
     </message>
     <message>
         <source>治安</source>
-        <translation type="unfinished"></translation>
+        <translation>治安</translation>
     </message>
     <message>
         <source>征兵</source>
-        <translation type="unfinished"></translation>
+        <translation>徵兵</translation>
     </message>
     <message>
         <source>训练</source>
-        <translation type="unfinished"></translation>
+        <translation>訓練</translation>
     </message>
     <message>
         <source>突击</source>
-        <translation type="unfinished"></translation>
+        <translation>突擊</translation>
     </message>
     <message>
         <source>火矢</source>
-        <translation type="unfinished"></translation>
+        <translation>火矢</translation>
     </message>
     <message>
         <source>一齐</source>
-        <translation type="unfinished"></translation>
+        <translation>一齊</translation>
     </message>
     <message>
         <source>镇静</source>
-        <translation type="unfinished"></translation>
+        <translation>鎮靜</translation>
     </message>
     <message>
         <source>鼓舞</source>
-        <translation type="unfinished"></translation>
+        <translation>鼓舞</translation>
     </message>
     <message>
         <source>奇袭</source>
-        <translation type="unfinished"></translation>
+        <translation>奇襲</translation>
     </message>
     <message>
         <source>隐密</source>
-        <translation type="unfinished"></translation>
+        <translation>隱密</translation>
     </message>
     <message>
         <source>同讨</source>
-        <translation type="unfinished"></translation>
+        <translation>同討</translation>
     </message>
     <message>
         <source>足止</source>
-        <translation type="unfinished"></translation>
+        <translation>足止</translation>
     </message>
     <message>
         <source>引诱</source>
-        <translation type="unfinished"></translation>
+        <translation>引誘</translation>
     </message>
     <message>
         <source>混乱</source>
-        <translation type="unfinished"></translation>
+        <translation>混亂</translation>
     </message>
     <message>
         <source>天文</source>
-        <translation type="unfinished"></translation>
+        <translation>天文</translation>
     </message>
     <message>
         <source>地理</source>
-        <translation type="unfinished"></translation>
+        <translation>地理</translation>
     </message>
     <message>
         <source>石阵</source>
-        <translation type="unfinished"></translation>
+        <translation>石陣</translation>
     </message>
     <message>
         <source>回复</source>
-        <translation type="unfinished"></translation>
+        <translation>回復</translation>
     </message>
     <message>
         <source>气合</source>
-        <translation type="unfinished"></translation>
+        <translation>氣合</translation>
     </message>
     <message>
         <source>气炎</source>
-        <translation type="unfinished"></translation>
+        <translation>氣炎</translation>
     </message>
     <message>
         <source>受返</source>
-        <translation type="unfinished"></translation>
+        <translation>受返</translation>
     </message>
     <message>
         <source>弹返</source>
-        <translation type="unfinished"></translation>
+        <translation>彈返</translation>
     </message>
     <message>
         <source>三段</source>
-        <translation type="unfinished"></translation>
+        <translation>三段</translation>
     </message>
     <message>
         <source>螺旋</source>
-        <translation type="unfinished"></translation>
+        <translation>螺旋</translation>
     </message>
     <message>
         <source>威压</source>
-        <translation type="unfinished"></translation>
+        <translation>威壓</translation>
     </message>
     <message>
         <source>抗弁</source>
-        <translation type="unfinished"></translation>
+        <translation>抗辯</translation>
     </message>
     <message>
         <source>反论</source>
-        <translation type="unfinished"></translation>
+        <translation>反論</translation>
     </message>
     <message>
         <source>扬足</source>
-        <translation type="unfinished"></translation>
+        <translation>揚足</translation>
     </message>
     <message>
         <source>论破</source>
-        <translation type="unfinished"></translation>
+        <translation>論破</translation>
     </message>
     <message>
         <source>挑拨</source>
-        <translation type="unfinished"></translation>
+        <translation>挑撥</translation>
     </message>
     <message>
         <source>面骂</source>
-        <translation type="unfinished"></translation>
+        <translation>面罵</translation>
     </message>
     <message>
         <source>军师</source>
-        <translation type="unfinished"></translation>
+        <translation>軍師</translation>
     </message>
     <message>
         <source>名士</source>
-        <translation type="unfinished"></translation>
+        <translation>名士</translation>
     </message>
     <message>
         <source>提督</source>
-        <translation type="unfinished"></translation>
+        <translation>提督</translation>
     </message>
     <message>
         <source>间谍</source>
-        <translation type="unfinished"></translation>
+        <translation>間諜</translation>
     </message>
     <message>
         <source>酒豪</source>
-        <translation type="unfinished"></translation>
+        <translation>酒豪</translation>
     </message>
     <message>
         <source>医者</source>
-        <translation type="unfinished"></translation>
+        <translation>醫者</translation>
     </message>
     <message>
         <source>仙人</source>
-        <translation type="unfinished"></translation>
+        <translation>仙人</translation>
     </message>
 </context>
 <context>
     <name>TForm_Help</name>
     <message>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <source>欢迎您使用</source>
-        <translation type="unfinished"></translation>
+        <translation>歡迎您使用</translation>
     </message>
     <message>
         <source>Quillmark 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark 1.0</translation>
     </message>
     <message>
         <source>本程序由</source>
-        <translation type="unfinished"></translation>
+        <translation>本程式由</translation>
     </message>
     <message>
         <source>羽毛笔</source>
-        <translation type="unfinished"></translation>
+        <translation>羽毛筆</translation>
     </message>
     <message>
         <source>社区出品</source>
-        <translation type="unfinished"></translation>
+        <translation>社群出品</translation>
     </message>
     <message>
         <source>同时发布：样例游戏生成工具</source>
-        <translation type="unfinished"></translation>
+        <translation>同時發布：範例遊戲產生工具</translation>
     </message>
     <message>
         <source>使用提示：</source>
-        <translation type="unfinished"></translation>
+        <translation>使用提示：</translation>
     </message>
     <message>
         <source>1、登录武将文件为  我的文档\Koei\San10\TPrsn\TPERSON.S10       </source>
-        <translation type="unfinished"></translation>
+        <translation>1、登錄武將檔為  My Documents\Koei\San10\TPrsn\TPERSON.S10       </translation>
     </message>
     <message>
         <source>2、可用中文输入姓名和列传，登录器将自动转换成日文        </source>
-        <translation type="unfinished"></translation>
+        <translation>2、可用中文輸入姓名和列傳，登錄器會自動轉換成日文        </translation>
     </message>
     <message>
         <source>3、支持官方追加武将显示 </source>
-        <translation type="unfinished"></translation>
+        <translation>3、支援顯示官方追加武將 </translation>
     </message>
     <message>
         <source>4、修正了之前版本的诸多Bug           </source>
-        <translation type="unfinished"></translation>
+        <translation>4、修正了先前版本的諸多 Bug           </translation>
     </message>
     <message>
         <source>。。。单击或按任意键进入修改。。。</source>
-        <translation type="unfinished"></translation>
+        <translation>。。。按一下或按任意鍵進入修改。。。</translation>
     </message>
     <message>
         <source>更新版本下载以及建议、Bug 的提出    </source>
-        <translation type="unfinished"></translation>
+        <translation>下載新版本，以及提出建議、回報 Bug    </translation>
     </message>
     <message>
         <source>请到</source>
-        <translation type="unfinished"></translation>
+        <translation>請到</translation>
     </message>
     <message>
         <source>羽毛笔社区 Quillmark 说明文件 三国志X版</source>
-        <translation type="unfinished"></translation>
+        <translation>羽毛筆社群 Quillmark 說明文件 三國志X版</translation>
     </message>
     <message>
         <source>感谢所有试用并提出建议的玩家</source>
-        <translation type="unfinished"></translation>
+        <translation>感謝所有試用並提出建議的玩家</translation>
     </message>
     <message>
         <source>作者：羽毛笔社区 Quillmark 开发组</source>
-        <translation type="unfinished"></translation>
+        <translation>作者：羽毛筆社群 Quillmark 開發團隊</translation>
     </message>
     <message>
         <source>2026年12月11日</source>
-        <translation type="unfinished"></translation>
+        <translation>2026年12月11日</translation>
     </message>
     <message>
         <source>Wine 前缀：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wine 前綴：%1</translation>
     </message>
     <message>
         <source>自由软件：GNU GPL 3.0 或更新版本</source>
-        <translation type="unfinished"></translation>
+        <translation>自由軟體：GNU GPL 3.0 或更新版本</translation>
     </message>
     <message>
         <source>Quillmark 是自由软件：您可以依照自由软件基金会发布的 GNU 通用公共许可证第 3 版或（由您选择）任何更新版本再发布和修改它。本程序不提供任何担保。许可证全文见随程序发布的 LICENSE 文件（Debian 软件包中为 /usr/share/common-licenses/GPL-3）。</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark 是自由軟體：您可以依照自由軟體基金會發布的 GNU 通用公共授權條款第 3 版或（依您的選擇）任何更新的版本，重新發布及修改它。本程式不提供任何擔保。授權條款全文請見隨程式發布的 LICENSE 檔案（Debian 套件中為 /usr/share/common-licenses/GPL-3）。</translation>
     </message>
 </context>
 <context>
     <name>TForm_InstallDir</name>
     <message>
         <source>选择三国志X的安装目录</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇三國志X的安裝目錄</translation>
     </message>
     <message>
         <source>确  定</source>
-        <translation type="unfinished"></translation>
+        <translation>確  定</translation>
     </message>
     <message>
         <source>取 消</source>
-        <translation type="unfinished"></translation>
+        <translation>取 消</translation>
     </message>
     <message>
         <source>无法创建配置文件</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立設定檔</translation>
     </message>
 </context>
 <context>
     <name>TForm_Main</name>
     <message>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <source>编号</source>
-        <translation type="unfinished"></translation>
+        <translation>編號</translation>
     </message>
     <message>
         <source>姓名</source>
-        <translation type="unfinished"></translation>
+        <translation>姓名</translation>
     </message>
     <message>
         <source>统率</source>
-        <translation type="unfinished"></translation>
+        <translation>統率</translation>
     </message>
     <message>
         <source>武力</source>
-        <translation type="unfinished"></translation>
+        <translation>武力</translation>
     </message>
     <message>
         <source>智力</source>
-        <translation type="unfinished"></translation>
+        <translation>智力</translation>
     </message>
     <message>
         <source>政治</source>
-        <translation type="unfinished"></translation>
+        <translation>政治</translation>
     </message>
     <message>
         <source>魅力</source>
-        <translation type="unfinished"></translation>
+        <translation>魅力</translation>
     </message>
     <message>
         <source>输入一项或多项值以查找武将</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入一項或多項數值以尋找武將</translation>
     </message>
     <message>
         <source>声望</source>
-        <translation type="unfinished"></translation>
+        <translation>名聲</translation>
     </message>
     <message>
         <source>查找</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找</translation>
     </message>
     <message>
         <source>头像</source>
-        <translation type="unfinished"></translation>
+        <translation>頭像</translation>
     </message>
     <message>
         <source>性别</source>
-        <translation type="unfinished"></translation>
+        <translation>性別</translation>
     </message>
     <message>
         <source>诞生年</source>
-        <translation type="unfinished"></translation>
+        <translation>誕生年</translation>
     </message>
     <message>
         <source>登场年</source>
-        <translation type="unfinished"></translation>
+        <translation>登場年</translation>
     </message>
     <message>
         <source>死亡年</source>
-        <translation type="unfinished"></translation>
+        <translation>死亡年</translation>
     </message>
     <message>
         <source>名声</source>
-        <translation type="unfinished"></translation>
+        <translation>名聲</translation>
     </message>
     <message>
         <source>类型</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>物欲</source>
-        <translation type="unfinished"></translation>
+        <translation>物欲</translation>
     </message>
     <message>
         <source>信念</source>
-        <translation type="unfinished"></translation>
+        <translation>信念</translation>
     </message>
     <message>
         <source>性格</source>
-        <translation type="unfinished"></translation>
+        <translation>性格</translation>
     </message>
     <message>
         <source>饮酒</source>
-        <translation type="unfinished"></translation>
+        <translation>飲酒</translation>
     </message>
     <message>
         <source>关心</source>
-        <translation type="unfinished"></translation>
+        <translation>關心</translation>
     </message>
     <message>
         <source>父亲</source>
-        <translation type="unfinished"></translation>
+        <translation>父親</translation>
     </message>
     <message>
         <source>母亲</source>
-        <translation type="unfinished"></translation>
+        <translation>母親</translation>
     </message>
     <message>
         <source>配偶</source>
-        <translation type="unfinished"></translation>
+        <translation>配偶</translation>
     </message>
     <message>
         <source>相性</source>
-        <translation type="unfinished"></translation>
+        <translation>相性</translation>
     </message>
     <message>
         <source>姓</source>
-        <translation type="unfinished"></translation>
+        <translation>姓</translation>
     </message>
     <message>
         <source>名</source>
-        <translation type="unfinished"></translation>
+        <translation>名</translation>
     </message>
     <message>
         <source>字</source>
-        <translation type="unfinished"></translation>
+        <translation>字</translation>
     </message>
     <message>
         <source>读音</source>
-        <translation type="unfinished"></translation>
+        <translation>讀音</translation>
     </message>
     <message>
         <source>列</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>传</source>
-        <translation type="unfinished"></translation>
+        <translation>傳</translation>
     </message>
     <message>
         <source>农业</source>
-        <translation type="unfinished"></translation>
+        <translation>農業</translation>
     </message>
     <message>
         <source>商业</source>
-        <translation type="unfinished"></translation>
+        <translation>商業</translation>
     </message>
     <message>
         <source>技术</source>
-        <translation type="unfinished"></translation>
+        <translation>技術</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation type="unfinished"></translation>
+        <translation>修復</translation>
     </message>
     <message>
         <source>治安</source>
-        <translation type="unfinished"></translation>
+        <translation>治安</translation>
     </message>
     <message>
         <source>征兵</source>
-        <translation type="unfinished"></translation>
+        <translation>徵兵</translation>
     </message>
     <message>
         <source>训练</source>
-        <translation type="unfinished"></translation>
+        <translation>訓練</translation>
     </message>
     <message>
         <source>突击</source>
-        <translation type="unfinished"></translation>
+        <translation>突擊</translation>
     </message>
     <message>
         <source>火矢</source>
-        <translation type="unfinished"></translation>
+        <translation>火矢</translation>
     </message>
     <message>
         <source>一齐</source>
-        <translation type="unfinished"></translation>
+        <translation>一齊</translation>
     </message>
     <message>
         <source>镇静</source>
-        <translation type="unfinished"></translation>
+        <translation>鎮靜</translation>
     </message>
     <message>
         <source>鼓舞</source>
-        <translation type="unfinished"></translation>
+        <translation>鼓舞</translation>
     </message>
     <message>
         <source>奇袭</source>
-        <translation type="unfinished"></translation>
+        <translation>奇襲</translation>
     </message>
     <message>
         <source>隐密</source>
-        <translation type="unfinished"></translation>
+        <translation>隱密</translation>
     </message>
     <message>
         <source>同讨</source>
-        <translation type="unfinished"></translation>
+        <translation>同討</translation>
     </message>
     <message>
         <source>足止</source>
-        <translation type="unfinished"></translation>
+        <translation>足止</translation>
     </message>
     <message>
         <source>引诱</source>
-        <translation type="unfinished"></translation>
+        <translation>引誘</translation>
     </message>
     <message>
         <source>混乱</source>
-        <translation type="unfinished"></translation>
+        <translation>混亂</translation>
     </message>
     <message>
         <source>天文</source>
-        <translation type="unfinished"></translation>
+        <translation>天文</translation>
     </message>
     <message>
         <source>地理</source>
-        <translation type="unfinished"></translation>
+        <translation>地理</translation>
     </message>
     <message>
         <source>石阵</source>
-        <translation type="unfinished"></translation>
+        <translation>石陣</translation>
     </message>
     <message>
         <source>回复</source>
-        <translation type="unfinished"></translation>
+        <translation>回復</translation>
     </message>
     <message>
         <source>气合</source>
-        <translation type="unfinished"></translation>
+        <translation>氣合</translation>
     </message>
     <message>
         <source>气炎</source>
-        <translation type="unfinished"></translation>
+        <translation>氣炎</translation>
     </message>
     <message>
         <source>受返</source>
-        <translation type="unfinished"></translation>
+        <translation>受返</translation>
     </message>
     <message>
         <source>弹返</source>
-        <translation type="unfinished"></translation>
+        <translation>彈返</translation>
     </message>
     <message>
         <source>三段</source>
-        <translation type="unfinished"></translation>
+        <translation>三段</translation>
     </message>
     <message>
         <source>螺旋</source>
-        <translation type="unfinished"></translation>
+        <translation>螺旋</translation>
     </message>
     <message>
         <source>威压</source>
-        <translation type="unfinished"></translation>
+        <translation>威壓</translation>
     </message>
     <message>
         <source>抗弁</source>
-        <translation type="unfinished"></translation>
+        <translation>抗辯</translation>
     </message>
     <message>
         <source>反论</source>
-        <translation type="unfinished"></translation>
+        <translation>反論</translation>
     </message>
     <message>
         <source>扬足</source>
-        <translation type="unfinished"></translation>
+        <translation>揚足</translation>
     </message>
     <message>
         <source>论破</source>
-        <translation type="unfinished"></translation>
+        <translation>論破</translation>
     </message>
     <message>
         <source>挑拨</source>
-        <translation type="unfinished"></translation>
+        <translation>挑撥</translation>
     </message>
     <message>
         <source>面骂</source>
-        <translation type="unfinished"></translation>
+        <translation>面罵</translation>
     </message>
     <message>
         <source>军师</source>
-        <translation type="unfinished"></translation>
+        <translation>軍師</translation>
     </message>
     <message>
         <source>名士</source>
-        <translation type="unfinished"></translation>
+        <translation>名士</translation>
     </message>
     <message>
         <source>提督</source>
-        <translation type="unfinished"></translation>
+        <translation>提督</translation>
     </message>
     <message>
         <source>间谍</source>
-        <translation type="unfinished"></translation>
+        <translation>間諜</translation>
     </message>
     <message>
         <source>酒豪</source>
-        <translation type="unfinished"></translation>
+        <translation>酒豪</translation>
     </message>
     <message>
         <source>医者</source>
-        <translation type="unfinished"></translation>
+        <translation>醫者</translation>
     </message>
     <message>
         <source>仙人</source>
-        <translation type="unfinished"></translation>
+        <translation>仙人</translation>
     </message>
     <message>
         <source>确认修改</source>
-        <translation type="unfinished"></translation>
+        <translation>確認修改</translation>
     </message>
     <message>
         <source>撤销修改</source>
-        <translation type="unfinished"></translation>
+        <translation>復原修改</translation>
     </message>
     <message>
         <source>全部技能</source>
-        <translation type="unfinished"></translation>
+        <translation>全部特技</translation>
     </message>
     <message>
         <source>能力全满</source>
-        <translation type="unfinished"></translation>
+        <translation>能力全滿</translation>
     </message>
     <message>
         <source>文件(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案(&amp;F)</translation>
     </message>
     <message>
         <source>编辑(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯(&amp;E)</translation>
     </message>
     <message>
         <source>设置路径(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>設定路徑(&amp;D)</translation>
     </message>
     <message>
         <source>关于(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>關於(&amp;A)</translation>
     </message>
     <message>
         <source>打开新武将档(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟新武將檔(&amp;O)</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>重新载入(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>重新載入(&amp;R)</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>保存新武将档(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存新武將檔(&amp;S)</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>退出(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>結束(&amp;X)</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>导出武将(&amp;E)…</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出武將(&amp;E)…</translation>
     </message>
     <message>
         <source>导入武将(&amp;I)…</source>
-        <translation type="unfinished"></translation>
+        <translation>匯入武將(&amp;I)…</translation>
     </message>
     <message>
         <source>从其他武将档导入(&amp;M)…</source>
-        <translation type="unfinished"></translation>
+        <translation>從其他武將檔匯入(&amp;M)…</translation>
     </message>
     <message>
         <source>历史版本(&amp;H)…</source>
-        <translation type="unfinished"></translation>
+        <translation>歷史版本(&amp;H)…</translation>
     </message>
     <message>
         <source>撤销(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>復原(&amp;U)</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>重做(&amp;Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>重做(&amp;Y)</translation>
     </message>
     <message>
         <source>Ctrl+Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Y</translation>
     </message>
     <message>
         <source>复制武将(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>複製武將(&amp;C)</translation>
     </message>
     <message>
         <source>粘贴武将(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上武將(&amp;P)</translation>
     </message>
     <message>
         <source>交换两名武将(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>交換兩名武將(&amp;W)</translation>
     </message>
     <message>
         <source>清除武将(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>清除武將(&amp;D)</translation>
     </message>
     <message>
         <source>选择三国志X安装目录(&amp;I)</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇三國志X安裝目錄(&amp;I)</translation>
     </message>
     <message>
         <source>帮助(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>說明(&amp;H)</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>CSV 表格 (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 試算表 (*.csv)</translation>
     </message>
     <message>
         <source>请先打开一个存档文件！</source>
-        <translation type="unfinished"></translation>
+        <translation>請先開啟一個檔案！</translation>
     </message>
     <message>
         <source>全部 %1 名</source>
-        <translation type="unfinished"></translation>
+        <translation>全部 %1 名</translation>
     </message>
     <message>
         <source>列表中的 %1 名</source>
-        <translation type="unfinished"></translation>
+        <translation>清單中的 %1 名</translation>
     </message>
     <message>
         <source>选中的 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的 %1</translation>
     </message>
     <message>
         <source>选中的 %1 名</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的 %1 名</translation>
     </message>
     <message>
         <source>导出哪些武将？</source>
-        <translation type="unfinished"></translation>
+        <translation>要匯出哪些武將？</translation>
     </message>
     <message>
         <source>武将%1.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>武將%1.csv</translation>
     </message>
     <message>
         <source>新武将.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>新武將.csv</translation>
     </message>
     <message>
         <source>按编号替换 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>依編號取代 %1</translation>
     </message>
     <message>
         <source>替换选中的 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>取代選取的 %1</translation>
     </message>
     <message>
         <source>文件中有一名武将。要替换哪一名武将？替换后可以撤销，保存前不会写入存档。</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案中有一名武將。要取代哪一名武將？取代後可以復原，儲存前不會寫入檔案。</translation>
     </message>
     <message>
         <source>查找条件请输入整数，例如 80；留空表示不按这一项查找。</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找條件請輸入整數，例如 80；留空表示不依這一項尋找。</translation>
     </message>
     <message>
         <source>&apos;%1&apos; 不是新武将编号（650 到 759）。</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」不是新武將編號（650 到 759）。</translation>
     </message>
     <message>
         <source>三国志X自登陆武将文件 (*.S10);;所有文件 (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>三國志X自登錄武將檔案 (*.S10);;所有檔案 (*)</translation>
     </message>
     <message>
         <source>请先在列表中选中要复制的武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>請先在清單中選取要複製的武將。</translation>
     </message>
     <message>
         <source>剪贴板中没有武将。请先在列表中复制武将，或在表格软件中复制带标题行的武将行。</source>
-        <translation type="unfinished"></translation>
+        <translation>剪貼簿中沒有武將。請先在清單中複製武將，或在試算表軟體中複製含標題列的武將列。</translation>
     </message>
     <message>
         <source>请先在列表中选中要粘贴到的位置。</source>
-        <translation type="unfinished"></translation>
+        <translation>請先在清單中選取要貼上的位置。</translation>
     </message>
     <message>
         <source>从 %1 起放不下剪贴板中的 %2 名武将（最后一个编号是 %3）。</source>
-        <translation type="unfinished"></translation>
+        <translation>從 %1 起放不下剪貼簿中的 %2 名武將（最後一個編號是 %3）。</translation>
     </message>
     <message>
         <source>剪贴板中有 %1 名武将，列表中选中了 %2 个位置。请选中同样多的位置，或只选中一个位置，从它起依次粘贴。</source>
-        <translation type="unfinished"></translation>
+        <translation>剪貼簿中有 %1 名武將，清單中選取了 %2 個位置。請選取同樣多的位置，或只選取一個位置，從它開始依序貼上。</translation>
     </message>
     <message>
         <source>请在列表中选中两名武将（按住 Ctrl 单击第二名），再交换。</source>
-        <translation type="unfinished"></translation>
+        <translation>請在清單中選取兩名武將（按住 Ctrl 再按一下第二名），再進行交換。</translation>
     </message>
     <message>
         <source>请先在列表中选中要清除的武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>請先在清單中選取要清除的武將。</translation>
     </message>
     <message>
         <source>这就是正在编辑的武将档。要在本档中复制武将，请在列表中使用“复制武将”和“粘贴武将”。</source>
-        <translation type="unfinished"></translation>
+        <translation>這就是正在編輯的武將檔。若要在本檔中複製武將，請在清單中使用「複製武將」和「貼上武將」。</translation>
     </message>
     <message>
         <source>修改尚未保存，放弃这些修改吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>修改尚未儲存，要放棄這些修改嗎？</translation>
     </message>
     <message>
         <source>仍然打开</source>
-        <translation type="unfinished"></translation>
+        <translation>仍然開啟</translation>
     </message>
     <message>
         <source>仍然保存</source>
-        <translation type="unfinished"></translation>
+        <translation>仍然儲存</translation>
     </message>
     <message>
         <source>继续修改</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續修改</translation>
     </message>
     <message>
         <source>武将 %1 的修改尚未确认。要先确认这些修改吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>武將 %1 的修改尚未確認。要先確認這些修改嗎？</translation>
     </message>
     <message>
         <source>请先在左边的列表中选择一名武将。</source>
-        <translation type="unfinished"></translation>
+        <translation>請先在左側的清單中選擇一名武將。</translation>
     </message>
     <message>
         <source>Quillmark — 三国志X新武将编辑器</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark — 三國志X新武將編輯器</translation>
     </message>
     <message>
         <source>三国志X自登陆武将文件 (TPERSON.S10)</source>
-        <translation type="unfinished"></translation>
+        <translation>三國志X自登錄武將檔案 (TPERSON.S10)</translation>
     </message>
     <message>
         <source>无法定位安装路径,可能无法显示头像!</source>
-        <translation type="unfinished"></translation>
+        <translation>無法找到安裝路徑，可能無法顯示頭像！</translation>
     </message>
     <message>
         <source>请先打开新武将登陆文件！</source>
-        <translation type="unfinished"></translation>
+        <translation>請先開啟新武將登錄檔案！</translation>
     </message>
     <message>
         <source>文件“%1”已被其他程序（例如游戏）改动。要重新载入，显示文件现在的武将吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案「%1」已被其他程式（例如遊戲）變更。要重新載入，顯示檔案目前的武將嗎？</translation>
     </message>
     <message>
         <source>修改尚未保存，退出前保存吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>修改尚未儲存，結束前要儲存嗎？</translation>
     </message>
     <message>
         <source>设置(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>設定(&amp;S)</translation>
     </message>
     <message>
         <source>语言(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>語言(&amp;L)</translation>
     </message>
     <message>
         <source>跟随系统</source>
-        <translation type="unfinished"></translation>
+        <translation>跟隨系統</translation>
     </message>
     <message>
         <source>无法保存设置：设置文件夹“%1”无法写入。语言没有改变。</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存設定：設定資料夾「%1」無法寫入。語言沒有變更。</translation>
     </message>
     <message>
         <source>界面语言将在重新启动 Quillmark 之后改变。</source>
-        <translation type="unfinished"></translation>
+        <translation>介面語言將在重新啟動 Quillmark 之後變更。</translation>
     </message>
 </context>
 <context>
     <name>TfrmPic</name>
     <message>
         <source>frmPic</source>
-        <translation type="unfinished"></translation>
+        <translation>frmPic</translation>
     </message>
     <message>
         <source>转到</source>
-        <translation type="unfinished"></translation>
+        <translation>前往</translation>
     </message>
     <message>
         <source>紫光拼音输入法</source>
-        <translation type="unfinished"></translation>
+        <translation>紫光拼音輸入法</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
     <message>
         <source>首页</source>
-        <translation type="unfinished"></translation>
+        <translation>第一頁</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished"></translation>
+        <translation>上一頁</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished"></translation>
+        <translation>下一頁</translation>
     </message>
     <message>
         <source>尾页</source>
-        <translation type="unfinished"></translation>
+        <translation>最後一頁</translation>
     </message>
     <message>
         <source>新武将</source>
-        <translation type="unfinished"></translation>
+        <translation>新武將</translation>
     </message>
     <message>
         <source>追加武将</source>
-        <translation type="unfinished"></translation>
+        <translation>追加武將</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>找不到头像文件</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到頭像檔案</translation>
     </message>
     <message>
         <source>错误</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤</translation>
     </message>
     <message>
         <source>不要点了！没看到我没有编号吗？</source>
-        <translation type="unfinished"></translation>
+        <translation>別再點了！沒看到我沒有編號嗎？</translation>
     </message>
     <message>
         <source>抗议</source>
-        <translation type="unfinished"></translation>
+        <translation>抗議</translation>
     </message>
 </context>
 <context>
@@ -2172,11 +2195,12 @@
     <message>
         <source>未找到三国志X的安装目录。
 </source>
-        <translation type="unfinished"></translation>
+        <translation>找不到三國志X的安裝目錄。
+</translation>
     </message>
     <message>
         <source>程序内置的编码对照表无法读取，程序无法运行。</source>
-        <translation type="unfinished"></translation>
+        <translation>程式內建的編碼對照表無法讀取，程式無法執行。</translation>
     </message>
 </context>
 </TS>
