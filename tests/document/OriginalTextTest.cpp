@@ -126,9 +126,10 @@ TEST_F(OriginalTextTest, SwitchingModesReadsTheFileAgainOnlyWithoutUnsavedEdits)
     RecordForm typed = shown;
     typed.numbers[FormNumber::Wuli] = "5";
     ASSERT_TRUE(doc.Commit(2, typed, shown).done);
-    EXPECT_TRUE(doc.SetTextMode(TextMode::Simplified).error);
+    EXPECT_EQ(doc.SetTextMode(TextMode::Simplified).question, Question::SaveFirst);
     EXPECT_EQ(doc.Mode(), TextMode::Original);
     EXPECT_EQ(doc.Table().Wuli[2], 5) << "the edit stays";
+    EXPECT_TRUE(doc.CanUndo()) << "and so does its step";
 }
 
 TEST_F(OriginalTextTest, AnExchangeFileReadsBackInTheOtherModeWithoutChangingABit)
