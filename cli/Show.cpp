@@ -6,6 +6,8 @@
 #include "officers/Skills.h"
 #include "platform/Gbk.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 QString Utf8(std::string_view text)
@@ -125,7 +127,12 @@ QString CheckText(const Document& document)
             if (!info.converted)
                 continue;
             const QByteArray bytes = FileText(file, slot, info.field, mode);
-            QString shown = TextToString(bytes, mode);
+            QStringDecoder decoder(TextCodecName(mode), QStringConverter::Flag::Stateless);
+            QString shown = decoder.decode(bytes);
+            // A lead byte at the end gives no character at all, only the error.
+            if (decoder.hasError() && !shown.endsWith(QChar::ReplacementCharacter) && !bytes.isEmpty()
+                && static_cast<unsigned char>(bytes.back()) >= 0x80)
+                shown += QChar::ReplacementCharacter;
             const int count = mode == TextMode::Original ? static_cast<int>(shown.count(QChar::ReplacementCharacter))
                                                          : UnshownCharacters(file, slot, info.field);
             if (count == 0)
