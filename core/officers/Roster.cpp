@@ -164,7 +164,7 @@ QString GameForm(const QString& simplified)
         const QByteArray gbk = toGbk.encode(QStringView(simplified).mid(i, 1));
         std::uint16_t jis = 0;
         if (!toGbk.hasError() && gbk.size() == 2)
-            jis = FindJis(static_cast<std::uint16_t>(static_cast<unsigned char>(gbk[0]) + 256 * static_cast<unsigned char>(gbk[1])));
+            jis = FindFirstJis(static_cast<std::uint16_t>(static_cast<unsigned char>(gbk[0]) + 256 * static_cast<unsigned char>(gbk[1])));
         else if (toGbk.hasError())
             toGbk = QStringEncoder("GBK"); // the error sticks otherwise
         if (jis == 0) {

@@ -19,10 +19,10 @@ inline constexpr int kRosterFirstOfficer = kFirstOfficerNumber; // position 650 
 // program knows their names in Simplified Chinese only.
 const QStringList& InitialRoster(TextMode mode = TextMode::Simplified);
 
-// A text of the program's own, in Simplified Chinese, as the game writes it (刘备 → 劉備): each
-// character through the Shift-JIS code the code table gives it (ToJis's choice: the character
-// itself where Shift-JIS has it, else the first counterpart), decoded as Shift-JIS. A character
-// the table has no code for stays as it is. Needs the code table loaded.
+// A text of the program's own, in Simplified Chinese, as the game writes it (刘备 → 劉備, 庞德 →
+// 龐徳): each character through the first Shift-JIS code the code table pairs with it (see
+// FindFirstJis), decoded as Shift-JIS. A character the table has no code for stays as it is.
+// Needs the code table loaded.
 QString GameForm(const QString& simplified);
 
 // The list position that shows a stored relation value: a person below 860 is itself,
