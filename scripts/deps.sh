@@ -3,7 +3,7 @@
 QM_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-wqy-zenhei        # a CJK font for the program's Chinese captions
+  fonts-wqy-zenhei        # a CJK font: Simplified and Traditional forms, kana and the kanji made in Japan
   qt6-translations-l10n   # Qt's own dialogs and buttons in Chinese
 )
 # Only the tests and benchmarks:

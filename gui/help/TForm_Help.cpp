@@ -56,6 +56,9 @@ TForm_Help::TForm_Help(QWidget* owner, const QString& gamePrefix)
     prefix->setToolTip(prefixText);
     prefix->setVisible(!gamePrefix.isEmpty());
 
+    ui_->Label_Licence->setFont(ProgramFont(11));
+    SetColour(ui_->Label_Licence, QColor(128, 128, 128));
+
     // Every label and picture reports its clicks and moves here, so that only the window's bare
     // surface resets the links' look.
     setMouseTracking(true);
