@@ -21,6 +21,9 @@ void TForm_Main::Menu_TextClick(TextMode mode)
     // The table is read again from the file: typed edits first, then committed ones.
     if (!MayLeaveEdits())
         return;
+    // The officer on show stays on show, in the other characters.
+    const bool showing = selectedSinceLoad_;
+    const int slot = CurrentSlot;
     while (true) {
         const Outcome outcome = document_.SetTextMode(mode);
         if (outcome.error) {
@@ -34,6 +37,8 @@ void TForm_Main::Menu_TextClick(TextMode mode)
         if (!prompts_.Confirm(this, outcome.text, tr("保存并切换")) || !SaveTo())
             return;
     }
+    if (showing && document_.IsOpen())
+        ShowSlot(slot);
     settings_->SetText(mode);
     settings_->Sync(); // a choice not remembered costs nothing but the next start's default
 }

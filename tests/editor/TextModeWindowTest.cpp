@@ -147,6 +147,9 @@ TEST_F(TextModeWindowTest, SwitchingAsksAboutEditsAndCancelKeepsEverything)
     expected[At(2, kWuli)] = 77;
     expected[At(2, kWuli) + 1] = 0;
     EXPECT_EQ(Bytes(OfficerFile()), expected) << "saved, then switched";
+    EXPECT_EQ(window->CurrentSlot, 2) << "the officer on show stays";
+    EXPECT_EQ(Edit("Edit_Wuli")->text(), "77");
+    EXPECT_FALSE(window->HasUncommittedEdits());
 
     CreateWindow(); // the program started again
     EXPECT_EQ(window->Doc().Mode(), TextMode::Original) << "the choice is remembered";
