@@ -244,7 +244,7 @@ private:
         if (!Open(true))
             return;
         QString error;
-        const std::optional<OfficerGroup> group = ReadOfficerGroup(other, officers, &error);
+        const std::optional<OfficerGroup> group = ReadOfficerGroup(other, officers, &error, document_.Mode());
         if (!group) {
             Refuse(error + QStringLiteral("\n什么也没有改动。"));
             return;
@@ -340,9 +340,10 @@ private:
             what = command_.operands.at(1);
             QByteArray bytes;
             LoadedState other;
-            if (const std::optional<QString> failure = ReadOfficerFile(what, *other.table, &bytes))
+            if (const std::optional<QString> failure = ReadOfficerFile(what, *other.table, &bytes, document_.Mode()))
                 return Refuse(*failure);
             other.records = RecordsOf(bytes);
+            other.mode = document_.Mode();
             then = std::move(other);
         }
         if (!then)

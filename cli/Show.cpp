@@ -6,6 +6,8 @@
 #include "officers/Skills.h"
 #include "platform/Gbk.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 QString Utf8(std::string_view text)
@@ -69,7 +71,7 @@ QString ValueOf(const Document& document, const FieldInfo& info, int slot, const
 
 QStringList DocumentRoster(const Document& document)
 {
-    QStringList roster = InitialRoster();
+    QStringList roster = InitialRoster(document.Mode());
     for (int slot = 0; slot < kSlotCount; ++slot)
         roster[kRosterFirstOfficer + slot] = document.ShowText(document.Names(slot).roster);
     return roster;
@@ -115,21 +117,40 @@ QString CheckText(const Document& document)
                             QString::number(kFirstOfficerNumber), QString::number(kFirstOfficerNumber + kSlotCount - 1),
                             QString::number(registered));
 
+    // In the file's own characters nothing comes in as "? "; what cannot be shown at all is a
+    // byte that is no Shift-JIS character, shown as "�".
+    const TextMode mode = document.Mode();
     QStringList unshown;
     int total = 0;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         for (const FieldInfo& info : kFields) {
             if (!info.converted)
                 continue;
-            const int count = UnshownCharacters(file, slot, info.field);
+            const QByteArray bytes = FileText(file, slot, info.field, mode);
+            QStringDecoder decoder(TextCodecName(mode), QStringConverter::Flag::Stateless);
+            QString shown = decoder.decode(bytes);
+            // A lead byte at the end gives no character at all, only the error.
+            if (decoder.hasError() && !shown.endsWith(QChar::ReplacementCharacter) && !bytes.isEmpty()
+                && static_cast<unsigned char>(bytes.back()) >= 0x80)
+                shown += QChar::ReplacementCharacter;
+            const int count = mode == TextMode::Original ? static_cast<int>(shown.count(QChar::ReplacementCharacter))
+                                                         : UnshownCharacters(file, slot, info.field);
             if (count == 0)
                 continue;
             total += count;
-            QString shown = GbkToString(FileText(file, slot, info.field));
             shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
             unshown << QStringLiteral("  %1 %2（%3 个）：%4")
                            .arg(Officer(document, slot), Utf8(info.label), QString::number(count), shown);
         }
+    }
+    if (mode == TextMode::Original) {
+        if (unshown.isEmpty())
+            return text + QStringLiteral("按文件中的原文显示，每个字都能显示。\n");
+        return text
+               + QStringLiteral("有 %1 处字节不是 Shift-JIS 的字，无法显示（显示为“\uFFFD”）。保存不会改动它们，"
+                                "但修改所在的项会失去它们：\n")
+                     .arg(total)
+               + unshown.join(u'\n') + u'\n';
     }
     if (unshown.isEmpty())
         return text + QStringLiteral("没有显示为“? ”的字。\n");

@@ -134,6 +134,14 @@ std::uint16_t FindJisLinear(std::uint16_t gbk)
     return 0;
 }
 
+std::uint16_t FindFirstJis(std::uint16_t gbk)
+{
+    for (int row = 0; row < kCodeTableRows; ++row)
+        if (GbkCodes[row] == gbk)
+            return JisCodes[row];
+    return 0;
+}
+
 std::uint16_t FindGbkLinear(std::uint16_t jis)
 {
     for (int row = 0; row < kCodeTableRows; ++row)

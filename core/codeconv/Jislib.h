@@ -30,6 +30,12 @@ void LoadCodeTableFrom(const unsigned char* bytes);
 std::uint16_t FindJis(std::uint16_t gbk);
 std::uint16_t FindGbk(std::uint16_t jis);
 
+// The Shift-JIS code of the first row that holds a GBK character, 0 when none does: the rows
+// ascend by Shift-JIS code, so for a simplified form this is the common Japanese form (德 → 徳,
+// 盖 → 蓋), not a rarer code of the same character. Only for names the program itself holds;
+// texts the player types convert through FindJis.
+std::uint16_t FindFirstJis(std::uint16_t gbk);
+
 // Whether some row holds a GBK character (lead + 256 * trail), so that it can go to the game.
 bool MapsToJis(std::uint16_t gbk);
 

@@ -10,14 +10,19 @@
 
 namespace {
 
-QString PersonName(const OfficerTable& table, std::uint16_t value)
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString PersonName(const OfficerTable& table, std::uint16_t value, TextMode mode)
 {
     const int position = RelationToPosition(value);
     if (position == kRosterNone)
         return value == kNoPerson ? QCoreApplication::translate("Compare", "无") : QCoreApplication::translate("Compare", "无（%1）").arg(value);
     if (position >= kFirstOfficerNumber && position < kFirstOfficerNumber + kSlotCount)
-        return QCoreApplication::translate("Compare", "%1（%2）").arg(GbkToString(RosterName(table, position - kFirstOfficerNumber))).arg(position);
-    return QCoreApplication::translate("Compare", "%1（%2）").arg(InitialRoster().value(position)).arg(position);
+        return QCoreApplication::translate("Compare", "%1（%2）").arg(TextToString(RosterName(table, position - kFirstOfficerNumber, mode), mode)).arg(position);
+    return QCoreApplication::translate("Compare", "%1（%2）").arg(InitialRoster(mode).value(position)).arg(position);
 }
 
 // Whether the bytes of a record that no field owns differ.
@@ -35,7 +40,7 @@ bool OtherBytesDiffer(const RecordBytes& a, const RecordBytes& b)
 
 } // namespace
 
-QString DescribeField(const OfficerTable& table, Field field, int slot)
+QString DescribeField(const OfficerTable& table, Field field, int slot, TextMode mode)
 {
     const FieldInfo& info = InfoOf(field);
     switch (info.kind) {
@@ -46,13 +51,13 @@ QString DescribeField(const OfficerTable& table, Field field, int slot)
             return ShownFieldText(info.choices[value]).trimmed();
         return value == 0xFF ? QCoreApplication::translate("Compare", "无") : QCoreApplication::translate("Compare", "（%1）").arg(value);
     }
-    case FieldKind::Relation: return PersonName(table, FieldValue(table, field, slot));
+    case FieldKind::Relation: return PersonName(table, FieldValue(table, field, slot), mode);
     case FieldKind::Text: {
         const std::span<const char> bytes = FieldBytes(table, field, slot);
         qsizetype length = 0;
         while (length < static_cast<qsizetype>(bytes.size()) - 1 && bytes[static_cast<std::size_t>(length)] != '\0')
             ++length;
-        return GbkToString(QByteArray(bytes.data(), length));
+        return TextToString(QByteArray(bytes.data(), length), info.converted ? mode : TextMode::Simplified);
     }
     case FieldKind::Skills: {
         QStringList captions;
@@ -70,12 +75,12 @@ std::vector<OfficerChange> CompareStates(const FileState& before, const FileStat
 {
     std::vector<OfficerChange> changes;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        OfficerChange change{slot, OfficerName(after.table, slot), {}, false};
+        OfficerChange change{slot, OfficerName(after.table, slot, after.mode), {}, false};
         for (const FieldInfo& info : kFields) {
             if (!HeldInTable(info))
                 continue;
-            const QString a = DescribeField(before.table, info.field, slot);
-            const QString b = DescribeField(after.table, info.field, slot);
+            const QString a = DescribeField(before.table, info.field, slot, before.mode);
+            const QString b = DescribeField(after.table, info.field, slot, after.mode);
             // Relations name people by the state's own roster: a renamed father is not a new one.
             const bool same = info.kind == FieldKind::Relation
                                   ? FieldValue(before.table, info.field, slot) == FieldValue(after.table, info.field, slot)

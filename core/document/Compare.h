@@ -3,6 +3,7 @@
 #include "document/WholeOfficers.h"
 #include "officers/Fields.h"
 #include "officers/OfficerTable.h"
+#include "platform/TextMode.h"
 
 #include <QString>
 #include <vector>
@@ -10,10 +11,12 @@
 // Two states of the officer file side by side, officer by officer, in the editor's words:
 // fields by their labels, texts as text, choices and relations by name, skills by caption.
 
-// One state: a table and each slot's record as the file holds it.
+// One state: a table and each slot's record as the file holds it, and the code of the table's
+// converted texts.
 struct FileState {
     const OfficerTable& table;
     const std::vector<RecordBytes>& records;
+    TextMode mode = TextMode::Simplified;
 };
 
 struct FieldChange {
@@ -32,8 +35,8 @@ struct OfficerChange {
 // The officers whose fields or other bytes differ from `before` to `after`, by slot.
 std::vector<OfficerChange> CompareStates(const FileState& before, const FileState& after);
 
-// A field of a slot as the comparison words it.
-QString DescribeField(const OfficerTable& table, Field field, int slot);
+// A field of a slot as the comparison words it; texts and names in `mode`.
+QString DescribeField(const OfficerTable& table, Field field, int slot, TextMode mode = TextMode::Simplified);
 
 // The comparison as text, a line per field: "651 林远  武力：60 → 99".
 QString DescribeChanges(const std::vector<OfficerChange>& changes);

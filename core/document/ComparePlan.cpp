@@ -6,7 +6,7 @@
 
 namespace {
 
-std::optional<LoadedState> FromBytes(const QByteArray& bytes, const QString& what, QString* error)
+std::optional<LoadedState> FromBytes(const QByteArray& bytes, const QString& what, QString* error, TextMode mode)
 {
     if (bytes.size() < kOfficerFileSize) {
         if (error)
@@ -14,8 +14,9 @@ std::optional<LoadedState> FromBytes(const QByteArray& bytes, const QString& wha
         return std::nullopt;
     }
     LoadedState state;
-    UnpackOfficerRecords(bytes, *state.table);
+    UnpackOfficerRecords(bytes, *state.table, mode);
     state.records = RecordsOf(bytes);
+    state.mode = mode;
     return state;
 }
 
@@ -46,6 +47,7 @@ std::optional<LoadedState> LoadState(const Document& document, const StateSource
         LoadedState state;
         *state.table = document.Table();
         state.records = document.Records();
+        state.mode = document.Mode();
         return state;
     }
     case StateKind::Disk:
@@ -58,13 +60,13 @@ std::optional<LoadedState> LoadState(const Document& document, const StateSource
                 *error = *failure;
             return std::nullopt;
         }
-        return FromBytes(bytes, path, error);
+        return FromBytes(bytes, path, error, document.Mode());
     }
     case StateKind::Generation: {
         const std::optional<QByteArray> bytes = ReadGeneration(source.generation, error);
         if (!bytes)
             return std::nullopt;
-        return FromBytes(*bytes, source.caption, error);
+        return FromBytes(*bytes, source.caption, error, document.Mode());
     }
     }
     return std::nullopt;
@@ -81,7 +83,7 @@ QString ChangedNames(const std::vector<OfficerChange>& changes)
 std::vector<HistoryRow> HistoryRows(const Document& document)
 {
     std::vector<HistoryRow> rows;
-    const FileState now{document.Table(), document.Records()};
+    const FileState now{document.Table(), document.Records(), document.Mode()};
     for (const Generation& generation : document.History().List(document.FileName())) {
         HistoryRow row{generation, GenerationTime(generation), 0, {}, false};
         QString error;

@@ -24,12 +24,13 @@ struct StateSource {
     Generation generation; // for a generation
 };
 
-// A state read: its table and each slot's record.
+// A state read: its table and each slot's record, the texts in the document's code.
 struct LoadedState {
     std::unique_ptr<OfficerTable> table = std::make_unique<OfficerTable>();
     std::vector<RecordBytes> records;
+    TextMode mode = TextMode::Simplified;
 
-    FileState View() const { return {*table, records}; }
+    FileState View() const { return {*table, records, mode}; }
 };
 
 // Where StatesOf puts each state.
@@ -42,8 +43,8 @@ constexpr int kFirstGenerationState = 3; // the newest; the older ones follow
 // on disk, the .bak, then the generations newest first.
 std::vector<StateSource> StatesOf(const Document& document);
 
-// Reads a state; nothing, with the reason in `error`, when it cannot be read or is not a whole
-// officer file. Reading never writes anything.
+// Reads a state, its texts in the document's code; nothing, with the reason in `error`, when it
+// cannot be read or is not a whole officer file. Reading never writes anything.
 std::optional<LoadedState> LoadState(const Document& document, const StateSource& source, QString* error);
 
 // The officers named in a comparison, "650 赵飞、651 林远".

@@ -89,8 +89,13 @@ Outcome Document::SetTextMode(TextMode mode)
 {
     if (mode == textMode_)
         return Outcome::Done();
+    // The table is read again from the file's bytes: an unsaved edit would be lost.
     if (IsOpen() && IsModified())
-        return Outcome::Fail({QCoreApplication::translate("Document", "已确认的修改尚未保存。请先保存或撤销这些修改，再切换文字的显示方式。"), {}, std::nullopt});
+        return Outcome::Ask(Question::SaveFirst,
+                            QCoreApplication::translate("Document",
+                                                        "已确认的修改尚未保存。切换文字的显示方式会按文件重新读入武将，"
+                                                        "所以要先保存这些修改；切换后也无法再撤销之前的修改。\n\n"
+                                                        "保存并切换吗？"));
     textMode_ = mode;
     if (!IsOpen())
         return Outcome::Done();
@@ -295,11 +300,13 @@ void Document::Apply(const std::vector<SlotState>& states)
 
 OfficerGroup Document::Officers(const std::vector<int>& which) const
 {
-    return TakeOfficers(*table_, records_, which, QFileInfo(fileName_).canonicalFilePath());
+    return TakeOfficers(*table_, records_, which, QFileInfo(fileName_).canonicalFilePath(), textMode_);
 }
 
-Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& group)
+Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& given)
 {
+    // From a window or a file read in the other code, the texts come over in this one.
+    const OfficerGroup group = GroupInMode(given, textMode_);
     const std::size_t count = std::min(targets.size(), group.officers.size());
     if (count == 0)
         return Outcome::Fail({QCoreApplication::translate("Document", "没有可以粘贴的武将。"), {}, std::nullopt});
@@ -408,8 +415,9 @@ Outcome Document::Move(int from, int to)
     return Outcome::Done();
 }
 
-Outcome Document::Restore(const OfficerGroup& group)
+Outcome Document::Restore(const OfficerGroup& given)
 {
+    const OfficerGroup group = GroupInMode(given, textMode_);
     std::vector<int> which;
     for (const WholeOfficer& officer : group.officers)
         if (std::find(which.begin(), which.end(), officer.fields.slot) == which.end())

@@ -32,6 +32,7 @@ enum class Question : std::uint8_t {
     ChangedOnDisk,   // Save: the file is not what was loaded or last saved (the game wrote it)
     ReadOnly,        // Save: nobody may write the file
     ReplacesUnshown, // Commit: kanji shown as "? " would be replaced in the file
+    SaveFirst,       // SetTextMode: committed edits are unsaved; the front-end saves them first
 };
 
 // What the player has already agreed to; the flows ask nothing that is allowed here.
@@ -93,7 +94,8 @@ public:
     // A name or text of the table as characters, in the document's code.
     QString ShowText(const QByteArray& bytes) const { return TextToString(bytes, textMode_); }
     // Holds the texts another way from now on: an open file's table is read again from the
-    // file's bytes, which drops the history. Refused while edits are unsaved.
+    // file's bytes, which drops the history. While edits are unsaved it asks SaveFirst and
+    // changes nothing: the front-end saves (or the player undoes them) and calls again.
     Outcome SetTextMode(TextMode mode);
     Outcome Reload(Allow allow = {});
     // Saves, keeping the replaced bytes as a generation of the file's history; a generation that

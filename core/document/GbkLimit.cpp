@@ -83,36 +83,49 @@ bool GameCanTake(const QByteArray& gbk)
     return UnmappableCharacters(std::string_view(gbk.constData(), static_cast<std::size_t>(gbk.size()))).empty();
 }
 
-// The bytes of one character, or nothing when its field cannot store it.
-std::optional<QByteArray> Storable(std::optional<QByteArray> c, TextCode code)
+// Whether Shift-JIS bytes are all of the game's own characters.
+bool InGameCharacters(const QByteArray& jis)
 {
-    if (c && code == TextCode::Game && !GameCanTake(*c))
+    return UnlistedJisCharacters(std::string_view(jis.constData(), static_cast<std::size_t>(jis.size()))).empty();
+}
+
+// The code a field's characters are counted in: the reading is GBK in either mode.
+TextMode ModeOf(TextCode code, TextMode mode)
+{
+    return code == TextCode::Game ? mode : TextMode::Simplified;
+}
+
+// The bytes of one character, or nothing when its field cannot store it.
+std::optional<QByteArray> Storable(std::optional<QByteArray> c, TextCode code, TextMode mode)
+{
+    if (c && code == TextCode::Game && !(mode == TextMode::Original ? InGameCharacters(*c) : GameCanTake(*c)))
         return std::nullopt;
     return c;
 }
 
 } // namespace
 
-GbkMeasure MeasureGbk(const QString& text, TextCode code)
+GbkMeasure MeasureGbk(const QString& text, TextCode code, TextMode mode)
 {
-    if (const std::optional<QByteArray> whole = EncodeWhole(text); whole && (code == TextCode::Gbk || GameCanTake(*whole)))
+    const char* codec = TextCodecName(ModeOf(code, mode));
+    if (const std::optional<QByteArray> whole = EncodeWhole(text, codec); whole && Storable(whole, code, mode))
         return {Saturated(whole->size()), 0};
     qsizetype bytes = 0;
     int unencodable = 0;
     ForEachGbkCharacter(text, [&](const std::optional<QByteArray>& c, QStringView) {
-        if (const std::optional<QByteArray> kept = Storable(c, code))
+        if (const std::optional<QByteArray> kept = Storable(c, code, mode))
             bytes += kept->size();
         else
             ++unencodable;
         return true;
-    });
+    }, codec);
     return {Saturated(bytes), unencodable};
 }
 
 std::optional<LimitedEdit> LimitEdit(const QString& before, const QString& after, int maxBytes, TextCode code,
-                                     const QString& label)
+                                     const QString& label, TextMode mode)
 {
-    const GbkMeasure whole = MeasureGbk(after, code);
+    const GbkMeasure whole = MeasureGbk(after, code, mode);
     if (whole.unencodable == 0 && whole.bytes <= maxBytes)
         return std::nullopt;
     // The part the edit inserted lies between what the two texts share at each end.
@@ -132,14 +145,14 @@ std::optional<LimitedEdit> LimitEdit(const QString& before, const QString& after
     const QString head = after.left(prefix);
     const QString tail = after.right(suffix);
 
-    const GbkMeasure rest = MeasureGbk(head + tail, code);
+    const GbkMeasure rest = MeasureGbk(head + tail, code, mode);
     // Beside a character the field cannot store the text may shrink but not grow.
     qsizetype room = rest.unencodable > 0 ? 0 : std::max(0, maxBytes - rest.bytes);
     QString kept;
     QString refused;
     bool full = false;
     ForEachGbkCharacter(inserted, [&](const std::optional<QByteArray>& c, QStringView character) {
-        const std::optional<QByteArray> bytes = Storable(c, code);
+        const std::optional<QByteArray> bytes = Storable(c, code, mode);
         if (!bytes) {
             if (!refused.contains(character))
                 refused += character;
@@ -152,7 +165,7 @@ std::optional<LimitedEdit> LimitEdit(const QString& before, const QString& after
         room -= bytes->size();
         kept += character;
         return true;
-    });
+    }, TextCodecName(ModeOf(code, mode)));
 
     LimitedEdit edit{head + kept + tail, prefix + kept.size(), QString()};
     QStringList notes;

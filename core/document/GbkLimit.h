@@ -19,7 +19,9 @@ struct GbkMeasure {
     int bytes = 0;
     int unencodable = 0;
 };
-GbkMeasure MeasureGbk(const QString& text, TextCode code = TextCode::Gbk);
+// In TextMode::Original a text of TextCode::Game counts its Shift-JIS bytes, and only the game's
+// own characters can be stored (see CharactersTheGameLacks).
+GbkMeasure MeasureGbk(const QString& text, TextCode code = TextCode::Gbk, TextMode mode = TextMode::Simplified);
 
 // The GBK byte length of a text ("\n", "\r\n" and a lone "\r" count 2), or -1 when a character
 // has no GBK form. In TextMode::Original the bytes are Shift-JIS.
@@ -46,4 +48,4 @@ struct LimitedEdit {
 // Nothing when `after` may stand: it keeps the rule, or only removes text from `before` (a
 // stored text over the limit may be shortened, never made worse).
 std::optional<LimitedEdit> LimitEdit(const QString& before, const QString& after, int maxBytes, TextCode code,
-                                     const QString& label);
+                                     const QString& label, TextMode mode = TextMode::Simplified);

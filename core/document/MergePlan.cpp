@@ -70,7 +70,8 @@ std::unique_ptr<OfficerTable> TableOfGroup(const OfficerGroup& group)
     return table;
 }
 
-QStringList MergeRelationChanges(const OfficerTable& ours, const OfficerGroup& chosen, const std::vector<int>& targets)
+QStringList MergeRelationChanges(const OfficerTable& ours, const OfficerGroup& chosen, const std::vector<int>& targets,
+                                 TextMode mode)
 {
     const std::unique_ptr<OfficerTable> theirs = TableOfGroup(chosen);
     const std::size_t count = std::min(chosen.officers.size(), targets.size());
@@ -87,7 +88,7 @@ QStringList MergeRelationChanges(const OfficerTable& ours, const OfficerGroup& c
     QStringList lines;
     for (std::size_t i = 0; i < count; ++i) {
         const int from = chosen.officers[i].fields.slot;
-        const QString name = GbkToString(RosterName(*theirs, from));
+        const QString name = TextToString(RosterName(*theirs, from, chosen.mode), chosen.mode);
         for (const FieldInfo& info : kFields) {
             if (info.kind != FieldKind::Relation)
                 continue;
@@ -119,9 +120,9 @@ QStringList MergeRelationChanges(const OfficerTable& ours, const OfficerGroup& c
             const auto at = std::find(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(count), *named);
             const int newcomer = chosen.officers[static_cast<std::size_t>(at - targets.begin())].fields.slot;
             lines << QCoreApplication::translate("MergePlan", "本档 %1 的“%2”：武将 %3 将是导入的 %4")
-                         .arg(OfficerName(ours, slot), Label(info))
+                         .arg(OfficerName(ours, slot, mode), Label(info))
                          .arg(kFirstOfficerNumber + *named)
-                         .arg(GbkToString(RosterName(*theirs, newcomer)));
+                         .arg(TextToString(RosterName(*theirs, newcomer, chosen.mode), chosen.mode));
         }
     }
     return lines;

@@ -27,4 +27,6 @@ std::unique_ptr<OfficerTable> TableOfGroup(const OfficerGroup& group);
 // each: one among the chosen that follows its officer to the new number; one that names an
 // officer of the other file who stays behind, which becomes none; and one of ours that names a
 // target slot, and so will name the newcomer.
-QStringList MergeRelationChanges(const OfficerTable& ours, const OfficerGroup& chosen, const std::vector<int>& targets);
+// Our officers are named in `mode`, theirs in the group's.
+QStringList MergeRelationChanges(const OfficerTable& ours, const OfficerGroup& chosen, const std::vector<int>& targets,
+                                 TextMode mode = TextMode::Simplified);

@@ -3,6 +3,7 @@
 #include "officers/Fields.h"
 #include "officers/OfficerTable.h"
 #include "officers/SlotSnapshot.h"
+#include "platform/TextMode.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,19 +29,28 @@ struct WholeOfficer {
 struct OfficerGroup {
     QString sourceFile; // the file they came from (canonical path); empty when unknown
     std::vector<WholeOfficer> officers;
+    TextMode mode = TextMode::Simplified; // the code of the fields' converted texts
 };
+
+// The group with its converted texts in `mode`. A text as its record holds it is read from the
+// record in `mode`, so it keeps its bytes; a changed text goes into the record as a save writes
+// it, and is read from there, so nothing is lost either way (a kanji that comes in as "? " in
+// Simplified is still the record's).
+OfficerGroup GroupInMode(const OfficerGroup& group, TextMode mode);
 
 // The record of each slot as a whole officer file holds it; zeros for a file too short.
 std::vector<RecordBytes> RecordsOf(const QByteArray& file);
 
 // The officers of a table at the given which, with their records.
 OfficerGroup TakeOfficers(const OfficerTable& table, const std::vector<RecordBytes>& records,
-                          const std::vector<int>& which, const QString& sourceFile);
+                          const std::vector<int>& which, const QString& sourceFile,
+                          TextMode mode = TextMode::Simplified);
 
 // Reads the named officer file (never writing it) and takes the given officers, or every slot
 // that holds a registered officer (type set) when `which` is empty. Nothing on failure, with the
-// reason in `error`.
-std::optional<OfficerGroup> ReadOfficerGroup(const QString& path, const std::vector<int>& which, QString* error);
+// reason in `error`. The texts are read in `mode`.
+std::optional<OfficerGroup> ReadOfficerGroup(const QString& path, const std::vector<int>& which, QString* error,
+                                             TextMode mode = TextMode::Simplified);
 
 // The clipboard's private form of a group, and back; nothing for bytes that are not one.
 QByteArray PackOfficers(const OfficerGroup& group);

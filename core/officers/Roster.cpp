@@ -1,5 +1,9 @@
 #include "Roster.h"
 
+#include "codeconv/Jislib.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <string_view>
 
 namespace {
@@ -127,12 +131,56 @@ QByteArray XingMing(const OfficerTable& table, int slot)
     return name;
 }
 
+QStringList BuildGameRoster()
+{
+    QStringList roster = InitialRoster();
+    for (int position = 0; position < kRosterNone; ++position)
+        if (position < kRosterFirstOfficer || position >= kRosterFirstOfficer + kRegisteredCount)
+            roster[position] = GameForm(roster[position]);
+    return roster;
+}
+
 } // namespace
 
-const QStringList& InitialRoster()
+const QStringList& InitialRoster(TextMode mode)
 {
     static const QStringList roster = BuildInitialRoster();
-    return roster;
+    if (mode == TextMode::Simplified)
+        return roster;
+    // Built once the code table is there; without it the names would stay Chinese for good.
+    static QStringList gameRoster;
+    if (gameRoster.isEmpty() && CodeTableLoaded)
+        gameRoster = BuildGameRoster();
+    return gameRoster.isEmpty() ? roster : gameRoster;
+}
+
+QString GameForm(const QString& simplified)
+{
+    QStringEncoder toGbk("GBK");
+    QStringDecoder fromJis(TextCodecName(TextMode::Original));
+    QString game;
+    for (qsizetype i = 0; i < simplified.size(); ++i) {
+        const QChar c = simplified[i]; // the roster's names are all in the Basic Multilingual Plane
+        const QByteArray gbk = toGbk.encode(QStringView(simplified).mid(i, 1));
+        std::uint16_t jis = 0;
+        if (!toGbk.hasError() && gbk.size() == 2)
+            jis = FindFirstJis(static_cast<std::uint16_t>(static_cast<unsigned char>(gbk[0]) + 256 * static_cast<unsigned char>(gbk[1])));
+        else if (toGbk.hasError())
+            toGbk = QStringEncoder("GBK"); // the error sticks otherwise
+        if (jis == 0) {
+            game += c;
+            continue;
+        }
+        const char bytes[2] = {static_cast<char>(jis >> 8), static_cast<char>(jis & 0xFF)};
+        const QString decoded = fromJis.decode(QByteArrayView(bytes, 2));
+        if (fromJis.hasError() || decoded.size() != 1) {
+            fromJis = QStringDecoder(TextCodecName(TextMode::Original));
+            game += c;
+            continue;
+        }
+        game += decoded;
+    }
+    return game;
 }
 
 int RelationToPosition(std::uint16_t value)

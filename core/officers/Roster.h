@@ -14,8 +14,16 @@ inline constexpr int kRosterSize = 861;
 inline constexpr int kRosterNone = 860;
 inline constexpr int kRosterFirstOfficer = kFirstOfficerNumber; // position 650 + k is slot k
 
-// The 861 entries the relation lists start with, in roster order.
-const QStringList& InitialRoster();
+// The 861 entries the relation lists start with, in roster order. In TextMode::Original the
+// game's own persons (0 to 649, 760 to 859) bear their Japanese forms (see GameForm): the
+// program knows their names in Simplified Chinese only.
+const QStringList& InitialRoster(TextMode mode = TextMode::Simplified);
+
+// A text of the program's own, in Simplified Chinese, as the game writes it (刘备 → 劉備, 庞德 →
+// 龐徳): each character through the first Shift-JIS code the code table pairs with it (see
+// FindFirstJis), decoded as Shift-JIS. A character the table has no code for stays as it is.
+// Needs the code table loaded.
+QString GameForm(const QString& simplified);
 
 // The list position that shows a stored relation value: a person below 860 is itself,
 // every other value (65535 for none included) is "无".

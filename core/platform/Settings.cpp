@@ -37,6 +37,11 @@ Settings Settings::In(const QString& configDir)
     return Settings(SettingsPathIn(configDir));
 }
 
+QString Settings::FileIn(const QString& configDir)
+{
+    return SettingsPathIn(configDir);
+}
+
 QString Settings::ConfigDir()
 {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);

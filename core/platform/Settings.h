@@ -17,6 +17,8 @@ public:
     explicit Settings(const QString& path);
     // The settings of a config folder other than the user's (a window's, in tests).
     static Settings In(const QString& configDir);
+    // The settings file of a config folder.
+    static QString FileIn(const QString& configDir);
 
     // $XDG_CONFIG_HOME/quillmark; empty when the system names no config folder.
     static QString ConfigDir();

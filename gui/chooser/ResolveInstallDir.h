@@ -28,6 +28,8 @@ struct InstallDirEnv {
     QString configDir = {};
     // Where the game was found, for the Open dialog and the about box.
     GamePlaces game = {};
+    // The program's settings file (text mode, recent files); empty for the user's own.
+    QString settingsFile = {};
 };
 
 // The installation directory at start-up: the game's registry entry when its key exists (even

@@ -7,12 +7,12 @@ GbkLengthValidator::GbkLengthValidator(int maxBytes, QObject* parent, TextCode c
 
 QValidator::State GbkLengthValidator::validate(QString& input, int& pos) const
 {
-    const GbkMeasure m = MeasureGbk(input, code_);
+    const GbkMeasure m = MeasureGbk(input, code_, mode_);
     if (m.unencodable == 0 && m.bytes <= maxBytes_)
         return Acceptable;
     if (showing_)
         return Invalid; // a stored text is shown as it is
-    const std::optional<LimitedEdit> edit = LimitEdit(current_, input, maxBytes_, code_, label_);
+    const std::optional<LimitedEdit> edit = LimitEdit(current_, input, maxBytes_, code_, label_, mode_);
     if (!edit)
         return Acceptable; // only shortened
     emit limited(edit->note);

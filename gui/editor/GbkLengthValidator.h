@@ -21,6 +21,8 @@ public:
     // The line edit's text as it stands; connect its textChanged here.
     void Track(const QString& text) { current_ = text; }
     void SetShowing(bool showing) { showing_ = showing; }
+    // The code the field's texts are held in: a name counts Shift-JIS bytes in TextMode::Original.
+    void SetMode(TextMode mode) { mode_ = mode; }
 
 signals:
     void limited(const QString& note) const;
@@ -31,4 +33,5 @@ private:
     QString label_;
     QString current_;
     bool showing_ = false;
+    TextMode mode_ = TextMode::Simplified;
 };

@@ -36,7 +36,7 @@ void GbkMemoLimiter::OnTextChanged()
     // user; the program's text is taken as it is. (Undoing all edits also lands here, on a text
     // accepted before.)
     const std::optional<LimitedEdit> edit =
-        memo_->document()->isUndoAvailable() ? LimitEdit(accepted_, text, maxBytes_, code_, label_) : std::nullopt;
+        memo_->document()->isUndoAvailable() ? LimitEdit(accepted_, text, maxBytes_, code_, label_, mode_) : std::nullopt;
     if (!edit) {
         Accept(text);
         return;

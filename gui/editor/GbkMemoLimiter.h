@@ -21,6 +21,8 @@ public:
     GbkMemoLimiter(QPlainTextEdit* memo, int maxBytes, TextCode code = TextCode::Gbk, QString label = QString());
 
     int maxBytes() const { return maxBytes_; }
+    // The code the biography is held in: Shift-JIS bytes count in TextMode::Original.
+    void SetMode(TextMode mode) { mode_ = mode; }
 
 signals:
     void limited(const QString& note);
@@ -38,4 +40,5 @@ private:
     int anchor_ = 0;
     int position_ = 0;
     bool reverting_ = false;
+    TextMode mode_ = TextMode::Simplified;
 };

@@ -61,7 +61,7 @@ void TForm_Main::Menu_ExportClick()
     if (!listed.empty() && listed.size() < all.size())
         choices.emplace_back(tr("列表中的 %1 名").arg(listed.size()), listed);
     if (const std::optional<int> selected = SelectedSlot())
-        choices.emplace_back(tr("选中的 %1").arg(OfficerName(OfficerTable, *selected)), std::vector<int>{*selected});
+        choices.emplace_back(tr("选中的 %1").arg(OfficerName(OfficerTable, *selected, document_.Mode())), std::vector<int>{*selected});
     else if (const std::vector<int> several = SelectedSlots(); several.size() > 1)
         choices.emplace_back(tr("选中的 %1 名").arg(several.size()), several);
 
@@ -115,8 +115,8 @@ void TForm_Main::Menu_ImportClick()
         if (own != selected) {
             QStringList labels;
             if (own)
-                labels << tr("按编号替换 %1").arg(OfficerName(OfficerTable, *own));
-            labels << tr("替换选中的 %1").arg(OfficerName(OfficerTable, *selected));
+                labels << tr("按编号替换 %1").arg(OfficerName(OfficerTable, *own, document_.Mode()));
+            labels << tr("替换选中的 %1").arg(OfficerName(OfficerTable, *selected, document_.Mode()));
             const int answer = prompts_.Choose(
                 this, tr("文件中有一名武将。要替换哪一名武将？替换后可以撤销，保存前不会写入存档。"), labels);
             if (answer < 0)

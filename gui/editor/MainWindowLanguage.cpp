@@ -46,7 +46,7 @@ void TForm_Main::SetUpLanguageMenu()
     QMenu* languageMenu = settingsMenu->addMenu(tr("语言(&L)"));
     languageMenu->setObjectName(QStringLiteral("Menu_Language"));
 
-    const QString chosen = Settings::In(env_.configDir).Language();
+    const QString chosen = settings_->Language();
     auto* group = new QActionGroup(languageMenu);
     group->setExclusive(true);
     for (const LanguageEntry& entry : kLanguageEntries) {
@@ -61,7 +61,7 @@ void TForm_Main::SetUpLanguageMenu()
         connect(action, &QAction::triggered, this, [this, group, language] {
             Run([&] { Menu_LanguageClick(language); });
             // The tick stays on what is remembered, also when remembering failed.
-            const QString remembered = Settings::In(env_.configDir).Language();
+            const QString remembered = settings_->Language();
             for (QAction* each : group->actions())
                 each->setChecked(each->data().toString() == remembered);
         });
@@ -71,11 +71,12 @@ void TForm_Main::SetUpLanguageMenu()
 
 void TForm_Main::Menu_LanguageClick(const QString& language)
 {
-    Settings settings = Settings::In(env_.configDir);
-    if (settings.Language() == language)
+    if (settings_->Language() == language)
         return;
-    settings.SetLanguage(language);
-    if (!settings.Sync()) {
+    const QString before = settings_->Language();
+    settings_->SetLanguage(language);
+    if (!settings_->Sync()) {
+        settings_->SetLanguage(before);
         prompts_.ShowMessage(this, tr("无法保存设置：设置文件夹“%1”无法写入。语言没有改变。").arg(env_.configDir));
         return;
     }

@@ -30,7 +30,7 @@ ListRowKey KeyOf(const QTreeWidgetItem* item)
 
 void TForm_Main::ShowListRow(QTreeWidgetItem* item, const QByteArray& name, int slot)
 {
-    item->setText(1, GbkToString(name));
+    item->setText(1, document_.ShowText(name));
     item->setData(1, kNameBytesRole, name);
     const std::uint16_t abilities[] = {OfficerTable.Tongshuai[slot], OfficerTable.Wuli[slot], OfficerTable.Zhili[slot],
                                        OfficerTable.Zhengzhi[slot], OfficerTable.Meili[slot]};
@@ -44,7 +44,7 @@ void TForm_Main::FillList()
     const QSignalBlocker blockSelection(list->selectionModel());
     list->clear();
     QList<QTreeWidgetItem*> items;
-    for (const ListRow& row : ListRows(OfficerTable, Shown)) {
+    for (const ListRow& row : ListRows(OfficerTable, Shown, document_.Mode())) {
         auto* item = new QTreeWidgetItem;
         item->setText(0, QString::number(row.slot + kFirstOfficerNumber));
         ShowListRow(item, row.name, row.slot);
@@ -57,7 +57,7 @@ void TForm_Main::FillList()
 void TForm_Main::FillRelationNames()
 {
     for (int slot = 0; slot < kSlotCount; ++slot)
-        SetRosterEntry(kFirstOfficerNumber + slot, GbkToString(RosterName(OfficerTable, slot)));
+        SetRosterEntry(kFirstOfficerNumber + slot, document_.ShowText(RosterName(OfficerTable, slot, document_.Mode())));
 }
 
 void TForm_Main::SetRosterEntry(int position, const QString& name)

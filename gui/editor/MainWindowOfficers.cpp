@@ -59,7 +59,7 @@ void TForm_Main::Menu_CopyClick()
     }
     if (!MayChangeOfficers())
         return;
-    const QByteArray csv = ExportOfficerCsv(OfficerTable, which);
+    const QByteArray csv = ExportOfficerCsv(OfficerTable, which, document_.Mode());
     auto mime = std::make_unique<QMimeData>();
     mime->setData(kOfficersMime, PackOfficers(document_.Officers(which)));
     mime->setData(kCsvMime, csv);
@@ -245,12 +245,12 @@ void TForm_Main::Menu_MergeClick()
         return;
     }
     QString error;
-    std::optional<OfficerGroup> theirs = ReadOfficerGroup(path, {}, &error);
+    std::optional<OfficerGroup> theirs = ReadOfficerGroup(path, {}, &error, document_.Mode());
     const bool unregistered = theirs && theirs->officers.empty();
     if (unregistered) { // offer every slot, the player knows what the file holds
         std::vector<int> every(kSlotCount);
         std::iota(every.begin(), every.end(), 0);
-        theirs = ReadOfficerGroup(path, every, &error);
+        theirs = ReadOfficerGroup(path, every, &error, document_.Mode());
     }
     if (!theirs) {
         prompts_.ErrorBox(this, error);

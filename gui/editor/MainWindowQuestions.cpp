@@ -18,6 +18,8 @@ bool TForm_Main::Answer(const Outcome& outcome, Allow& allow)
         return allow.replaceUnshown = prompts_.Confirm(this, outcome.text, tr("继续修改"));
     case Question::ChangedOnDisk:
         break; // three answers: the save asks it itself
+    case Question::SaveFirst:
+        break; // the window saves through its own flow (see Menu_TextClick)
     }
     return false;
 }

@@ -53,7 +53,7 @@ void TForm_Main::ShowRecord()
     }
 
     SetRecordEnabled(true);
-    const RecordForm form = ShowRecordForm(OfficerTable, slot);
+    const RecordForm form = ShowRecordForm(OfficerTable, slot, document_.Mode());
     for (std::size_t i = 0; i < choiceBoxes_.size(); ++i)
         SetIndex(choiceBoxes_[i], form.choices[i]);
     ShowNumbers(form);

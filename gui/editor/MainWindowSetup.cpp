@@ -13,6 +13,8 @@
 #include "ui_TForm_Main.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QMenu>
 #include <QCheckBox>
 #include <QAbstractProxyModel>
 #include <QComboBox>
@@ -209,9 +211,9 @@ void TForm_Main::SetUpControls()
                 [this, edit](const QString& note) { ShowLimitNote(edit, note); });
     }
     connect(ui_->Edit_Yin, &QLineEdit::textChanged, ui_->Edit_Yin, &QWidget::setToolTip);
-    auto* memoLimiter = new GbkMemoLimiter(ui_->Memo_Story, InfoOf(Field::Story).textLimit, TextCode::Game,
-                                           FieldLabel(Field::Story));
-    connect(memoLimiter, &GbkMemoLimiter::limited, this,
+    memoLimiter_ = new GbkMemoLimiter(ui_->Memo_Story, InfoOf(Field::Story).textLimit, TextCode::Game,
+                                      FieldLabel(Field::Story));
+    connect(memoLimiter_, &GbkMemoLimiter::limited, this,
             [this](const QString& note) { ShowLimitNote(ui_->Memo_Story, note); });
     ui_->Memo_Story->setTabChangesFocus(true); // Tab moves on, as in every other field
 
@@ -267,6 +269,13 @@ void TForm_Main::ConnectHandlers()
     on(ui_->Menu_Clear, &TForm_Main::Menu_ClearClick);
     on(ui_->Menu_Undo, &TForm_Main::Menu_UndoClick);
     on(ui_->Menu_Redo, &TForm_Main::Menu_RedoClick);
+    auto* textModes = new QActionGroup(this);
+    for (const auto& [action, mode] : {std::pair{ui_->Menu_TextSimplified, TextMode::Simplified},
+                                       std::pair{ui_->Menu_TextOriginal, TextMode::Original}}) {
+        textModes->addAction(action);
+        connect(action, &QAction::triggered, this, [this, mode] { Run([&] { Menu_TextClick(mode); }); });
+    }
+    connect(ui_->Menu_Recent, &QMenu::aboutToShow, this, [this] { Run([this] { FillRecentMenu(); }); });
     ui_->Menu_Undo->setEnabled(false);
     ui_->Menu_Redo->setEnabled(false);
     connect(&document_, &Document::historyChanged, this, [this] {

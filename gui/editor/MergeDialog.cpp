@@ -36,7 +36,7 @@ MergeDialog::MergeDialog(QWidget* owner, Prompts& prompts, const OfficerTable& o
     QStringList targets;
     for (int slot = 0; slot < kSlotCount; ++slot)
         targets << (IsEmptySlot(ours_, slot) ? tr("%1（空位）").arg(kFirstOfficerNumber + slot)
-                                             : tr("%1（有武将）").arg(OfficerName(ours_, slot)));
+                                             : tr("%1（有武将）").arg(OfficerName(ours_, slot, theirs_.mode)));
 
     const std::unique_ptr<OfficerTable> table = TableOfGroup(theirs_);
     auto* tree = ui_->Tree_Officers;
@@ -45,7 +45,7 @@ MergeDialog::MergeDialog(QWidget* owner, Prompts& prompts, const OfficerTable& o
         auto* item = new QTreeWidgetItem(tree);
         item->setText(0, QString::number(kFirstOfficerNumber + slot));
         item->setCheckState(0, Qt::Checked);
-        item->setText(1, GbkToString(RosterName(*table, slot)));
+        item->setText(1, TextToString(RosterName(*table, slot, theirs_.mode), theirs_.mode));
         const std::uint16_t abilities[] = {table->Tongshuai[slot], table->Wuli[slot], table->Zhili[slot],
                                            table->Zhengzhi[slot], table->Meili[slot]};
         for (int i = 0; i < 5; ++i)
@@ -140,13 +140,13 @@ void MergeDialog::ShowNotes()
             else if (std::count(targets.begin(), targets.end(), target) > 1)
                 note = tr("与其他武将的位置相同");
             else if (!IsEmptySlot(ours_, target))
-                note = tr("将覆盖 %1").arg(OfficerName(ours_, target));
+                note = tr("将覆盖 %1").arg(OfficerName(ours_, target, theirs_.mode));
         }
         const QSignalBlocker block(tree);
         item->setText(kNoteColumn, note);
         item->setForeground(kNoteColumn, QBrush(Qt::darkRed));
     }
-    const QStringList changes = MergeRelationChanges(ours_, Chosen(), targets);
+    const QStringList changes = MergeRelationChanges(ours_, Chosen(), targets, theirs_.mode);
     ui_->Memo_Relations->setPlainText(changes.isEmpty() ? tr("没有关系需要改动。") : changes.join(u'\n'));
 }
 
@@ -202,7 +202,7 @@ void MergeDialog::Btn_OkClick()
     QStringList overwritten;
     for (int target : targets)
         if (!IsEmptySlot(ours_, target))
-            overwritten << OfficerName(ours_, target);
+            overwritten << OfficerName(ours_, target, theirs_.mode);
     constexpr qsizetype kShown = 15;
     if (overwritten.size() > kShown)
         overwritten = overwritten.mid(0, kShown) << tr("……另有 %1 名。").arg(overwritten.size() - kShown);

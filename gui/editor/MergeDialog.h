@@ -25,7 +25,7 @@ class MergeDialog : public QDialog {
 
 public:
     // `ours` is the table of the file being edited; `theirs` the officers the other file offers,
-    // read from `source`. `unregistered` says that the other file had no registered officer, so
+    // read from `source` in the code of `ours`, whose names are shown in it too. `unregistered` says that the other file had no registered officer, so
     // every slot is offered.
     MergeDialog(QWidget* owner, Prompts& prompts, const OfficerTable& ours, OfficerGroup theirs, const QString& source,
                 bool unregistered);

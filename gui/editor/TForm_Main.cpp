@@ -34,11 +34,16 @@ TForm_Main::TForm_Main(const InstallDirEnv& env, QWidget* parent)
     , ui_(std::make_unique<Ui::TForm_Main>())
     , env_(env)
     , prompts_(env.prompts)
+    , settings_(std::make_unique<Settings>(env.settingsFile.isEmpty() ? Settings::FileIn(env.configDir) : env.settingsFile))
 {
     ui_->setupUi(this);
     SetUpControls();
     ConnectHandlers();
     SetUpLanguageMenu();
+    // No file is open yet: the mode the player chose last time holds from the start.
+    document_.SetTextMode(settings_->Text());
+    ShowTextMode();
+    FillRecentMenu();
 
     OpenArchives(ResolveInstallDir(this, env_));
     ResetView();
@@ -146,8 +151,10 @@ bool TForm_Main::LoadFrom(const QString& path)
             prompts_.ErrorBox(this, outcome.error->Text());
             return false;
         }
-        if (outcome.done)
+        if (outcome.done) {
+            RememberFile();
             return true;
+        }
         if (!Answer(outcome, allow))
             return false;
     }
@@ -155,6 +162,7 @@ bool TForm_Main::LoadFrom(const QString& path)
 
 void TForm_Main::ShowLoaded()
 {
+    ShowTextMode();
     ResetView();
     ClearRecord();
     FillList();
@@ -183,6 +191,7 @@ bool TForm_Main::SaveTo()
             return false;
         }
         if (outcome.done) {
+            RememberFile();
             if (!outcome.text.isEmpty()) // saved, but something short of it: the history
                 prompts_.ShowMessage(this, outcome.text);
             return true;

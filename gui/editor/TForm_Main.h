@@ -5,6 +5,7 @@
 #include "document/RecordForm.h"
 #include "chooser/ResolveInstallDir.h"
 #include "officers/OfficerTable.h"
+#include "platform/Settings.h"
 #include "widgets/Guard.h"
 #include "widgets/Prompts.h"
 #include "portraits/FaceArchive.h"
@@ -53,6 +54,10 @@ public:
     void Menu_MergeClick();
     // The generations of the file, and from there the comparison (MainWindowOfficers.cpp).
     void Menu_HistoryClick();
+    // Opens a file of 文件 > 最近打开 as Open does, with its questions.
+    void Menu_RecentClick(const QString& path);
+    // 文字: how the officers' texts are shown; remembered for the next start.
+    void Menu_TextClick(TextMode mode);
     // Two states of the file side by side (indexes of StatesOf); officers restored from the
     // left one are one step.
     void ShowComparison(int before, int after);
@@ -129,6 +134,12 @@ private:
 
     bool LoadFrom(const QString& path);
     bool SaveTo();
+    // The file just opened or saved goes to the top of 最近打开.
+    void RememberFile();
+    void FillRecentMenu();
+    // The list names, the relation lists, the text limits and the 文字 menu follow the
+    // document's text mode.
+    void ShowTextMode();
     // Shows what the document now holds after a load, or for the slots that changed.
     void ShowLoaded();
     void ShowChangedSlots(const std::vector<int>& changed);
@@ -169,6 +180,8 @@ private:
     std::unique_ptr<Ui::TForm_Main> ui_;
     InstallDirEnv env_;
     Prompts& prompts_;
+    std::unique_ptr<Settings> settings_;
+    TextMode rosterMode_ = TextMode::Simplified; // the code the relation lists' persons are shown in
     RecordForm shownForm_{}; // what the controls held once ShowRecord and ShowSkills had run
     // Whether the editor shows an officer: a row has been selected since the last load.
     bool selectedSinceLoad_ = false;
@@ -182,4 +195,5 @@ private:
     std::array<QLineEdit*, 6> searchEdits_{};
     std::array<QCheckBox*, 42> skillBoxes_{};
     std::array<class GbkLengthValidator*, 4> textValidators_{};
+    class GbkMemoLimiter* memoLimiter_ = nullptr;
 };

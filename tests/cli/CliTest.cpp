@@ -413,6 +413,43 @@ TEST_F(CliTest, MergeBringsAFamilyWholeTiesKeptAndWhatStayedBehindReported)
     EXPECT_FALSE(QFileInfo::exists(other + ".bak"));
 }
 
+// Every path that reads officer bytes reads them in the file's own code: the roster, check, the
+// comparison with the .bak and the officers another file brings.
+TEST_F(CliTest, TextOriginalReadsEveryPathInTheFilesOwnCode)
+{
+    ASSERT_EQ(Run({"set", path, "650", "父亲=614"}).exitCode, 0);
+    const CliResult shown = Run({"show", "--text", "original", path, "650"});
+    EXPECT_TRUE(shown.out.contains("  父亲：劉備（614）\n")) << shown.out.toStdString();
+    const CliResult found = Run({"set", "--text", "original", path, "650", "母亲=関羽"});
+    ASSERT_EQ(found.exitCode, 0) << found.err.toStdString();
+    EXPECT_EQ(Bytes(path).mid(At(0, 0x04), 2), Of({96, 0})) << "a game's person found by the Japanese name";
+
+    QByteArray file = Fixture();
+    Put(file, At(1, 0x47), {0x00});
+    Put(file, At(1, 0x51), {0x92}); // a lead byte and then the end: no character at all
+    Write(path, file);
+    const CliResult check = Run({"check", "--text", "original", path});
+    ASSERT_EQ(check.exitCode, 0) << check.err.toStdString();
+    EXPECT_FALSE(check.out.contains("? ")) << "柾 shows as itself\n" << check.out.toStdString();
+    EXPECT_TRUE(check.out.contains(" 姓（1 个）：\uFFFD\n")) << check.out.toStdString();
+    EXPECT_EQ(check.out.count("（1 个）"), 1) << check.out.toStdString();
+
+    ASSERT_EQ(Run({"set", "--text", "original", path, "704", "名=辻"}).exitCode, 0);
+    const CliResult diff = Run({"diff", "--text", "original", path, "--bak"});
+    ASSERT_EQ(diff.exitCode, 0) << diff.err.toStdString();
+    EXPECT_TRUE(diff.out.endsWith("704 柾木辻\n  名： → 辻\n")) << diff.out.toStdString();
+
+    const QString other = dir.filePath("friend.S10");
+    Write(other, FriendsFile());
+    Write(path, Fixture());
+    const CliResult merged = Run({"merge", "--text", "original", path, other, "660=653"});
+    ASSERT_EQ(merged.exitCode, 0) << merged.err.toStdString();
+    QByteArray expected = Fixture();
+    expected.replace(At(3, 0), 260, FriendsFile().mid(At(10, 0), 260));
+    EXPECT_EQ(Bytes(path), expected) << "張 arrives as the other file holds it";
+    EXPECT_TRUE(Run({"show", "--text", "original", path, "653"}).out.contains("653 張\n"));
+}
+
 TEST_F(CliTest, CopyAndMergeRefuseWhatWouldLoseAnOfficerAndChangeNothing)
 {
     const QString other = dir.filePath("friend.S10");

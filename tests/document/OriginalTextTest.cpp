@@ -3,6 +3,7 @@
 
 #include "support/FileBytes.h"
 #include "codeconv/Jislib.h"
+#include "document/ComparePlan.h"
 #include "document/Document.h"
 
 #include <QFile>
@@ -126,9 +127,10 @@ TEST_F(OriginalTextTest, SwitchingModesReadsTheFileAgainOnlyWithoutUnsavedEdits)
     RecordForm typed = shown;
     typed.numbers[FormNumber::Wuli] = "5";
     ASSERT_TRUE(doc.Commit(2, typed, shown).done);
-    EXPECT_TRUE(doc.SetTextMode(TextMode::Simplified).error);
+    EXPECT_EQ(doc.SetTextMode(TextMode::Simplified).question, Question::SaveFirst);
     EXPECT_EQ(doc.Mode(), TextMode::Original);
     EXPECT_EQ(doc.Table().Wuli[2], 5) << "the edit stays";
+    EXPECT_TRUE(doc.CanUndo()) << "and so does its step";
 }
 
 TEST_F(OriginalTextTest, AnExchangeFileReadsBackInTheOtherModeWithoutChangingABit)
@@ -145,6 +147,103 @@ TEST_F(OriginalTextTest, AnExchangeFileReadsBackInTheOtherModeWithoutChangingABi
         const Outcome imported = d.Import(csv);
         ASSERT_TRUE(imported.done) << imported.text.toStdString() << (imported.error ? imported.error->Text().toStdString() : "");
         EXPECT_TRUE(d.Table() == before) << static_cast<int>(from);
+    }
+}
+
+TEST_F(OriginalTextTest, SwitchingBackAndForthAndSavingKeepsEveryByte)
+{
+    ASSERT_TRUE(doc.Open(path).done);
+    for (const TextMode mode : {TextMode::Original, TextMode::Simplified, TextMode::Original}) {
+        ASSERT_TRUE(doc.SetTextMode(mode).done);
+        EXPECT_FALSE(doc.IsModified());
+        ASSERT_TRUE(doc.Save().done);
+        EXPECT_EQ(Bytes(path), file) << static_cast<int>(mode);
+    }
+}
+
+// The .bak and the generations are read in the document's code: only what changed differs, and
+// an officer taken back from them brings the file's own bytes.
+TEST_F(OriginalTextTest, TheComparisonAndARestoreReadOtherStatesInTheDocumentsCode)
+{
+    ASSERT_TRUE(doc.SetTextMode(TextMode::Original).done);
+    ASSERT_TRUE(doc.Open(path).done);
+    const RecordForm shown = ShowRecordForm(doc.Table(), 2, doc.Mode());
+    RecordForm typed = shown;
+    typed.numbers[FormNumber::Wuli] = "90";
+    typed.texts[FormText::Zi] = QStringLiteral("辻");
+    ASSERT_TRUE(doc.Commit(2, typed, shown).done);
+    ASSERT_TRUE(doc.Save().done);
+
+    const std::vector<StateSource> states = StatesOf(doc);
+    QString error;
+    const std::optional<LoadedState> now = LoadState(doc, states.at(kTableState), &error);
+    ASSERT_TRUE(now);
+    for (const int state : {kBackupState, kFirstGenerationState}) {
+        const std::optional<LoadedState> then = LoadState(doc, states.at(static_cast<std::size_t>(state)), &error);
+        ASSERT_TRUE(then) << error.toStdString();
+        const std::vector<OfficerChange> changes = CompareStates(then->View(), now->View());
+        ASSERT_EQ(changes.size(), 1u) << DescribeChanges(changes).toStdString();
+        EXPECT_EQ(changes[0].name, QStringLiteral("652 辻畑穐秋"));
+        ASSERT_EQ(changes[0].fields.size(), 2u) << DescribeChanges(changes).toStdString();
+        EXPECT_EQ(changes[0].fields[1].before, QStringLiteral("龝柾"));
+        EXPECT_EQ(changes[0].fields[1].after, QStringLiteral("辻"));
+    }
+
+    const std::optional<LoadedState> then = LoadState(doc, states.at(kFirstGenerationState), &error);
+    ASSERT_TRUE(then);
+    ASSERT_TRUE(doc.Restore(TakeOfficers(*then->table, then->records, {2}, path, then->mode)).done);
+    ASSERT_TRUE(doc.Save().done);
+    EXPECT_EQ(Bytes(path), file) << "the officer as he was, byte for byte";
+}
+
+// An officer copied in one mode and pasted in the other, or brought from another file, keeps
+// the bytes of every text nobody changed; a text changed and not yet saved arrives as the
+// other window would have saved it.
+TEST_F(OriginalTextTest, OfficersGoBetweenModesWithTheirBytes)
+{
+    struct Case {
+        const char* name;
+        TextMode from;
+        TextMode to;
+        bool fromFile;
+        QByteArray zi; // 字 as the window it was copied from would have saved it
+    };
+    const Case cases[] = {
+        {"copied in simplified, pasted in original", TextMode::Simplified, TextMode::Original, false,
+         QByteArray("\x8E\x71\x97\xB3\0", 5)}, // 子龙: the table's first form of 龙 is 竜
+        {"copied in original, pasted in simplified", TextMode::Original, TextMode::Simplified, false,
+         QByteArray("\x8E\x71\x97\xB4\0", 5)}, // 子龍 as typed
+        {"from another file into original", TextMode::Original, TextMode::Original, true, {}},
+        {"from another file into simplified", TextMode::Simplified, TextMode::Simplified, true, {}},
+    };
+    const QString other = dir.filePath("other.S10");
+    for (const Case& c : cases) {
+        Write(other, file);
+        Document into{marks.path()};
+        ASSERT_TRUE(into.SetTextMode(c.to).done);
+        ASSERT_TRUE(into.Open(other, Allow{.openElsewhere = true}).done);
+        std::optional<OfficerGroup> group;
+        if (c.fromFile) {
+            QString error;
+            group = ReadOfficerGroup(path, {2}, &error, c.to);
+        } else {
+            Document from{marks.path()};
+            ASSERT_TRUE(from.SetTextMode(c.from).done);
+            ASSERT_TRUE(from.Open(path, Allow{.openElsewhere = true}).done);
+            const RecordForm shown = ShowRecordForm(from.Table(), 2, from.Mode());
+            RecordForm typed = shown;
+            typed.texts[FormText::Zi] = c.from == TextMode::Original ? QStringLiteral("子龍") : QStringLiteral("子龙");
+            ASSERT_TRUE(from.Commit(2, typed, shown).done) << c.name;
+            group = UnpackOfficers(PackOfficers(from.Officers({2})));
+        }
+        ASSERT_TRUE(group) << c.name;
+        ASSERT_TRUE(into.Paste({5}, *group).done) << c.name;
+        ASSERT_TRUE(into.Save().done) << c.name;
+        QByteArray expected = file;
+        expected.replace(At(5, 0), 260, file.mid(At(2, 0), 260));
+        if (!c.zi.isEmpty())
+            expected.replace(At(5, kZi), 5, c.zi);
+        EXPECT_EQ(Bytes(other), expected) << c.name;
     }
 }
 

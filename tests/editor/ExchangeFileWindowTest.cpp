@@ -60,7 +60,7 @@ TEST_F(ExchangeFileWindowTest, FileMenuKeepsItsEntriesAndGainsExportAndImport)
     QStringList texts;
     for (QAction* a : Control<QMenu>("Menu_File")->actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text() + u' ' + a->shortcut().toString());
-    EXPECT_EQ(texts, (QStringList{"打开新武将档(&O) Ctrl+O", "重新载入(&R) Ctrl+R", "保存新武将档(&S) Ctrl+S", "-",
+    EXPECT_EQ(texts, (QStringList{"打开新武将档(&O) Ctrl+O", "最近打开(&L) ", "重新载入(&R) Ctrl+R", "保存新武将档(&S) Ctrl+S", "-",
                                   "导出武将(&E)… ", "导入武将(&I)… ", "从其他武将档导入(&M)… ", "历史版本(&H)… ", "-",
                                   "退出(&X) Ctrl+X"}));
 }

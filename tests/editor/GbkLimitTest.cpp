@@ -107,6 +107,44 @@ TEST(GbkLimit, GameTextRefusesCharactersWithoutARow)
     EXPECT_EQ(edit->note, "“涿”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。");
 }
 
+// In the game's characters a name counts its Shift-JIS bytes and takes the game's kanji only: 辻
+// and 穐 go in, the simplified 刘 and a one-byte kana do not; the reading stays GBK.
+TEST(GbkLimit, InTheGamesCharactersOnlyTheGamesOwnAreTaken)
+{
+    ASSERT_TRUE(LoadCodeTable());
+    struct Case {
+        const char* name;
+        QString text;
+        TextCode code;
+        int bytes;
+        int unencodable;
+    } const cases[] = {
+        {"the game's kanji", QStringLiteral("辻穐秋"), TextCode::Game, 6, 0},
+        {"a simplified form", QStringLiteral("辻刘"), TextCode::Game, 2, 1},
+        {"a one-byte kana", QStringLiteral("ｱa"), TextCode::Game, 1, 1},
+        {"the reading takes GBK", QStringLiteral("刘"), TextCode::Gbk, 2, 0},
+    };
+    for (const Case& c : cases) {
+        const GbkMeasure m = MeasureGbk(c.text, c.code, TextMode::Original);
+        EXPECT_EQ(m.bytes, c.bytes) << c.name;
+        EXPECT_EQ(m.unencodable, c.unencodable) << c.name;
+    }
+
+    QLineEdit edit;
+    auto* validator = new GbkLengthValidator(4, &edit, TextCode::Game, "姓");
+    validator->SetMode(TextMode::Original);
+    edit.setValidator(validator);
+    QObject::connect(&edit, &QLineEdit::textChanged, validator, &GbkLengthValidator::Track);
+    QStringList notes;
+    QObject::connect(validator, &GbkLengthValidator::limited, [&notes](const QString& n) { notes << n; });
+    edit.insert(QStringLiteral("辻"));
+    edit.insert(QStringLiteral("刘"));
+    EXPECT_EQ(edit.text(), QStringLiteral("辻"));
+    EXPECT_EQ(notes, QStringList{"“刘”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。"});
+    edit.insert(QStringLiteral("畑穐"));
+    EXPECT_EQ(edit.text(), QStringLiteral("辻畑")) << "4 Shift-JIS bytes";
+}
+
 TEST(GbkLimit, LineEditKeepsTheLeadingPartOfAPasteAndRefusesTypingPastTheLimit)
 {
     QLineEdit edit;

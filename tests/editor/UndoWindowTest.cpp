@@ -66,7 +66,7 @@ TEST_F(UndoWindowTest, EditMenuSitsBetweenFileAndPath)
     QStringList titles;
     for (QAction* menu : window->menuBar()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"文件(&F)", "编辑(&E)", "设置路径(&D)", "设置(&S)", "关于(&A)"}));
+    EXPECT_EQ(titles, (QStringList{"文件(&F)", "编辑(&E)", "文字(&T)", "设置路径(&D)", "设置(&S)", "关于(&A)"}));
     EXPECT_EQ(Action("Menu_Undo")->text(), "撤销(&U)");
     EXPECT_EQ(Action("Menu_Undo")->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(Action("Menu_Redo")->text(), "重做(&Y)");

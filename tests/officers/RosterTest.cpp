@@ -1,4 +1,5 @@
 #include "officers/Roster.h"
+#include "codeconv/Jislib.h"
 #include "platform/Gbk.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,24 @@ TEST(RosterTest, NamesOfRegisteredOfficers)
         EXPECT_EQ(RosterName(table, c.slot), Gbk(c.loaded));
         EXPECT_EQ(CommittedRosterName(table, c.slot), Gbk(c.committed));
     }
+}
+
+// In the game's characters the game's persons bear their Japanese names, each character the
+// first code the table gives it; the file's own officers and "无" are not the program's to name.
+TEST(RosterTest, InTheGamesCharactersThePersonsBearTheirJapaneseNames)
+{
+    ASSERT_TRUE(LoadCodeTable());
+    const Entry kGame[] = {
+        {614, "劉備"}, {96, "関羽"}, {416, "張飛"}, {285, "諸葛亮"}, {115, "韓徳"},
+        {160, "黄蓋"}, {56, "俄何焼戈"}, {649, "廬植"}, {0, "阿会喃"}, {760, "霊帝"}, {770, "貂蝉"},
+        {832, "特殊73"}, {650, "新武将1"}, {759, "新武将110"}, {860, "无"},
+    };
+    const QStringList& roster = InitialRoster(TextMode::Original);
+    ASSERT_EQ(roster.size(), kRosterSize);
+    for (const Entry& e : kGame)
+        EXPECT_EQ(roster[e.position], QString::fromUtf8(e.name)) << e.position;
+    EXPECT_EQ(InitialRoster()[614], QStringLiteral("刘备")) << "the simplified roster stays";
+    EXPECT_EQ(GameForm(QStringLiteral("刘备 A")), QStringLiteral("劉備 A")) << "what has no code stays";
 }
 
 } // namespace

@@ -48,6 +48,8 @@ protected:
         // The chooser a test sets now answers, even for a window made earlier.
         env = std::make_unique<InstallDirEnv>(
             InstallDirEnv{registry, prompts, iniDir.path(), [this](TForm_InstallDir& d) { chooser(d); }});
+        // A window made again in the same test is the program started again: same settings.
+        env->settingsFile = iniDir.filePath("quillmark.conf");
         window = std::make_unique<TForm_Main>(*env);
     }
 

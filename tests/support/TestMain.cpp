@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     QTemporaryDir own;
     qputenv("XDG_STATE_HOME", QFile::encodeName(own.filePath("state")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(own.filePath("runtime")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(own.filePath("config")));
     QDir().mkpath(own.filePath("runtime"));
     QFile::setPermissions(own.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,100 @@
+// The window's remembered choices: how the officers' texts are shown, and the files opened last.
+#include "TForm_Main.h"
+
+#include "editor/GbkLengthValidator.h"
+#include "editor/GbkMemoLimiter.h"
+#include "officers/Roster.h"
+#include "ui_TForm_Main.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QScopeGuard>
+
+void TForm_Main::Menu_TextClick(TextMode mode)
+{
+    // Whatever comes of it, the menu shows the mode the document holds.
+    const auto showMode = qScopeGuard([this] { ShowTextMode(); });
+    if (mode == document_.Mode())
+        return;
+    // The table is read again from the file: typed edits first, then committed ones.
+    if (!MayLeaveEdits())
+        return;
+    // The officer on show stays on show, in the other characters.
+    const bool showing = selectedSinceLoad_;
+    const int slot = CurrentSlot;
+    while (true) {
+        const Outcome outcome = document_.SetTextMode(mode);
+        if (outcome.error) {
+            prompts_.ErrorBox(this, outcome.error->Text());
+            return;
+        }
+        if (outcome.done)
+            break;
+        if (outcome.question != Question::SaveFirst)
+            return;
+        if (!prompts_.Confirm(this, outcome.text, tr("保存并切换")) || !SaveTo())
+            return;
+    }
+    if (showing && document_.IsOpen())
+        ShowSlot(slot);
+    settings_->SetText(mode);
+    settings_->Sync(); // a choice not remembered costs nothing but the next start's default
+}
+
+void TForm_Main::ShowTextMode()
+{
+    const TextMode mode = document_.Mode();
+    ui_->Menu_TextSimplified->setChecked(mode == TextMode::Simplified);
+    ui_->Menu_TextOriginal->setChecked(mode == TextMode::Original);
+    for (GbkLengthValidator* validator : textValidators_)
+        validator->SetMode(mode);
+    memoLimiter_->SetMode(mode);
+    if (rosterMode_ == mode)
+        return;
+    // The game's own persons; the file's officers come with the document's names.
+    const QStringList& roster = InitialRoster(mode);
+    for (int position = 0; position < kRosterSize; ++position)
+        if (position < kRosterFirstOfficer || position >= kRosterFirstOfficer + kSlotCount)
+            SetRosterEntry(position, roster[position]);
+    rosterMode_ = mode;
+}
+
+void TForm_Main::Menu_RecentClick(const QString& path)
+{
+    if (!MayLeaveEdits() || !MayDropEdits())
+        return;
+    LoadFrom(path);
+}
+
+void TForm_Main::RememberFile()
+{
+    settings_->AddRecentFile(FileName);
+    settings_->Sync(); // as for the text mode: nothing is lost when it cannot be written
+    FillRecentMenu();
+}
+
+// Filled from the settings each time, so that files another window opened are there too.
+void TForm_Main::FillRecentMenu()
+{
+    QMenu* menu = ui_->Menu_Recent;
+    menu->clear();
+    const QStringList files = settings_->RecentFiles();
+    if (files.isEmpty()) {
+        menu->addAction(tr("（无）"))->setEnabled(false);
+        return;
+    }
+    for (int k = 0; k < files.size(); ++k) {
+        const QString path = files[k];
+        QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(QDir::toNativeSeparators(path)));
+        action->setObjectName(QStringLiteral("Menu_Recent%1").arg(k + 1));
+        action->setData(path);
+        // A file that is gone, or is no longer a file, is shown but cannot be chosen.
+        const bool there = QFileInfo(path).isFile();
+        action->setEnabled(there);
+        if (!there)
+            action->setToolTip(tr("文件不存在：%1").arg(QDir::toNativeSeparators(path)));
+        connect(action, &QAction::triggered, this, [this, path] { Run([&] { Menu_RecentClick(path); }); });
+    }
+}
