@@ -231,10 +231,6 @@ Open it here anyway?</translation>
         <translation>Confirmed changes have not been saved yet. If you reload, they will be lost.</translation>
     </message>
     <message>
-        <source>已确认的修改尚未保存。请先保存或撤销这些修改，再切换文字的显示方式。</source>
-        <translation>Confirmed changes have not been saved yet. Please save or undo them before changing how text is displayed.</translation>
-    </message>
-    <message>
         <source>文件“%1”在载入或上次保存之后被其他程序（例如游戏）改动了。
 
 覆盖：用编辑器里的武将覆盖文件里的武将（其他程序的改动会丢失）；
@@ -346,6 +342,14 @@ The following relations pointed to officers that were not brought along, and hav
     <message>
         <source>清除武将</source>
         <translation>Clear officers</translation>
+    </message>
+    <message>
+        <source>已确认的修改尚未保存。切换文字的显示方式会按文件重新读入武将，所以要先保存这些修改；切换后也无法再撤销之前的修改。
+
+保存并切换吗？</source>
+        <translation>Confirmed changes have not been saved yet. Switching how texts are shown reads the officers again from the file, so these changes must be saved first; after the switch they can no longer be undone.
+
+Save and switch?</translation>
     </message>
 </context>
 <context>
@@ -2125,6 +2129,34 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     <message>
         <source>界面语言将在重新启动 Quillmark 之后改变。</source>
         <translation>The interface language will change after you restart Quillmark.</translation>
+    </message>
+    <message>
+        <source>最近打开(&amp;L)</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>文字(&amp;T)</source>
+        <translation>&amp;Text</translation>
+    </message>
+    <message>
+        <source>简体中文（转换）</source>
+        <translation>Simplified Chinese (converted)</translation>
+    </message>
+    <message>
+        <source>原文（游戏字形）</source>
+        <translation>Original (the game&apos;s characters)</translation>
+    </message>
+    <message>
+        <source>保存并切换</source>
+        <translation>Save and switch</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>The file does not exist: %1</translation>
     </message>
 </context>
 <context>

@@ -231,10 +231,6 @@
         <translation>確定した変更がまだ保存されていません。再読み込みすると、これらの変更は失われます。</translation>
     </message>
     <message>
-        <source>已确认的修改尚未保存。请先保存或撤销这些修改，再切换文字的显示方式。</source>
-        <translation>確定した変更がまだ保存されていません。文字の表示方法を切り替える前に、変更を保存するか元に戻してください。</translation>
-    </message>
-    <message>
         <source>文件“%1”在载入或上次保存之后被其他程序（例如游戏）改动了。
 
 覆盖：用编辑器里的武将覆盖文件里的武将（其他程序的改动会丢失）；
@@ -346,6 +342,14 @@
     <message>
         <source>清除武将</source>
         <translation>武将の消去</translation>
+    </message>
+    <message>
+        <source>已确认的修改尚未保存。切换文字的显示方式会按文件重新读入武将，所以要先保存这些修改；切换后也无法再撤销之前的修改。
+
+保存并切换吗？</source>
+        <translation>確定した変更がまだ保存されていません。文字の表示方法を切り替えると武将をファイルから読み直すため、先にこれらの変更を保存する必要があります。切り替えた後は、それまでの変更を元に戻せません。
+
+保存して切り替えますか？</translation>
     </message>
 </context>
 <context>
@@ -2125,6 +2129,34 @@
     <message>
         <source>界面语言将在重新启动 Quillmark 之后改变。</source>
         <translation>表示言語は Quillmark の再起動後に変更されます。</translation>
+    </message>
+    <message>
+        <source>最近打开(&amp;L)</source>
+        <translation>最近使ったファイル(&amp;L)</translation>
+    </message>
+    <message>
+        <source>文字(&amp;T)</source>
+        <translation>文字(&amp;T)</translation>
+    </message>
+    <message>
+        <source>简体中文（转换）</source>
+        <translation>簡体字中国語（変換）</translation>
+    </message>
+    <message>
+        <source>原文（游戏字形）</source>
+        <translation>原文（ゲームの字形）</translation>
+    </message>
+    <message>
+        <source>保存并切换</source>
+        <translation>保存して切り替え</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>（なし）</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>ファイルがありません：%1</translation>
     </message>
 </context>
 <context>

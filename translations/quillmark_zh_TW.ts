@@ -231,10 +231,6 @@
         <translation>已確認的修改尚未儲存。重新載入會遺失這些修改。</translation>
     </message>
     <message>
-        <source>已确认的修改尚未保存。请先保存或撤销这些修改，再切换文字的显示方式。</source>
-        <translation>已確認的修改尚未儲存。請先儲存或復原這些修改，再切換文字的顯示方式。</translation>
-    </message>
-    <message>
         <source>文件“%1”在载入或上次保存之后被其他程序（例如游戏）改动了。
 
 覆盖：用编辑器里的武将覆盖文件里的武将（其他程序的改动会丢失）；
@@ -346,6 +342,14 @@
     <message>
         <source>清除武将</source>
         <translation>清除武將</translation>
+    </message>
+    <message>
+        <source>已确认的修改尚未保存。切换文字的显示方式会按文件重新读入武将，所以要先保存这些修改；切换后也无法再撤销之前的修改。
+
+保存并切换吗？</source>
+        <translation>已確認的修改尚未儲存。切換文字的顯示方式會依檔案重新讀入武將，所以要先儲存這些修改；切換後也無法再復原先前的修改。
+
+儲存並切換嗎？</translation>
     </message>
 </context>
 <context>
@@ -2125,6 +2129,34 @@
     <message>
         <source>界面语言将在重新启动 Quillmark 之后改变。</source>
         <translation>介面語言將在重新啟動 Quillmark 之後變更。</translation>
+    </message>
+    <message>
+        <source>最近打开(&amp;L)</source>
+        <translation>最近開啟(&amp;L)</translation>
+    </message>
+    <message>
+        <source>文字(&amp;T)</source>
+        <translation>文字(&amp;T)</translation>
+    </message>
+    <message>
+        <source>简体中文（转换）</source>
+        <translation>簡體中文（轉換）</translation>
+    </message>
+    <message>
+        <source>原文（游戏字形）</source>
+        <translation>原文（遊戲字形）</translation>
+    </message>
+    <message>
+        <source>保存并切换</source>
+        <translation>儲存並切換</translation>
+    </message>
+    <message>
+        <source>（无）</source>
+        <translation>（無）</translation>
+    </message>
+    <message>
+        <source>文件不存在：%1</source>
+        <translation>檔案不存在：%1</translation>
     </message>
 </context>
 <context>

@@ -10,11 +10,6 @@
 
 namespace {
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString PersonName(const OfficerTable& table, std::uint16_t value, TextMode mode)
 {
     const int position = RelationToPosition(value);

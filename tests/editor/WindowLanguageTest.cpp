@@ -296,6 +296,7 @@ TEST_F(WindowLanguageTest, TheLanguageMenuRemembersTheChoiceForTheNextStart)
     QTemporaryDir config;
     window.reset();
     env->configDir = config.path();
+    env->settingsFile.clear(); // the window keeps its settings in its config folder, as installed
     window = std::make_unique<TForm_Main>(*env);
     auto* english = Control<QAction>("Menu_LanguageEn");
     auto* system = Control<QAction>("Menu_LanguageSystem");
