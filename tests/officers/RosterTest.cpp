@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "officers/Roster.h"
 #include "codeconv/Jislib.h"
 #include "platform/Gbk.h"
