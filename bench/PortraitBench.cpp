@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "portraits/FaceArchive.h"
 #include "portraits/FaceNumbering.h"
 #include "portraits/PortraitDecoder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ToJis and FromJis on any bytes, and the round trip of texts whose every character has a row.
 //
 // The expected results come from a walk written here after the rule: a byte below 0x80 passes

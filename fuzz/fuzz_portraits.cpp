@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every face of a fuzzed portrait archive decodes into a complete 64 x 80 picture holding exactly
 // the archive's bytes at the record's place, zeros where the archive has none.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unpacking an officer file into the table and patching the table back into the file.
 //
 // Input: one flag byte, then a pattern that is repeated to fill the file (and, in the second

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strict text-to-integer conversion against a reference parser of its rule: an optional run
 // of leading blanks, an optional "+" or "-", then decimal digits or a hexadecimal number after
 // "$", "x" or "0x" (either case of x); the value must fit a signed 32-bit integer; anything else

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user.reg reader on any bytes, and on files that hold the game's value among noise.
 //
 // Input byte 0 chooses the mode:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the portable bundle as a new player would meet it: in a minimal Debian 12 root
 # (debootstrap --variant=minbase) that has what every desktop has (glibc, the graphics driver's
 # OpenGL, the X11 and Wayland client libraries, the keyboard layouts, fontconfig with a Latin font,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the portable bundle build/bundle/quillmark-<version>-x86_64.tar.gz from the Release build
 # in build/release: the program and quillmark-cli with the Qt libraries, plugins and translations
 # they load, the libraries those need that a desktop does not reliably have, a CJK font, and

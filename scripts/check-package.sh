@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package that package.sh built: lintian finds no error, the desktop entry and the
 # AppStream metainfo validate, apt can resolve its Depends, it holds every file a desktop needs,
 # and the program unpacked from it runs without a display.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Debian packages the scripts need, by purpose; sourced by run.sh, test.sh and package.sh.
 # Building and running the editor:
 QM_PACKAGES=(

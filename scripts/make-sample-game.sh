@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a folder that looks like an installed game (portrait archives and an officer file) into DIR.
 #   scripts/make-sample-game.sh DIR [--no-additional]
 # Uses the tool named by QM_SAMPLE_TOOL when set; otherwise builds make_sample_game in build/run.

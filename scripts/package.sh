@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package build/package/quillmark_<version>_amd64.deb from a Release build in
 # build/release. Install it with: sudo apt install ./build/package/quillmark_*.deb
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Release build in build/release that the Debian package and the portable bundle are made
 # from; sourced by package.sh and bundle.sh. Sets build to the folder.
 build=build/release

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quillmark and starts it. When no game can be found, a sample game is made first.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes translations/quillmark_<language>.ts from the texts of core/ and gui/: new texts are
 # added unfinished, texts no longer in the code are dropped. Simplified Chinese is the source.
 set -eu

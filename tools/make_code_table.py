@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes resources/codetable.bin, the GBK / Shift-JIS pair table compiled into Quillmark.
 
 Run by hand from anywhere:  python3 tools/make_code_table.py [OUTPUT]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's own pictures into resources/pictures: the placeholder portrait, the corner
 // pictures and ornamental strips of the splash window, and the program's icon (PNGs of the sizes
 // desktops ask for, and the same drawing as SVG). Run by hand; the files are committed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a sample game folder for trying the editor without the game:
 //   make_sample_game DIR [--no-additional]
 

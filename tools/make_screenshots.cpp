@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the windows a player sees into PNG files for the README: the splash, the main window
 // with a sample officer shown, the list sorted by 武力, and the portrait picker's pages.
 // Run by hand:  make_screenshots <output dir>

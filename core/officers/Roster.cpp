@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Roster.h"
 
 #include "codeconv/Jislib.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -154,6 +158,16 @@ const QStringList& InitialRoster(TextMode mode)
     return gameRoster.isEmpty() ? roster : gameRoster;
 }
 
+namespace {
+
+// The table's first row for these characters holds a variant no Japanese name uses (杨秋 is
+// 楊秋, not 楊穐; 町娘, not 町嬢; 留賛, not 留讃): the usual form is taken instead.
+constexpr std::pair<char16_t, char16_t> kUsualForms[] = {
+    {u'秋', u'秋'}, {u'娘', u'娘'}, {u'咨', u'咨'}, {u'柏', u'柏'}, {u'灌', u'灌'}, {u'合', u'合'}, {u'赞', u'賛'},
+};
+
+} // namespace
+
 QString GameForm(const QString& simplified)
 {
     QStringEncoder toGbk("GBK");
@@ -161,6 +175,12 @@ QString GameForm(const QString& simplified)
     QString game;
     for (qsizetype i = 0; i < simplified.size(); ++i) {
         const QChar c = simplified[i]; // the roster's names are all in the Basic Multilingual Plane
+        if (const auto usual = std::find_if(std::begin(kUsualForms), std::end(kUsualForms),
+                                            [c](const auto& form) { return form.first == c.unicode(); });
+            usual != std::end(kUsualForms)) {
+            game += QChar(usual->second);
+            continue;
+        }
         const QByteArray gbk = toGbk.encode(QStringView(simplified).mid(i, 1));
         std::uint16_t jis = 0;
         if (!toGbk.hasError() && gbk.size() == 2)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "OfficerTable.h"
@@ -19,9 +20,10 @@ inline constexpr int kRosterFirstOfficer = kFirstOfficerNumber; // position 650 
 // program knows their names in Simplified Chinese only.
 const QStringList& InitialRoster(TextMode mode = TextMode::Simplified);
 
-// A text of the program's own, in Simplified Chinese, as the game writes it (刘备 → 劉備, 庞德 →
-// 龐徳): each character through the first Shift-JIS code the code table pairs with it (see
-// FindFirstJis), decoded as Shift-JIS. A character the table has no code for stays as it is.
+// A text of the program's own, in Simplified Chinese, as the game writes it (刘备 → 劉備; 庞德 →
+// 厖徳, as Shift-JIS has no 龐): each character through the first Shift-JIS code the code table pairs with it (see
+// FindFirstJis), decoded as Shift-JIS, but for a few characters whose first row is a variant
+// names do not use (秋, not 穐). A character the table has no code for stays as it is.
 // Needs the code table loaded.
 QString GameForm(const QString& simplified);
 

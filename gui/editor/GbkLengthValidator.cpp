@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/GbkLengthValidator.h"
 
 GbkLengthValidator::GbkLengthValidator(int maxBytes, QObject* parent, TextCode code, QString label)

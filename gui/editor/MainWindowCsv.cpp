@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's exchange file: officers exported to a spreadsheet file and imported back.
 #include "TForm_Main.h"
 

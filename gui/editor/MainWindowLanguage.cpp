@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings > Language: which language the window speaks from the next start.
 #include "TForm_Main.h"
 

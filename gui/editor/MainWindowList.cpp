@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's officer list: filling, searching, sorting and selecting rows.
 #include "TForm_Main.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's officers as whole things: copy, paste, swap, clear and move in the list,
 // and the merge from another officer file.
 #include "TForm_Main.h"

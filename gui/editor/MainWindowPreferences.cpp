@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's remembered choices: how the officers' texts are shown, and the files opened last.
 #include "TForm_Main.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window asks the document's questions: the player's answer widens what is allowed.
 #include "TForm_Main.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's record editor: showing, committing and reverting one officer slot.
 #include "TForm_Main.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's undo and redo, and how it shows slots that changed in the document.
 #include "TForm_Main.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordingPrompts.h"
 
 void RecordingPrompts::ShowMessage(QWidget*, const QString& text)

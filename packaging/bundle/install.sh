@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts Quillmark in the desktop's menu: a desktop entry and the icon under ~/.local/share that
 # start the program in this folder. Run it again after moving the folder; uninstall.sh takes the
 # entry away again. Nothing outside ~/.local/share is touched, and no root is needed.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes away the menu entry and the icons that install.sh put under ~/.local/share. The folder
 # itself, and the officer files, stay: delete the folder by hand when it is no longer wanted.
 set -eu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chooser/InstallDirDialog.h"
 #include "installdir/InstallIni.h"
 #include "widgets/RecordingPrompts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "installdir/InstallIni.h"
 #include "chooser/ResolveInstallDir.h"
 #include "widgets/RecordingPrompts.h"

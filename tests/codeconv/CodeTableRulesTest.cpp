@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the committed code table (resources/codetable.bin, made by tools/make_code_table.py)
 // against its fixed rules, read through the program's own loader. The character sets come
 // from Qt's converters (ICU), an implementation independent of the generator's codecs.

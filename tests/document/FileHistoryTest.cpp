@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/FileBytes.h"
 #include "codeconv/Jislib.h"
 #include "document/Compare.h"

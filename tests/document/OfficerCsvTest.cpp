@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/OfficerCsv.h"
 
 #include "codeconv/Jislib.h"

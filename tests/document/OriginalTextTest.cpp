@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts held as the file's own Shift-JIS: nothing converted, nothing lost, typing limited to
 // the game's characters, and the exchange file readable in either mode.
 

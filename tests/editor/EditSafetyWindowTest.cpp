@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: typed edits are never dropped without a question, the editor shows only what the
 // table holds, and the controls refuse or cut what the file cannot take, saying so.
 #include "support/MainWindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codeconv/Jislib.h"
 #include "editor/GbkLengthValidator.h"
 #include "editor/GbkMemoLimiter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: officers as whole things. Copy and paste through the clipboard, swap, clear,
 // move, and the merge from another officer file; each one step that undo takes back whole.
 #include "support/MainWindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: the texts in the game's own characters (文字 > 原文), switching between the two
 // modes, and 文件 > 最近打开.
 #include "support/FileBytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "installdir/GamePlaces.h"
 #include "installdir/WinePrefixes.h"
 #include "platform/WineRegistry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "officers/Roster.h"
 #include "codeconv/Jislib.h"
 #include "platform/Gbk.h"
@@ -98,7 +99,7 @@ TEST(RosterTest, InTheGamesCharactersThePersonsBearTheirJapaneseNames)
     const Entry kGame[] = {
         {614, "劉備"}, {96, "関羽"}, {416, "張飛"}, {285, "諸葛亮"}, {115, "韓徳"},
         {160, "黄蓋"}, {56, "俄何焼戈"}, {649, "廬植"}, {0, "阿会喃"}, {760, "霊帝"}, {770, "貂蝉"},
-        {832, "特殊73"}, {650, "新武将1"}, {759, "新武将110"}, {860, "无"},
+        {565, "楊秋"}, {832, "特殊73"}, {650, "新武将1"}, {759, "新武将110"}, {860, "无"},
     };
     const QStringList& roster = InitialRoster(TextMode::Original);
     ASSERT_EQ(roster.size(), kRosterSize);

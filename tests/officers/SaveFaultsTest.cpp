@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileChecks.h"
 #include "codeconv/Jislib.h"
 #include "officers/OfficerFile.h"

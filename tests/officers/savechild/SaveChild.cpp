@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that kills itself: loads the officer file named on the command line, sets Wuli of
 // slot 0, and saves, raising SIGKILL just before the n-th step of the save. Prints the number
 // of steps it went through when the save ran to its end.
