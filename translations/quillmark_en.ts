@@ -192,7 +192,7 @@ See %1 --help for usage.
         <source>
 ……另有 %1 处错误。</source>
         <translation>
-…and %1 more errors.</translation>
+…errors not shown: %1.</translation>
     </message>
     <message>
         <source>已导入文件中的 %1 名武将，其中 %2 名有改动：</source>
@@ -212,7 +212,7 @@ The import can be undone; nothing is written to the file until you save.</transl
     </message>
     <message>
         <source>已确认的修改尚未保存。打开其他文件会丢失这些修改。</source>
-        <translation>Confirmed changes have not been saved yet. If you open another file, they will be lost.</translation>
+        <translation>Applied changes have not been saved yet. If you open another file, they will be lost.</translation>
     </message>
     <message>
         <source>文件“%1”已在另一个 Quillmark 窗口中打开。
@@ -228,7 +228,7 @@ Open it here anyway?</translation>
     </message>
     <message>
         <source>已确认的修改尚未保存。重新载入会丢失这些修改。</source>
-        <translation>Confirmed changes have not been saved yet. If you reload, they will be lost.</translation>
+        <translation>Applied changes have not been saved yet. If you reload, they will be lost.</translation>
     </message>
     <message>
         <source>文件“%1”在载入或上次保存之后被其他程序（例如游戏）改动了。
@@ -260,7 +260,7 @@ Save it anyway? It will stay read-only after saving.</translation>
     </message>
     <message>
         <source>“%1”在文件中含有本程序无法显示的日文汉字（显示为“? ”）。确认修改后，这些字将被“? ”替换，游戏中也将如此显示。要继续吗？</source>
-        <translation>“%1” in the file contains Japanese kanji that this program cannot display (shown as “? ”). If you confirm the changes, these characters will be replaced with “? ”, and the game will show them that way too. Do you want to continue?</translation>
+        <translation>“%1” in the file contains Japanese kanji that this program cannot display (shown as “? ”). If you apply the changes, these characters will be replaced with “? ”, and the game will show them that way too. Do you want to continue?</translation>
     </message>
     <message>
         <source>”、“</source>
@@ -269,11 +269,11 @@ Save it anyway? It will stay read-only after saving.</translation>
     </message>
     <message>
         <source>确认修改</source>
-        <translation>Confirm changes</translation>
+        <translation>Apply changes</translation>
     </message>
     <message>
         <source>文件中的 %1 名武将与现有的完全相同，没有改动任何武将。</source>
-        <translation>All %1 officers in the file are identical to the existing ones; no officers were changed.</translation>
+        <translation>Officers in the file: %1, all identical to the existing ones; no officer was changed.</translation>
     </message>
     <message>
         <source>导入武将</source>
@@ -281,7 +281,7 @@ Save it anyway? It will stay read-only after saving.</translation>
     </message>
     <message>
         <source>已导出 %1 名武将到“%2”。</source>
-        <translation>Exported %1 officers to “%2”.</translation>
+        <translation>Exported %1 officer(s) to “%2”.</translation>
     </message>
     <message>
         <source>没有可以粘贴的武将。</source>
@@ -347,7 +347,7 @@ The following relations pointed to officers that were not brought along, and hav
         <source>已确认的修改尚未保存。切换文字的显示方式会按文件重新读入武将，所以要先保存这些修改；切换后也无法再撤销之前的修改。
 
 保存并切换吗？</source>
-        <translation>Confirmed changes have not been saved yet. Switching how texts are shown reads the officers again from the file, so these changes must be saved first; after the switch they can no longer be undone.
+        <translation>Applied changes have not been saved yet. Switching how texts are shown reads the officers again from the file, so these changes must be saved first; after the switch they can no longer be undone.
 
 Save and switch?</translation>
     </message>
@@ -813,7 +813,8 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>请在表格程序中把它另存为“CSV UTF-8”格式后重新导入。</source>
-        <translation>Please save it in your spreadsheet program in the “CSV UTF-8” format, then import it again.</translation>
+        <translatorcomment>Begins with a blank: it always follows another sentence.</translatorcomment>
+        <translation> Please save it in your spreadsheet program in the “CSV UTF-8” format, then import it again.</translation>
     </message>
     <message>
         <source>文件不是 UTF-8、GBK 或带标记的 UTF-16 编码的文本：它可能是用别的编码（例如日文的 Shift-JIS）保存的，也可能根本不是表格文件。</source>
@@ -877,7 +878,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>有 %1 个格子，标题行有 %2 个；这一行不完整，或多了、少了分隔符。</source>
-        <translation>This line has %1 cells, but the header row has %2; the line is incomplete, or it has extra or missing separators.</translation>
+        <translation>This line has %1 cell(s), but the header row has %2; the line is incomplete, or it has extra or missing separators.</translation>
     </message>
     <message>
         <source>第 %1 格所在的列没有列名。</source>
@@ -995,7 +996,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>确认修改</source>
-        <translation>Confirm changes</translation>
+        <translation>Apply changes</translation>
     </message>
     <message>
         <source>放弃修改</source>
@@ -1034,7 +1035,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>请删去换行后再确认修改。</source>
-        <translation>Please remove the line breaks, then confirm the changes again.</translation>
+        <translation>Please remove the line breaks, then apply the changes again.</translation>
     </message>
     <message>
         <source>“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。请换用别的字后重新导入。</source>
@@ -1042,7 +1043,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>“%1”中的“%2”无法写入游戏的文件：游戏的字库里没有对应的字。请换用别的字后再确认修改。</source>
-        <translation>“%2” in “%1” cannot be written to the game&apos;s file: the game&apos;s font does not have this character. Please use other characters, then confirm the changes again.</translation>
+        <translation>“%2” in “%1” cannot be written to the game&apos;s file: the game&apos;s font does not have this character. Please use other characters, then apply the changes again.</translation>
     </message>
     <message>
         <source>“%1”中有 GBK 无法表示的字符，请删去后重新导入。</source>
@@ -1050,7 +1051,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>“%1”中有 GBK 无法表示的字符，请删去后再确认修改。</source>
-        <translation>“%1” contains characters that GBK cannot represent. Please remove them, then confirm the changes again.</translation>
+        <translation>“%1” contains characters that GBK cannot represent. Please remove them, then apply the changes again.</translation>
     </message>
 </context>
 <context>
@@ -1450,7 +1451,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>本程序由</source>
-        <translation>This program is brought to you by the</translation>
+        <translation>Made by</translation>
     </message>
     <message>
         <source>羽毛笔</source>
@@ -1462,7 +1463,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>同时发布：样例游戏生成工具</source>
-        <translation>Also released: a sample game generator</translation>
+        <translation>Also: a sample game generator</translation>
     </message>
     <message>
         <source>使用提示：</source>
@@ -1470,23 +1471,23 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>1、登录武将文件为  我的文档\Koei\San10\TPrsn\TPERSON.S10       </source>
-        <translation>1. The officer file is  My Documents\Koei\San10\TPrsn\TPERSON.S10       </translation>
+        <translation>1. Officer file: My Documents\Koei\San10\TPrsn\TPERSON.S10</translation>
     </message>
     <message>
         <source>2、可用中文输入姓名和列传，登录器将自动转换成日文        </source>
-        <translation>2. You can enter names and biographies in Chinese; the editor converts them to Japanese automatically        </translation>
+        <translation>2. Names and biographies may be typed in Chinese</translation>
     </message>
     <message>
         <source>3、支持官方追加武将显示 </source>
-        <translation>3. The official additional officers are shown </translation>
+        <translation>3. Official extra officers shown</translation>
     </message>
     <message>
         <source>4、修正了之前版本的诸多Bug           </source>
-        <translation>4. Many bugs from earlier versions have been fixed           </translation>
+        <translation>4. Many earlier bugs fixed</translation>
     </message>
     <message>
         <source>。。。单击或按任意键进入修改。。。</source>
-        <translation>... Click or press any key to start editing ...</translation>
+        <translation>... Click or press any key to start ...</translation>
     </message>
     <message>
         <source>更新版本下载以及建议、Bug 的提出    </source>
@@ -1494,19 +1495,19 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>请到</source>
-        <translation>please visit</translation>
+        <translation>visit</translation>
     </message>
     <message>
         <source>羽毛笔社区 Quillmark 说明文件 三国志X版</source>
-        <translation>Quill community: Quillmark documentation, Romance of the Three Kingdoms X edition</translation>
+        <translation>Quill community: Quillmark docs</translation>
     </message>
     <message>
         <source>感谢所有试用并提出建议的玩家</source>
-        <translation>Thanks to all the players who tried it and sent suggestions</translation>
+        <translation>Thanks to all who tried it and helped</translation>
     </message>
     <message>
         <source>作者：羽毛笔社区 Quillmark 开发组</source>
-        <translation>Author: the Quillmark team of the Quill community</translation>
+        <translation>Author: Quill&apos;s Quillmark team</translation>
     </message>
     <message>
         <source>2026年12月11日</source>
@@ -1560,27 +1561,27 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>统率</source>
-        <translation>Leadership</translation>
+        <translation>LDR</translation>
     </message>
     <message>
         <source>武力</source>
-        <translation>War</translation>
+        <translation>WAR</translation>
     </message>
     <message>
         <source>智力</source>
-        <translation>Intelligence</translation>
+        <translation>INT</translation>
     </message>
     <message>
         <source>政治</source>
-        <translation>Politics</translation>
+        <translation>POL</translation>
     </message>
     <message>
         <source>魅力</source>
-        <translation>Charisma</translation>
+        <translation>CHR</translation>
     </message>
     <message>
         <source>输入一项或多项值以查找武将</source>
-        <translation>Enter one or more values to search for officers</translation>
+        <translation>Search by one or more values</translation>
     </message>
     <message>
         <source>声望</source>
@@ -1604,7 +1605,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>登场年</source>
-        <translation>Appears</translation>
+        <translation>Debut</translation>
     </message>
     <message>
         <source>死亡年</source>
@@ -1628,15 +1629,15 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>性格</source>
-        <translation>Personality</translation>
+        <translation>Trait</translation>
     </message>
     <message>
         <source>饮酒</source>
-        <translation>Drinking</translation>
+        <translation>Drink</translation>
     </message>
     <message>
         <source>关心</source>
-        <translation>Interest</translation>
+        <translation>Hobby</translation>
     </message>
     <message>
         <source>父亲</source>
@@ -1648,7 +1649,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>配偶</source>
-        <translation>Spouse</translation>
+        <translation>Mate</translation>
     </message>
     <message>
         <source>相性</source>
@@ -1656,63 +1657,64 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>姓</source>
-        <translation>Surname</translation>
+        <translation>Last</translation>
     </message>
     <message>
         <source>名</source>
-        <translation>Given name</translation>
+        <translation>First</translation>
     </message>
     <message>
         <source>字</source>
-        <translation>Style name</translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>读音</source>
-        <translation>Reading</translation>
+        <translation>Kana</translation>
     </message>
     <message>
         <source>列</source>
-        <translation>Bio-</translation>
+        <translation>Bio</translation>
     </message>
     <message>
         <source>传</source>
-        <translation>graphy</translation>
+        <translatorcomment>A zero-width space: &quot;Bio&quot; above names the biography alone.</translatorcomment>
+        <translation>​</translation>
     </message>
     <message>
         <source>农业</source>
-        <translation>Farming</translation>
+        <translation>Farm</translation>
     </message>
     <message>
         <source>商业</source>
-        <translation>Commerce</translation>
+        <translation>Shop</translation>
     </message>
     <message>
         <source>技术</source>
-        <translation>Technology</translation>
+        <translation>Tech</translation>
     </message>
     <message>
         <source>修改</source>
-        <translation>Repair</translation>
+        <translation>Fix</translation>
     </message>
     <message>
         <source>治安</source>
-        <translation>Order</translation>
+        <translation>Law</translation>
     </message>
     <message>
         <source>征兵</source>
-        <translation>Conscription</translation>
+        <translation>Draft</translation>
     </message>
     <message>
         <source>训练</source>
-        <translation>Training</translation>
+        <translation>Drill</translation>
     </message>
     <message>
         <source>突击</source>
-        <translation>Charge</translation>
+        <translation>Rush</translation>
     </message>
     <message>
         <source>火矢</source>
-        <translation>Fire Arrows</translation>
+        <translation>Fire</translation>
     </message>
     <message>
         <source>一齐</source>
@@ -1724,11 +1726,11 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>鼓舞</source>
-        <translation>Inspire</translation>
+        <translation>Rally</translation>
     </message>
     <message>
         <source>奇袭</source>
-        <translation>Ambush</translation>
+        <translation>Raid</translation>
     </message>
     <message>
         <source>隐密</source>
@@ -1736,7 +1738,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>同讨</source>
-        <translation>Joint Attack</translation>
+        <translation>Joint</translation>
     </message>
     <message>
         <source>足止</source>
@@ -1748,19 +1750,19 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>混乱</source>
-        <translation>Confuse</translation>
+        <translation>Daze</translation>
     </message>
     <message>
         <source>天文</source>
-        <translation>Astronomy</translation>
+        <translation>Stars</translation>
     </message>
     <message>
         <source>地理</source>
-        <translation>Geography</translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>石阵</source>
-        <translation>Stone Maze</translation>
+        <translation>Maze</translation>
     </message>
     <message>
         <source>回复</source>
@@ -1776,7 +1778,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>受返</source>
-        <translation>Counter</translation>
+        <translation>Foil</translation>
     </message>
     <message>
         <source>弹返</source>
@@ -1784,7 +1786,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>三段</source>
-        <translation>Triple Strike</translation>
+        <translation>Triple</translation>
     </message>
     <message>
         <source>螺旋</source>
@@ -1792,11 +1794,11 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>威压</source>
-        <translation>Intimidate</translation>
+        <translation>Awe</translation>
     </message>
     <message>
         <source>抗弁</source>
-        <translation>Rebut</translation>
+        <translation>Deny</translation>
     </message>
     <message>
         <source>反论</source>
@@ -1804,15 +1806,15 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>扬足</source>
-        <translation>Nitpick</translation>
+        <translation>Carp</translation>
     </message>
     <message>
         <source>论破</source>
-        <translation>Confute</translation>
+        <translation>Rout</translation>
     </message>
     <message>
         <source>挑拨</source>
-        <translation>Provoke</translation>
+        <translation>Goad</translation>
     </message>
     <message>
         <source>面骂</source>
@@ -1820,15 +1822,15 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>军师</source>
-        <translation>Advisor</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>名士</source>
-        <translation>Notable</translation>
+        <translation>Elite</translation>
     </message>
     <message>
         <source>提督</source>
-        <translation>Admiral</translation>
+        <translation>Navy</translation>
     </message>
     <message>
         <source>间谍</source>
@@ -1836,11 +1838,11 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>酒豪</source>
-        <translation>Drinker</translation>
+        <translation>Wine</translation>
     </message>
     <message>
         <source>医者</source>
-        <translation>Physician</translation>
+        <translation>Doc</translation>
     </message>
     <message>
         <source>仙人</source>
@@ -1848,11 +1850,11 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>确认修改</source>
-        <translation>Confirm changes</translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>撤销修改</source>
-        <translation>Undo changes</translation>
+        <translation>Revert</translation>
     </message>
     <message>
         <source>全部技能</source>
@@ -1860,7 +1862,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>能力全满</source>
-        <translation>Max all abilities</translation>
+        <translation>Max stats</translation>
     </message>
     <message>
         <source>文件(&amp;F)</source>
@@ -1980,11 +1982,11 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>全部 %1 名</source>
-        <translation>All %1 officers</translation>
+        <translation>All officers (%1)</translation>
     </message>
     <message>
         <source>列表中的 %1 名</source>
-        <translation>The %1 officers in the list</translation>
+        <translation>The officers in the list (%1)</translation>
     </message>
     <message>
         <source>选中的 %1</source>
@@ -1992,7 +1994,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>选中的 %1 名</source>
-        <translation>The %1 selected officers</translation>
+        <translation>The selected officers (%1)</translation>
     </message>
     <message>
         <source>导出哪些武将？</source>
@@ -2048,7 +2050,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>剪贴板中有 %1 名武将，列表中选中了 %2 个位置。请选中同样多的位置，或只选中一个位置，从它起依次粘贴。</source>
-        <translation>There are %1 officers on the clipboard, but %2 slots are selected in the list. Please select the same number of slots, or select just one slot to paste into it and the slots after it.</translation>
+        <translation>Officers on the clipboard: %1; slots selected in the list: %2. Please select the same number of slots, or select just one slot to paste into it and the slots after it.</translation>
     </message>
     <message>
         <source>请在列表中选中两名武将（按住 Ctrl 单击第二名），再交换。</source>
@@ -2080,7 +2082,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>武将 %1 的修改尚未确认。要先确认这些修改吗？</source>
-        <translation>The changes to officer %1 have not been confirmed. Confirm them first?</translation>
+        <translation>The changes to officer %1 have not been applied. Apply them first?</translation>
     </message>
     <message>
         <source>请先在左边的列表中选择一名武将。</source>
@@ -2167,7 +2169,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>转到</source>
-        <translation>Go to</translation>
+        <translation>Go</translation>
     </message>
     <message>
         <source>紫光拼音输入法</source>
@@ -2183,7 +2185,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>上一页</source>
-        <translation>Previous</translation>
+        <translation>Prev</translation>
     </message>
     <message>
         <source>下一页</source>
@@ -2195,11 +2197,11 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
     <message>
         <source>新武将</source>
-        <translation>New officers</translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>追加武将</source>
-        <translation>Additional officers</translation>
+        <translation>Extra</translation>
     </message>
     <message>
         <source>取消</source>

@@ -1450,7 +1450,7 @@
     </message>
     <message>
         <source>本程序由</source>
-        <translation>本ソフトウェアは</translation>
+        <translation>開発：</translation>
     </message>
     <message>
         <source>羽毛笔</source>
@@ -1458,7 +1458,7 @@
     </message>
     <message>
         <source>社区出品</source>
-        <translation>コミュニティが制作しました</translation>
+        <translation>一同</translation>
     </message>
     <message>
         <source>同时发布：样例游戏生成工具</source>
@@ -1470,11 +1470,11 @@
     </message>
     <message>
         <source>1、登录武将文件为  我的文档\Koei\San10\TPrsn\TPERSON.S10       </source>
-        <translation>1. 登録武将ファイル：  My Documents\Koei\San10\TPrsn\TPERSON.S10       </translation>
+        <translation>1. 武将ファイル：My Documents\Koei\San10\TPrsn\TPERSON.S10</translation>
     </message>
     <message>
         <source>2、可用中文输入姓名和列传，登录器将自动转换成日文        </source>
-        <translation>2. 姓名と列伝は中国語でも入力でき、自動的に日本語の文字に変換されます        </translation>
+        <translation>2. 姓名と列伝は中国語でも入力できます</translation>
     </message>
     <message>
         <source>3、支持官方追加武将显示 </source>
@@ -1482,19 +1482,19 @@
     </message>
     <message>
         <source>4、修正了之前版本的诸多Bug           </source>
-        <translation>4. 以前のバージョンの不具合を多数修正           </translation>
+        <translation>4. 以前の不具合を多数修正</translation>
     </message>
     <message>
         <source>。。。单击或按任意键进入修改。。。</source>
-        <translation>……クリックするか、いずれかのキーを押すと編集画面に進みます……</translation>
+        <translation>……クリックかキーで開始……</translation>
     </message>
     <message>
         <source>更新版本下载以及建议、Bug 的提出    </source>
-        <translation>最新版のダウンロード、ご意見や不具合のご報告は    </translation>
+        <translation>最新版・ご意見・不具合報告は</translation>
     </message>
     <message>
         <source>请到</source>
-        <translation>こちらへ：</translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>羽毛笔社区 Quillmark 说明文件 三国志X版</source>
@@ -1502,11 +1502,11 @@
     </message>
     <message>
         <source>感谢所有试用并提出建议的玩家</source>
-        <translation>お試しいただき、ご意見をお寄せくださったすべてのプレイヤーの皆様に感謝いたします</translation>
+        <translation>ご協力いただいた皆様に感謝します</translation>
     </message>
     <message>
         <source>作者：羽毛笔社区 Quillmark 开发组</source>
-        <translation>作者：羽毛筆コミュニティ Quillmark 開発チーム</translation>
+        <translation>作者：羽毛筆 Quillmark 開発チーム</translation>
     </message>
     <message>
         <source>2026年12月11日</source>
@@ -1518,7 +1518,7 @@
     </message>
     <message>
         <source>自由软件：GNU GPL 3.0 或更新版本</source>
-        <translation>フリーソフトウェア：GNU GPL 3.0 またはそれ以降のバージョン</translation>
+        <translation>自由ソフトウェア：GPL 3.0 以降</translation>
     </message>
     <message>
         <source>Quillmark 是自由软件：您可以依照自由软件基金会发布的 GNU 通用公共许可证第 3 版或（由您选择）任何更新版本再发布和修改它。本程序不提供任何担保。许可证全文见随程序发布的 LICENSE 文件（Debian 软件包中为 /usr/share/common-licenses/GPL-3）。</source>
@@ -1580,7 +1580,7 @@
     </message>
     <message>
         <source>输入一项或多项值以查找武将</source>
-        <translation>1つ以上の項目に値を入力して武将を検索します</translation>
+        <translation>値を入力して武将を検索</translation>
     </message>
     <message>
         <source>声望</source>
@@ -1852,7 +1852,7 @@
     </message>
     <message>
         <source>撤销修改</source>
-        <translation>変更を取り消し</translation>
+        <translation>変更取消</translation>
     </message>
     <message>
         <source>全部技能</source>
@@ -2167,7 +2167,7 @@
     </message>
     <message>
         <source>转到</source>
-        <translation>ページ移動</translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>紫光拼音输入法</source>
@@ -2175,23 +2175,23 @@
     </message>
     <message>
         <source>Go</source>
-        <translation>移動</translation>
+        <translation>→</translation>
     </message>
     <message>
         <source>首页</source>
-        <translation>先頭ページ</translation>
+        <translation>先頭</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation>前のページ</translation>
+        <translation>前へ</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation>次のページ</translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>尾页</source>
-        <translation>最終ページ</translation>
+        <translation>最後</translation>
     </message>
     <message>
         <source>新武将</source>
@@ -2203,7 +2203,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation>キャンセル</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>找不到头像文件</source>

@@ -1470,7 +1470,7 @@
     </message>
     <message>
         <source>1、登录武将文件为  我的文档\Koei\San10\TPrsn\TPERSON.S10       </source>
-        <translation>1、登錄武將檔為  My Documents\Koei\San10\TPrsn\TPERSON.S10       </translation>
+        <translation>1、登錄武將檔：My Documents\Koei\San10\TPrsn\TPERSON.S10</translation>
     </message>
     <message>
         <source>2、可用中文输入姓名和列传，登录器将自动转换成日文        </source>
@@ -2191,7 +2191,7 @@
     </message>
     <message>
         <source>尾页</source>
-        <translation>最後一頁</translation>
+        <translation>末頁</translation>
     </message>
     <message>
         <source>新武将</source>

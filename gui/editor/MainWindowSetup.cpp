@@ -170,6 +170,11 @@ void TForm_Main::SetUpControls()
     }
 
     MapControls();
+    // Where a language's skill names are too long for the boxes, the boxes carry short ones and
+    // the full name is the tip.
+    for (std::size_t n = 0; n < skillBoxes_.size(); ++n)
+        if (const QString full = ShownSkillCaption(kSkills[n]); skillBoxes_[n]->text() != full)
+            skillBoxes_[n]->setToolTip(full);
     for (std::size_t i = 0; i < choiceBoxes_.size(); ++i)
         choiceBoxes_[i]->addItems(ShownChoiceEntries(FormChoice::kFields[i]));
 

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -18,8 +19,11 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -100,12 +104,15 @@ std::vector<Visible> TextsOf(const QWidget* root)
     return seen;
 }
 
-// The window built with the English translator installed, and every dialog it reaches walked.
+// The window built with a translator installed (English unless a test names another), and every
+// dialog it reaches walked.
 class WindowLanguageTest : public MainWindowFixture {
 protected:
+    virtual QString Language() const { return QStringLiteral("en"); }
+
     void SetUp() override
     {
-        language = std::make_unique<AppLanguage>(QStringLiteral("en"));
+        language = std::make_unique<AppLanguage>(Language());
         MainWindowFixture::SetUp();
     }
 
@@ -122,6 +129,8 @@ protected:
         std::vector<Visible> seen;
         auto take = [&](const QWidget* w) {
             walked << QString::fromLatin1(w->metaObject()->className());
+            if (look)
+                look(w);
             const std::vector<Visible> texts = TextsOf(w);
             seen.insert(seen.end(), texts.begin(), texts.end());
         };
@@ -223,6 +232,7 @@ protected:
 
     std::unique_ptr<AppLanguage> language;
     QStringList walked; // the classes of the windows seen
+    std::function<void(const QWidget*)> look; // shown each window as it is walked
 };
 
 std::vector<TsMessage> EnglishMessages()
@@ -316,5 +326,125 @@ TEST_F(WindowLanguageTest, TheLanguageMenuRemembersTheChoiceForTheNextStart)
     EXPECT_TRUE(Settings::In(config.path()).Language().isEmpty());
     EXPECT_TRUE(system->isChecked());
 }
+
+// The caption a control shows on one line, as the player reads it: without the '&' of its
+// shortcut, and without markup for a rich-text label. Empty for controls that wrap or show none.
+QString CaptionOf(const QWidget* w)
+{
+    QString text;
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->wordWrap())
+            return {};
+        text = l->text();
+        if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument document;
+            document.setHtml(text);
+            text = document.toPlainText();
+        }
+    } else if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        text = b->text();
+    } else if (const auto* g = qobject_cast<const QGroupBox*>(w)) {
+        text = g->title();
+    }
+    // Blanks at the end draw nothing (the splash's tips end in some).
+    static const QRegularExpression trailingBlanks(QStringLiteral("\\s+$"));
+    static const QRegularExpression shortcut(QStringLiteral("&(.)"));
+    return text.remove(trailingBlanks).replace(shortcut, QStringLiteral("\\1"));
+}
+
+// What a caption needs beside its text: the box and its gap for check and radio boxes, the
+// frame of a push button (which draws its text inside it).
+int FrameOf(const QWidget* w)
+{
+    const QStyle* style = w->style();
+    if (qobject_cast<const QCheckBox*>(w))
+        return style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+               style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+    if (qobject_cast<const QRadioButton*>(w))
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, w) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, w);
+    if (qobject_cast<const QPushButton*>(w))
+        return 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w);
+    return 0;
+}
+
+// The width a control can show its caption in: its contents, and for the placed controls of the
+// fixed windows only up to a sibling laid over its right part (the skill boxes overlap so).
+int RoomOf(const QWidget* w)
+{
+    int room = w->contentsRect().width();
+    const QWidget* parent = w->parentWidget();
+    if (!parent || parent->layout())
+        return room;
+    const QRect mine = w->geometry();
+    bool above = false; // siblings made later are drawn over this one
+    for (const QObject* o : parent->children()) {
+        if (o == w) {
+            above = true;
+            continue;
+        }
+        const auto* sibling = qobject_cast<const QWidget*>(o);
+        if (!above || !sibling || !sibling->isVisible() || sibling->isWindow())
+            continue;
+        const QRect other = sibling->geometry();
+        if (other.intersects(mine) && other.left() > mine.left())
+            room = std::min(room, other.left() - mine.left() - w->contentsMargins().left());
+    }
+    return room;
+}
+
+// Each caption of a window that needs more width than its control gives it, named.
+QStringList CutCaptions(const QWidget* root)
+{
+    QStringList cut;
+    QList<const QWidget*> widgets{root};
+    for (const QWidget* w : root->findChildren<QWidget*>())
+        widgets << w;
+    for (const QWidget* w : widgets) {
+        if (!w->isVisible())
+            continue;
+        const QString caption = CaptionOf(w);
+        if (caption.isEmpty())
+            continue;
+        const QFontMetrics metrics(w->font());
+        int needed = 0;
+        for (const QString& line : caption.split(u'\n'))
+            needed = std::max(needed, metrics.horizontalAdvance(line));
+        needed += FrameOf(w);
+        const int room = RoomOf(w);
+        if (needed > room)
+            cut << QStringLiteral("%1 (%2) \"%3\": needs %4 px, has %5")
+                       .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()), caption)
+                       .arg(needed)
+                       .arg(room);
+    }
+    return cut;
+}
+
+// The windows in each language, the source included.
+class WindowFitTest : public WindowLanguageTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString Language() const override { return QString::fromLatin1(GetParam()); }
+};
+
+// Every caption of every window reached is shown whole: the fixed windows are laid out for
+// Chinese, and a longer translation must be made to fit.
+TEST_P(WindowFitTest, EveryCaptionFitsItsControl)
+{
+    QStringList cut;
+    look = [&cut](const QWidget* w) {
+        for (const QString& c : CutCaptions(w))
+            cut << QStringLiteral("%1: %2").arg(QString::fromLatin1(w->metaObject()->className()), c);
+    };
+    WalkEverything();
+    cut.removeDuplicates();
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " captions cut off in " << GetParam() << ":\n"
+                               << cut.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowFitTest, ::testing::Values("zh_CN", "zh_TW", "en", "ja"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace
