@@ -368,7 +368,7 @@ Save and switch?</translation>
     </message>
     <message>
         <source>策士</source>
-        <translation>Strategist</translation>
+        <translation>Schemer</translation>
     </message>
     <message>
         <source>将军</source>
@@ -376,7 +376,7 @@ Save and switch?</translation>
     </message>
     <message>
         <source>万能</source>
-        <translation>All-rounder</translation>
+        <translation>Versatile</translation>
     </message>
     <message>
         <source>大志</source>
@@ -388,7 +388,7 @@ Save and switch?</translation>
     </message>
     <message>
         <source>临机</source>
-        <translation>Adaptability</translation>
+        <translation>Flexible</translation>
     </message>
     <message>
         <source>功名</source>
@@ -428,15 +428,15 @@ Save and switch?</translation>
     </message>
     <message>
         <source>武艺</source>
-        <translation>Martial arts</translation>
+        <translation>Arms</translation>
     </message>
     <message>
         <source>收集</source>
-        <translation>Collecting</translation>
+        <translation>Items</translation>
     </message>
     <message>
         <source>读书</source>
-        <translation>Reading</translation>
+        <translation>Books</translation>
     </message>
     <message>
         <source>无欲</source>
