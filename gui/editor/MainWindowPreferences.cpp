@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's remembered choices: how the officers' texts are shown, and the files opened last.
+// The window's remembered choices, shown: how the officers' texts are shown, and the files opened
+// last. The handlers that act on them open and save, and live with the other file handlers.
 #include "TForm_Main.h"
 
 #include "editor/GbkLengthValidator.h"
@@ -11,38 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QScopeGuard>
-
-void TForm_Main::Menu_TextClick(TextMode mode)
-{
-    // Whatever comes of it, the menu shows the mode the document holds.
-    const auto showMode = qScopeGuard([this] { ShowTextMode(); });
-    if (mode == document_.Mode())
-        return;
-    // The table is read again from the file: typed edits first, then committed ones.
-    if (!MayLeaveEdits())
-        return;
-    // The officer on show stays on show, in the other characters.
-    const bool showing = selectedSinceLoad_;
-    const int slot = CurrentSlot;
-    while (true) {
-        const Outcome outcome = document_.SetTextMode(mode);
-        if (outcome.error) {
-            prompts_.ErrorBox(this, outcome.error->Text());
-            return;
-        }
-        if (outcome.done)
-            break;
-        if (outcome.question != Question::SaveFirst)
-            return;
-        if (!prompts_.Confirm(this, outcome.text, tr("保存并切换")) || !SaveTo())
-            return;
-    }
-    if (showing && document_.IsOpen())
-        ShowSlot(slot);
-    settings_->SetText(mode);
-    settings_->Sync(); // a choice not remembered costs nothing but the next start's default
-}
 
 void TForm_Main::ShowTextMode()
 {
@@ -60,13 +29,6 @@ void TForm_Main::ShowTextMode()
         if (position < kRosterFirstOfficer || position >= kRosterFirstOfficer + kSlotCount)
             SetRosterEntry(position, roster[position]);
     rosterMode_ = mode;
-}
-
-void TForm_Main::Menu_RecentClick(const QString& path)
-{
-    if (!MayLeaveEdits() || !MayDropEdits())
-        return;
-    LoadFrom(path);
 }
 
 void TForm_Main::RememberFile()
@@ -96,6 +58,5 @@ void TForm_Main::FillRecentMenu()
         action->setEnabled(there);
         if (!there)
             action->setToolTip(tr("文件不存在：%1").arg(QDir::toNativeSeparators(path)));
-        connect(action, &QAction::triggered, this, [this, path] { Run([&] { Menu_RecentClick(path); }); });
     }
 }

@@ -282,6 +282,10 @@ void TForm_Main::ConnectHandlers()
         connect(action, &QAction::triggered, this, [this, mode] { Run([&] { Menu_TextClick(mode); }); });
     }
     connect(ui_->Menu_Recent, &QMenu::aboutToShow, this, [this] { Run([this] { FillRecentMenu(); }); });
+    connect(ui_->Menu_Recent, &QMenu::triggered, this, [this](QAction* action) {
+        if (const QString path = action->data().toString(); !path.isEmpty())
+            Run([&] { Menu_RecentClick(path); });
+    });
     ui_->Menu_Undo->setEnabled(false);
     ui_->Menu_Redo->setEnabled(false);
     connect(&document_, &Document::historyChanged, this, [this] {

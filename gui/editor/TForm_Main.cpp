@@ -84,6 +84,44 @@ void TForm_Main::Menu_OpenClick()
     LoadFrom(path);
 }
 
+void TForm_Main::Menu_RecentClick(const QString& path)
+{
+    if (!MayLeaveEdits() || !MayDropEdits())
+        return;
+    LoadFrom(path);
+}
+
+void TForm_Main::Menu_TextClick(TextMode mode)
+{
+    // Whatever comes of it, the menu shows the mode the document holds.
+    const auto showMode = qScopeGuard([this] { ShowTextMode(); });
+    if (mode == document_.Mode())
+        return;
+    // The table is read again from the file: typed edits first, then committed ones.
+    if (!MayLeaveEdits())
+        return;
+    // The officer on show stays on show, in the other characters.
+    const bool showing = selectedSinceLoad_;
+    const int slot = CurrentSlot;
+    while (true) {
+        const Outcome outcome = document_.SetTextMode(mode);
+        if (outcome.error) {
+            prompts_.ErrorBox(this, outcome.error->Text());
+            return;
+        }
+        if (outcome.done)
+            break;
+        if (outcome.question != Question::SaveFirst)
+            return;
+        if (!prompts_.Confirm(this, outcome.text, tr("保存并切换")) || !SaveTo())
+            return;
+    }
+    if (showing && document_.IsOpen())
+        ShowSlot(slot);
+    settings_->SetText(mode);
+    settings_->Sync(); // a choice not remembered costs nothing but the next start's default
+}
+
 void TForm_Main::R1Click()
 {
     if (!FileName.isEmpty() && (!MayLeaveEdits() || !MayDropEdits()))
