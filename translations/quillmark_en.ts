@@ -1062,6 +1062,17 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
 </context>
 <context>
+    <name>Roster</name>
+    <message>
+        <source>特殊%1</source>
+        <translation>Special %1</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>它是一个文件夹，不是普通文件。</source>

@@ -1061,6 +1061,17 @@
     </message>
 </context>
 <context>
+    <name>Roster</name>
+    <message>
+        <source>特殊%1</source>
+        <translation>特殊%1</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
     <name>SafeFile</name>
     <message>
         <source>它是一个文件夹，不是普通文件。</source>

@@ -3,6 +3,7 @@
 
 #include "codeconv/Jislib.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -120,8 +121,10 @@ QStringList BuildInitialRoster()
     Q_ASSERT(roster.size() == kNumberedSpecialFirst);
     // The special persons the game leaves unnamed count on from 73.
     for (int position = kNumberedSpecialFirst; position < kRosterNone; ++position)
-        roster += QStringLiteral("特殊%1").arg(kSpecialCount + 1 + (position - kNumberedSpecialFirst));
-    roster += QStringLiteral("无");
+        roster += QCoreApplication::translate("Roster", "特殊%1").arg(kSpecialCount + 1 + (position - kNumberedSpecialFirst));
+    // The program's own words, in the window's language: the roster is built at its first use,
+    // after start-up has chosen the language. The exchange file writes its own "无".
+    roster += QCoreApplication::translate("Roster", "无");
     Q_ASSERT(roster.size() == kRosterSize);
     return roster;
 }
