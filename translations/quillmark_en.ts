@@ -380,7 +380,7 @@ Save and switch?</translation>
     </message>
     <message>
         <source>大志</source>
-        <translation>Ambition</translation>
+        <translation>Vision</translation>
     </message>
     <message>
         <source>忠义</source>
@@ -388,7 +388,7 @@ Save and switch?</translation>
     </message>
     <message>
         <source>临机</source>
-        <translation>Flexible</translation>
+        <translation>Adapt</translation>
     </message>
     <message>
         <source>功名</source>
@@ -400,7 +400,7 @@ Save and switch?</translation>
     </message>
     <message>
         <source>小心 </source>
-        <translation>Cautious</translation>
+        <translation>Wary</translation>
     </message>
     <message>
         <source>冷静</source>
@@ -412,7 +412,7 @@ Save and switch?</translation>
     </message>
     <message>
         <source>猪突</source>
-        <translation>Reckless</translation>
+        <translation>Rash</translation>
     </message>
     <message>
         <source>苦手</source>
