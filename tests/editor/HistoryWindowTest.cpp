@@ -38,23 +38,6 @@ protected:
         ASSERT_FALSE(window->IsModified()) << prompts.Texts().join(u'\n').toStdString();
     }
 
-    // Acts on the dialog of that name once it is the modal one (dialogs open on dialogs).
-    static std::unique_ptr<QTimer> WhenDialog(const QString& name, std::function<void(QWidget*)> act)
-    {
-        auto timer = std::make_unique<QTimer>();
-        timer->setInterval(5);
-        QTimer* t = timer.get();
-        QObject::connect(t, &QTimer::timeout, [t, name, act] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->objectName() == name) {
-                t->stop();
-                act(modal);
-            }
-        });
-        timer->start();
-        return timer;
-    }
-
     // The officers a comparison lists: the slot of each row.
     static std::vector<int> Listed(QWidget* dialog)
     {

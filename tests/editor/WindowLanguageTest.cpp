@@ -214,22 +214,6 @@ protected:
         return !HasHanOrKana(text);
     }
 
-    static std::unique_ptr<QTimer> WhenDialog(const QString& name, std::function<void(QWidget*)> act)
-    {
-        auto timer = std::make_unique<QTimer>();
-        timer->setInterval(5);
-        QTimer* t = timer.get();
-        QObject::connect(t, &QTimer::timeout, [t, name, act] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->objectName() == name) {
-                t->stop();
-                act(modal);
-            }
-        });
-        timer->start();
-        return timer;
-    }
-
     std::unique_ptr<AppLanguage> language;
     QStringList walked; // the classes of the windows seen
     std::function<void(const QWidget*)> look; // shown each window as it is walked
