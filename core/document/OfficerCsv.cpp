@@ -127,18 +127,6 @@ QString EscapeYin(std::string_view bytes)
     return out;
 }
 
-int HexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
 std::optional<QByteArray> UnescapeYin(const QString& cell, QString& reason)
 {
     QByteArray out;
@@ -150,9 +138,9 @@ std::optional<QByteArray> UnescapeYin(const QString& cell, QString& reason)
                 i += 2;
                 continue;
             }
-            if (i + 3 < cell.size() && (cell[i + 1] == u'x' || cell[i + 1] == u'X') && HexValue(cell[i + 2]) >= 0
-                && HexValue(cell[i + 3]) >= 0) {
-                const int b = HexValue(cell[i + 2]) * 16 + HexValue(cell[i + 3]);
+            if (i + 3 < cell.size() && (cell[i + 1] == u'x' || cell[i + 1] == u'X') && HexDigitValue(cell[i + 2].unicode()) >= 0
+                && HexDigitValue(cell[i + 3].unicode()) >= 0) {
+                const int b = HexDigitValue(cell[i + 2].unicode()) * 16 + HexDigitValue(cell[i + 3].unicode());
                 if (b == 0) {
                     reason = QCoreApplication::translate("OfficerCsv", "\\x00 会截断读音");
                     return std::nullopt;

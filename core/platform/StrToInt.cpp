@@ -7,13 +7,9 @@ namespace {
 
 int DigitValue(char c, bool hex)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (hex && c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (hex && c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    if (hex)
+        return HexDigitValue(static_cast<unsigned char>(c));
+    return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
 } // namespace

@@ -11,6 +11,18 @@
 // Anything else, trailing blanks included, is refused.
 std::optional<std::int32_t> TryStrToInt(std::string_view text);
 
+// The value of one hexadecimal digit (0-9, a-f, A-F), or -1 for any other character.
+constexpr int HexDigitValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
 // As TryStrToInt, but a refused text raises ConversionError with
 // "'<text>' is not a valid integer value."
 std::int32_t StrToInt(const QString& text);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WineRegistry.h"
 
+#include "StrToInt.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,18 +19,6 @@ const QString kHeader = QStringLiteral("WINE REGISTRY Version 2");
 bool IsStringType(uint type)
 {
     return type == 1 || type == 2;
-}
-
-int HexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
 }
 
 // Reads an escaped text as Wine writes it, from `pos` up to the unescaped `close` character,
@@ -61,8 +51,8 @@ std::optional<QString> Unescape(QStringView line, qsizetype& pos, QChar close)
         case 'x': {
             char16_t unit = 0;
             int digits = 0;
-            while (digits < 4 && pos < line.size() && HexDigit(line[pos]) >= 0) {
-                unit = char16_t(unit * 16 + HexDigit(line[pos++]));
+            while (digits < 4 && pos < line.size() && HexDigitValue(line[pos].unicode()) >= 0) {
+                unit = char16_t(unit * 16 + HexDigitValue(line[pos++].unicode()));
                 ++digits;
             }
             text += digits ? QChar(unit) : QChar(u'x');
@@ -106,7 +96,7 @@ std::optional<QByteArray> HexBytes(QStringView data)
             return std::nullopt;
         int value = 0;
         for (QChar c : part) {
-            const int d = HexDigit(c);
+            const int d = HexDigitValue(c.unicode());
             if (d < 0)
                 return std::nullopt;
             value = value * 16 + d;
