@@ -33,11 +33,6 @@ Settings::Settings(const QString& path)
 {
 }
 
-Settings Settings::In(const QString& configDir)
-{
-    return Settings(SettingsPathIn(configDir));
-}
-
 QString Settings::FileIn(const QString& configDir)
 {
     return SettingsPathIn(configDir);

@@ -16,9 +16,7 @@ public:
     Settings();
     // The settings of a given file, for tests.
     explicit Settings(const QString& path);
-    // The settings of a config folder other than the user's (a window's, in tests).
-    static Settings In(const QString& configDir);
-    // The settings file of a config folder.
+    // The settings file of a config folder (a window's own, in tests).
     static QString FileIn(const QString& configDir);
 
     // $XDG_CONFIG_HOME/quillmark; empty when the system names no config folder.

@@ -303,11 +303,11 @@ TEST_F(WindowLanguageTest, TheLanguageMenuRemembersTheChoiceForTheNextStart)
     english->trigger();
     EXPECT_TRUE(english->isChecked());
     EXPECT_FALSE(system->isChecked());
-    EXPECT_EQ(Settings::In(config.path()).Language(), "en");
+    EXPECT_EQ(Settings(Settings::FileIn(config.path())).Language(), "en");
     EXPECT_EQ(prompts.Texts().size(), 1) << "the player is told it takes effect on restart";
 
     system->trigger();
-    EXPECT_TRUE(Settings::In(config.path()).Language().isEmpty());
+    EXPECT_TRUE(Settings(Settings::FileIn(config.path())).Language().isEmpty());
     EXPECT_TRUE(system->isChecked());
 }
 
