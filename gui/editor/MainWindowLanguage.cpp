@@ -72,9 +72,9 @@ void TForm_Main::SetUpLanguageMenu()
 
 void TForm_Main::Menu_LanguageClick(const QString& language)
 {
-    if (settings_->Language() == language)
-        return;
     const QString before = settings_->Language();
+    if (before == language)
+        return;
     settings_->SetLanguage(language);
     if (!settings_->Sync()) {
         settings_->SetLanguage(before);

@@ -35,10 +35,10 @@ void TForm_Main::RememberFile()
 {
     settings_->AddRecentFile(FileName);
     settings_->Sync(); // as for the text mode: nothing is lost when it cannot be written
-    FillRecentMenu();
 }
 
-// Filled from the settings each time, so that files another window opened are there too.
+// Filled from the settings each time the menu opens, so that files another window opened are
+// there too.
 void TForm_Main::FillRecentMenu()
 {
     QMenu* menu = ui_->Menu_Recent;
