@@ -66,14 +66,14 @@ Outcome Document::Open(const QString& path, Allow allow)
 {
     if (IsOpen() && IsModified() && !allow.dropUnsaved)
         return Outcome::Ask(Question::UnsavedEdits,
-                            QCoreApplication::translate("Document", "已确认的修改尚未保存。打开其他文件会丢失这些修改。"));
+                            tr("已确认的修改尚未保存。打开其他文件会丢失这些修改。"));
     // Reloading the file this document holds is not opening it anew.
     if (path != fileName_ && !allow.openElsewhere && mark_.HeldElsewhere(path))
         return Outcome::Ask(Question::OpenElsewhere,
-                            QCoreApplication::translate("Document", "文件“%1”已在另一个 Quillmark 窗口中打开。\n\n"
-                                           "两个窗口都修改并保存它时，后保存的一方会被告知文件已被改动，"
-                                           "只能在覆盖对方的修改和放弃自己的修改之间选择。最好只在一个窗口中编辑它。\n\n"
-                                           "仍要在这里打开吗？")
+                            tr("文件“%1”已在另一个 Quillmark 窗口中打开。\n\n"
+                               "两个窗口都修改并保存它时，后保存的一方会被告知文件已被改动，"
+                               "只能在覆盖对方的修改和放弃自己的修改之间选择。最好只在一个窗口中编辑它。\n\n"
+                               "仍要在这里打开吗？")
                                 .arg(path));
     return Load(path);
 }
@@ -82,7 +82,7 @@ Outcome Document::Reload(Allow allow)
 {
     if (IsModified() && !allow.dropUnsaved)
         return Outcome::Ask(Question::UnsavedEdits,
-                            QCoreApplication::translate("Document", "已确认的修改尚未保存。重新载入会丢失这些修改。"));
+                            tr("已确认的修改尚未保存。重新载入会丢失这些修改。"));
     return Load(fileName_);
 }
 
@@ -93,10 +93,9 @@ Outcome Document::SetTextMode(TextMode mode)
     // The table is read again from the file's bytes: an unsaved edit would be lost.
     if (IsOpen() && IsModified())
         return Outcome::Ask(Question::SaveFirst,
-                            QCoreApplication::translate("Document",
-                                                        "已确认的修改尚未保存。切换文字的显示方式会按文件重新读入武将，"
-                                                        "所以要先保存这些修改；切换后也无法再撤销之前的修改。\n\n"
-                                                        "保存并切换吗？"));
+                            tr("已确认的修改尚未保存。切换文字的显示方式会按文件重新读入武将，"
+                               "所以要先保存这些修改；切换后也无法再撤销之前的修改。\n\n"
+                               "保存并切换吗？"));
     textMode_ = mode;
     if (!IsOpen())
         return Outcome::Done();
@@ -154,16 +153,16 @@ Outcome Document::Save(Allow allow)
     OfficerFileSave result = WriteOfficerFileIfUnchanged(fileName_, *table_, options);
     if (result.changedOnDisk)
         return Outcome::Ask(Question::ChangedOnDisk,
-                            QCoreApplication::translate("Document", "文件“%1”在载入或上次保存之后被其他程序（例如游戏）改动了。\n\n"
-                                           "覆盖：用编辑器里的武将覆盖文件里的武将（其他程序的改动会丢失）；\n"
-                                           "重新载入：读入文件现在的内容（编辑器里未保存的修改会丢失）；\n"
-                                           "取消：不保存，什么也不改。")
+                            tr("文件“%1”在载入或上次保存之后被其他程序（例如游戏）改动了。\n\n"
+                               "覆盖：用编辑器里的武将覆盖文件里的武将（其他程序的改动会丢失）；\n"
+                               "重新载入：读入文件现在的内容（编辑器里未保存的修改会丢失）；\n"
+                               "取消：不保存，什么也不改。")
                                 .arg(fileName_));
     if (result.readOnly)
         // Someone made the file read-only, perhaps to keep its officers as they are.
         return Outcome::Ask(Question::ReadOnly,
-                            QCoreApplication::translate("Document", "文件“%1”是只读的：谁都没有写入它的权限，也许是有意防止它被改动。\n\n"
-                                           "仍要保存吗？保存后它仍是只读的。")
+                            tr("文件“%1”是只读的：谁都没有写入它的权限，也许是有意防止它被改动。\n\n"
+                               "仍要保存吗？保存后它仍是只读的。")
                                 .arg(fileName_));
     if (result.error)
         return Outcome::Fail({*result.error, {}, std::nullopt});
@@ -173,14 +172,14 @@ Outcome Document::Save(Allow allow)
     whole_.assign(kSlotCount, false);
     // The file and its .bak are in place by now; the history is a further net, not a condition.
     if (const std::optional<QString> note = history_.Keep(fileName_, result.replaced))
-        return Outcome::Done(QCoreApplication::translate("Document", "文件已保存，备份也已写好，但%1").arg(*note));
+        return Outcome::Done(tr("文件已保存，备份也已写好，但%1").arg(*note));
     return Outcome::Done();
 }
 
 Outcome Document::Commit(int slot, const RecordForm& current, const RecordForm& shown, Allow allow)
 {
     if (slot < 0 || slot >= kSlotCount)
-        return Outcome::Fail({QCoreApplication::translate("Document", "没有编号为 %1 的武将。").arg(kFirstOfficerNumber + slot), {}, std::nullopt});
+        return Outcome::Fail({tr("没有编号为 %1 的武将。").arg(kFirstOfficerNumber + slot), {}, std::nullopt});
     // Tried on a copy first, so that a refusal comes before any question about the kanji.
     auto committed = std::make_unique<OfficerTable>(*table_);
     if (const std::optional<Error> error = CommitRecordForm(current, shown, *committed, slot, textMode_))
@@ -188,11 +187,11 @@ Outcome Document::Commit(int slot, const RecordForm& current, const RecordForm& 
     if (!allow.replaceUnshown) {
         if (const QStringList losing = TextsLosingKanji(current, shown, *table_, watch_.Known(), slot, textMode_); !losing.isEmpty())
             return Outcome::Ask(Question::ReplacesUnshown,
-                                QCoreApplication::translate("Document", "“%1”在文件中含有本程序无法显示的日文汉字（显示为“? ”）。"
-                                               "确认修改后，这些字将被“? ”替换，游戏中也将如此显示。要继续吗？")
-                                    .arg(losing.join(QCoreApplication::translate("Document", "”、“", "between quoted labels"))));
+                                tr("“%1”在文件中含有本程序无法显示的日文汉字（显示为“? ”）。"
+                                   "确认修改后，这些字将被“? ”替换，游戏中也将如此显示。要继续吗？")
+                                    .arg(losing.join(tr("”、“", "between quoted labels"))));
     }
-    Change(QCoreApplication::translate("Document", "确认修改"), {slot}, [&] { *table_ = *committed; }, true);
+    Change(tr("确认修改"), {slot}, [&] { *table_ = *committed; }, true);
     return Outcome::Done();
 }
 
@@ -229,9 +228,9 @@ Outcome Document::Import(const OfficerCsv& csv, std::optional<int> intoSlot)
         return Outcome::Fail({ImportRefused(result.errors), {}, std::nullopt});
     if (result.changed.empty())
         return Outcome::Done(
-            QCoreApplication::translate("Document", "文件中的 %1 名武将与现有的完全相同，没有改动任何武将。").arg(csv.rows.size()));
+            tr("文件中的 %1 名武将与现有的完全相同，没有改动任何武将。").arg(csv.rows.size()));
     // One step of the history; only the changed which differ from the table as it is.
-    ChangeSlots(QCoreApplication::translate("Document", "导入武将"), result.changed, [&](OfficerTable& table) { table = *result.table; });
+    ChangeSlots(tr("导入武将"), result.changed, [&](OfficerTable& table) { table = *result.table; });
     return Outcome::Done(ImportDone(*table_, csv.rows.size(), result.changed, textMode_));
 }
 
@@ -239,7 +238,7 @@ Outcome Document::Export(const QString& path, const std::vector<int>& which) con
 {
     if (const std::optional<QString> error = WriteOfficerCsvFile(path, ExportOfficerCsv(*table_, which, textMode_)))
         return Outcome::Fail({*error, {}, std::nullopt});
-    return Outcome::Done(QCoreApplication::translate("Document", "已导出 %1 名武将到“%2”。").arg(which.size()).arg(path));
+    return Outcome::Done(tr("已导出 %1 名武将到“%2”。").arg(which.size()).arg(path));
 }
 
 void Document::ChangeSlots(const QString& text, const std::vector<int>& which,
@@ -310,11 +309,11 @@ Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& giv
     const OfficerGroup group = GroupInMode(given, textMode_);
     const std::size_t count = std::min(targets.size(), group.officers.size());
     if (count == 0)
-        return Outcome::Fail({QCoreApplication::translate("Document", "没有可以粘贴的武将。"), {}, std::nullopt});
+        return Outcome::Fail({tr("没有可以粘贴的武将。"), {}, std::nullopt});
     std::vector<int> into(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(count));
     for (int slot : into)
         if (slot < 0 || slot >= kSlotCount)
-            return Outcome::Fail({QCoreApplication::translate("Document", "没有编号为 %1 的武将。").arg(kFirstOfficerNumber + slot), {}, std::nullopt});
+            return Outcome::Fail({tr("没有编号为 %1 的武将。").arg(kFirstOfficerNumber + slot), {}, std::nullopt});
     // Within this file an officer outside the group is still there to be named; from another
     // file it is not.
     const bool sameFile = !group.sourceFile.isEmpty() && group.sourceFile == QFileInfo(fileName_).canonicalFilePath();
@@ -323,7 +322,7 @@ Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& giv
         moved.emplace_back(group.officers[i].fields.slot, into[i]);
 
     QStringList cleared;
-    Change(QCoreApplication::translate("Document", "粘贴武将"), into, [&] {
+    Change(tr("粘贴武将"), into, [&] {
         for (std::size_t i = 0; i < count; ++i) {
             SlotSnapshot fields = group.officers[i].fields;
             fields.slot = into[i];
@@ -346,7 +345,7 @@ Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& giv
                     SetFieldValue(*table_, info.field, slot, static_cast<std::uint16_t>(kFirstOfficerNumber + at->second));
                 } else if (!sameFile) {
                     SetFieldValue(*table_, info.field, slot, kNoPerson);
-                    cleared << QCoreApplication::translate("Document", "%1 的“%2”（原文件中的武将 %3）")
+                    cleared << tr("%1 的“%2”（原文件中的武将 %3）")
                                    .arg(OfficerName(*table_, slot, textMode_))
                                    .arg(ShownFieldText(info.label))
                                    .arg(person);
@@ -354,9 +353,9 @@ Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& giv
             }
         }
     });
-    QString report = QCoreApplication::translate("Document", "已粘贴 %1 名武将。").arg(count);
+    QString report = tr("已粘贴 %1 名武将。").arg(count);
     if (!cleared.isEmpty())
-        report += QCoreApplication::translate("Document", "\n以下关系指向没有一起带来的武将，已改为“无”：\n") + cleared.join(u'\n');
+        report += tr("\n以下关系指向没有一起带来的武将，已改为“无”：\n") + cleared.join(u'\n');
     return Outcome::Done(report);
 }
 
@@ -388,19 +387,19 @@ void Document::Permute(const QString& text, const std::vector<int>& newSlotOf)
 Outcome Document::Swap(int a, int b)
 {
     if (a < 0 || a >= kSlotCount || b < 0 || b >= kSlotCount || a == b)
-        return Outcome::Fail({QCoreApplication::translate("Document", "请选择两名不同的武将来交换。"), {}, std::nullopt});
+        return Outcome::Fail({tr("请选择两名不同的武将来交换。"), {}, std::nullopt});
     std::vector<int> newSlotOf(kSlotCount);
     for (int slot = 0; slot < kSlotCount; ++slot)
         newSlotOf[static_cast<std::size_t>(slot)] = slot;
     std::swap(newSlotOf[static_cast<std::size_t>(a)], newSlotOf[static_cast<std::size_t>(b)]);
-    Permute(QCoreApplication::translate("Document", "交换武将"), newSlotOf);
-    return Outcome::Done(QCoreApplication::translate("Document", "已交换武将 %1 和 %2。").arg(kFirstOfficerNumber + a).arg(kFirstOfficerNumber + b));
+    Permute(tr("交换武将"), newSlotOf);
+    return Outcome::Done(tr("已交换武将 %1 和 %2。").arg(kFirstOfficerNumber + a).arg(kFirstOfficerNumber + b));
 }
 
 Outcome Document::Move(int from, int to)
 {
     if (from < 0 || from >= kSlotCount || to < 0 || to >= kSlotCount)
-        return Outcome::Fail({QCoreApplication::translate("Document", "没有这个武将位置。"), {}, std::nullopt});
+        return Outcome::Fail({tr("没有这个武将位置。"), {}, std::nullopt});
     std::vector<int> newSlotOf(kSlotCount);
     for (int slot = 0; slot < kSlotCount; ++slot) {
         int target = slot;
@@ -412,7 +411,7 @@ Outcome Document::Move(int from, int to)
             target = slot + 1;
         newSlotOf[static_cast<std::size_t>(slot)] = target;
     }
-    Permute(QCoreApplication::translate("Document", "移动武将"), newSlotOf);
+    Permute(tr("移动武将"), newSlotOf);
     return Outcome::Done();
 }
 
@@ -424,23 +423,23 @@ Outcome Document::Restore(const OfficerGroup& given)
         if (std::find(which.begin(), which.end(), officer.fields.slot) == which.end())
             which.push_back(officer.fields.slot);
     if (which.empty())
-        return Outcome::Fail({QCoreApplication::translate("Document", "没有要恢复的武将。")});
-    Change(QCoreApplication::translate("Document", "恢复武将"), which, [&] {
+        return Outcome::Fail({tr("没有要恢复的武将。")});
+    Change(tr("恢复武将"), which, [&] {
         for (const WholeOfficer& officer : group.officers) {
             RestoreSlot(*table_, officer.fields);
             records_[static_cast<std::size_t>(officer.fields.slot)] = officer.record;
             whole_[static_cast<std::size_t>(officer.fields.slot)] = true;
         }
     });
-    return Outcome::Done(QCoreApplication::translate("Document", "已恢复 %1 名武将；保存后才写入文件。").arg(which.size()));
+    return Outcome::Done(tr("已恢复 %1 名武将；保存后才写入文件。").arg(which.size()));
 }
 
 Outcome Document::Clear(const std::vector<int>& which)
 {
     for (int slot : which)
         if (slot < 0 || slot >= kSlotCount)
-            return Outcome::Fail({QCoreApplication::translate("Document", "没有编号为 %1 的武将。").arg(kFirstOfficerNumber + slot), {}, std::nullopt});
-    Change(QCoreApplication::translate("Document", "清除武将"), which, [&] {
+            return Outcome::Fail({tr("没有编号为 %1 的武将。").arg(kFirstOfficerNumber + slot), {}, std::nullopt});
+    Change(tr("清除武将"), which, [&] {
         for (int slot : which) {
             ClearOwnedFields(*table_, slot);
             // The game counts the slot as registered by this byte; the record's other bytes stay.
