@@ -196,14 +196,16 @@ QString SystemReason(int error, const QString& path)
     return SystemReason(error);
 }
 
+namespace {
+
+// What ReplaceFile puts between a file's name and its own part of a temporary name.
+const QString kTemporaryMark = QStringLiteral(".qm-tmp");
+
+} // namespace
+
 bool IsTemporaryOf(const QString& name, const QString& fileName)
 {
-    return name.startsWith(fileName + QStringLiteral(".qm-tmp"));
-}
-
-QString LockNameFor(const QString& path)
-{
-    return path + QStringLiteral(".lock");
+    return name.startsWith(fileName + kTemporaryMark);
 }
 
 void file_testing::SetStepHook(StepHook hook)
@@ -256,7 +258,7 @@ namespace {
 // writing it. A name without a process, as earlier versions wrote, is a leftover.
 bool WriterAlive(const QString& name, const QString& fileName)
 {
-    const QString rest = name.mid(fileName.size() + QStringLiteral(".qm-tmp").size());
+    const QString rest = name.mid(fileName.size() + kTemporaryMark.size());
     if (!rest.startsWith(u'-'))
         return false;
     bool ok = false;
@@ -266,17 +268,24 @@ bool WriterAlive(const QString& name, const QString& fileName)
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
+// Whatever a leftover is, even a link or a broken one.
+constexpr QDir::Filters kAnyEntry = QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+
+// Deletes `name` in `folder`, a temporary file of `fileName`, unless its writer may still be at it.
+void RemoveIfLeftover(const QDir& folder, const QString& name, const QString& fileName)
+{
+    if (IsTemporaryOf(name, fileName) && !WriterAlive(name, fileName))
+        ::unlink(QFile::encodeName(folder.filePath(name)).constData()); // a link goes, not its target
+}
+
 // Deletes what replaces of `path` by processes that are gone left beside it.
 void RemoveLeftovers(const QString& path)
 {
     const QFileInfo info(path);
     const QString fileName = info.fileName();
-    QDir folder = info.absoluteDir();
-    const QStringList names = folder.entryList({fileName + QStringLiteral(".qm-tmp*")},
-                                               QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& name : names)
-        if (IsTemporaryOf(name, fileName) && !WriterAlive(name, fileName))
-            ::unlink(QFile::encodeName(folder.filePath(name)).constData()); // a link goes, not its target
+    const QDir folder = info.absoluteDir();
+    for (const QString& name : folder.entryList({fileName + kTemporaryMark + u'*'}, kAnyEntry))
+        RemoveIfLeftover(folder, name, fileName);
 }
 
 QByteArray RandomSuffix()
@@ -300,6 +309,14 @@ bool OutOfSpace(const QString& path, qint64 needed)
 }
 
 } // namespace
+
+void RemoveLeftoverTemporaries(const QString& folderPath)
+{
+    const QDir folder(folderPath);
+    for (const QString& name : folder.entryList({u'*' + kTemporaryMark + u'*'}, kAnyEntry))
+        // The part after the mark holds only a process number and letters, so the last mark is ours.
+        RemoveIfLeftover(folder, name, name.left(name.lastIndexOf(kTemporaryMark)));
+}
 
 std::optional<FileFailure> ReplaceFile(const QString& path, const QByteArray& bytes, mode_t mode, uid_t owner,
                                        gid_t group, const LastCheck& lastCheck)
@@ -387,44 +404,37 @@ void WriterLock::Release()
 {
     if (fd_ < 0)
         return;
-    // Removed while still locked, so that whoever waits on this file finds it gone and makes
-    // a new one rather than locking a name nobody else sees.
-    ::unlink(name_.constData());
-    ::close(fd_);
+    ::close(fd_); // the lock goes with the folder's descriptor
     fd_ = -1;
 }
 
 std::optional<FileFailure> WriterLock::Take(const QString& path, int waitMs)
 {
     Release();
-    name_ = QFile::encodeName(LockNameFor(path));
-    QDeadlineTimer deadline(waitMs);
-    while (true) {
-        int opened = -1;
-        if (const int error = Run(FileStep::Lock, [&] {
-                return opened = ::open(name_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-            }))
-            return Failure(error, path);
-        Descriptor fd(opened);
-        int locked = 0;
-        while ((locked = ::flock(fd.get(), LOCK_EX | LOCK_NB)) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
+    // The folder, not the file: a save replaces the file by a rename, so a lock on the file would
+    // be on one that is gone, while the folder stays the same folder. Read-only is enough to lock
+    // it, and a lock on a separate file could be left unusable to the next user (one made by root,
+    // a link that leads nowhere).
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir) {
+        const QDeadlineTimer deadline(waitMs);
+        int error = 0;
+        while ((error = Run(FileStep::Lock, [&] { return ::flock(dir.get(), LOCK_EX | LOCK_NB); })) == EWOULDBLOCK) {
             if (deadline.hasExpired())
                 return FileFailure{QCoreApplication::translate("SafeFile", "另一个程序（也许是本编辑器的另一个窗口）正在保存这个文件。"
                                                   "请等它保存完，再保存一次。"),
                                    EWOULDBLOCK};
             QThread::msleep(20);
         }
-        if (locked != 0) {
-            // A file system without locks (some FUSE drivers): written as before, unlocked.
-            ::unlink(name_.constData());
-            return std::nullopt;
-        }
-        // The holder before us removes the name as it lets go: lock the file the name names now.
-        struct stat held {}, named {};
-        if (::fstat(fd.get(), &held) == 0 && ::stat(name_.constData(), &named) == 0 && held.st_ino == named.st_ino
-            && held.st_dev == named.st_dev) {
-            fd_ = fd.release();
-            return std::nullopt;
-        }
+        if (error == 0)
+            fd_ = dir.release();
     }
+    // Otherwise the folder cannot be read, or its file system cannot lock (some FUSE and network
+    // ones answer EBADF, ENOLCK, EINVAL or EOPNOTSUPP): written unlocked, as before there were locks.
+
+    // Earlier versions locked a file beside this one, and a killed save left it there. No save of
+    // ours uses it any more; a link is deleted, never what it leads to.
+    ::unlink(QFile::encodeName(path + QStringLiteral(".lock")).constData());
+    return std::nullopt;
 }

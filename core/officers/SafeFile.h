@@ -69,10 +69,17 @@ QString SystemReason(int error, const QString& path);
 // a file named `fileName` in the same folder.
 bool IsTemporaryOf(const QString& name, const QString& fileName);
 
-// One writer at a time: an exclusive lock on `path` + ".lock", held while the object lives and
-// released (the lock file removed) on destruction. The system drops the lock of a process that
-// dies, so a lock file left by a crash never blocks. File systems that cannot lock at all are
-// written without it.
+// Deletes the temporary files in `folder` that replaces of any file there left behind when their
+// process was killed; those of a process still running stay. For a folder whose files get a new
+// name each time, where the next replace of the same name never comes to clear them.
+void RemoveLeftoverTemporaries(const QString& folder);
+
+// One writer at a time in the folder of `path`: an exclusive lock on the folder itself, held
+// while the object lives. No lock file is made, so nothing is left for a later save to trip
+// over: the system drops the lock of a process that dies, and a folder anyone can read can be
+// locked by anyone, whoever saved there before. A folder that cannot be opened, or a file system
+// that cannot lock (some FUSE and network ones), is written without it. Taking the lock also
+// deletes the "<path>.lock" that earlier versions made beside the file.
 class WriterLock {
 public:
     WriterLock() = default;
@@ -89,11 +96,7 @@ public:
 
 private:
     int fd_ = -1;
-    QByteArray name_;
 };
-
-// The name of the lock file WriterLock uses for `path`.
-QString LockNameFor(const QString& path);
 
 // Steps of ReplaceFile and WriterLock at which tests can make a call fail or stop the process.
 enum class FileStep : std::uint8_t { Open, Write, SetMode, SetOwner, Sync, Close, Rename, SyncFolder, Lock };

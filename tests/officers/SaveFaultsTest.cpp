@@ -196,8 +196,10 @@ TEST_F(SaveFaultsTest, WhatAKilledSaveLeftIsClearedAndALiveWritersTemporaryFileI
     // A process that has ended, for the name of a temporary file it left.
     QProcess ended;
     ended.start(QStringLiteral("true"));
+    ASSERT_TRUE(ended.waitForStarted());
+    const QString dead = QString::number(ended.processId()); // 0 once QProcess saw it end
+    ASSERT_NE(dead, "0");
     ASSERT_TRUE(ended.waitForFinished());
-    const QString dead = QString::number(ended.processId());
     const QString live = QStringLiteral("TPERSON.S10.qm-tmp-%1-writing").arg(::getpid());
 
     // A leftover may be anything, even a link to a file that must not be written through.

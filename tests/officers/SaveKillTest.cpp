@@ -30,7 +30,7 @@ struct Round {
 // A child process saves and is killed just before each step of the save in turn, each trial
 // starting from whatever the one before left. After every kill the file holds its old or its
 // new bytes, the backup is the older backup or a full copy of the file with the file's
-// permissions, and nothing is left but temporary files and a lock file that the next save clears.
+// permissions, and nothing is left but temporary files that the next save clears: no lock file.
 TEST(SaveKillTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndAWholeBackup)
 {
     ASSERT_TRUE(LoadCodeTable());
@@ -104,11 +104,11 @@ TEST(SaveKillTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndAWholeBackup)
             } else {
                 EXPECT_FALSE(olderBackup) << "the older backup is gone";
             }
-            // A killed save leaves at most its own temporary files and its lock file.
-            const QStringList leftovers = {"TPERSON.S10.qm-tmp-*", "TPERSON.S10.bak.qm-tmp-*", "TPERSON.S10.lock"};
+            // A killed save leaves at most its own temporary files.
+            const QStringList leftovers = {"TPERSON.S10.qm-tmp-*", "TPERSON.S10.bak.qm-tmp-*"};
             ExpectNothingElseIn(dir.path(), round.throughLink ? QStringList{"real", leftovers[1]} : leftovers);
             if (round.throughLink)
-                ExpectNothingElseIn(dir.filePath("real"), {leftovers[0], leftovers[2]});
+                ExpectNothingElseIn(dir.filePath("real"), {leftovers[0]});
 
             if (!killed) {
                 EXPECT_EQ(child.readAllStandardOutput().trimmed().toInt(), killAt - 1) << "every step was tried";

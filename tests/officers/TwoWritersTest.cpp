@@ -5,11 +5,14 @@
 #include "officers/SafeFile.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <iostream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -18,6 +21,12 @@ constexpr int kWuliOfSlot5 = 4 + 5 * 260 + 0x18;
 
 // What the tests do at each step of a save.
 std::function<void(FileStep)> onStep;
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
 
 int Trampoline(FileStep step)
 {
@@ -167,11 +176,85 @@ TEST_F(TwoWritersTest, ASaveThatFindsTheLockTakenWaitsThenSaysSo)
     EXPECT_GE(waited, std::chrono::milliseconds(300));
     EXPECT_EQ(FileBytes(path), original);
     EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
+    ExpectNothingElseIn(dir.path()); // the lock is no file of its own
 
     other.Release();
-    EXPECT_FALSE(QFileInfo::exists(LockNameFor(path))) << "the lock file goes with the lock";
     EXPECT_FALSE(WriteOfficerFileIfUnchanged(path, Edited(11), {.expected = original, .lockWaitMs = 0}).error);
     EXPECT_EQ(WuliOnDisk(FileBytes(path)), 11);
+}
+
+// A save running in another program holds the lock as long as it runs, and not a moment longer
+// when it is killed.
+TEST_F(TwoWritersTest, ASaveInAnotherProcessHoldsTheLockUntilItIsKilled)
+{
+    Reset();
+    QProcess holder;
+    holder.start(QStringLiteral(QM_SAVE_CHILD), {"--hold", path});
+    ASSERT_TRUE(holder.waitForReadyRead(10000)) << holder.readAllStandardError().toStdString();
+    ASSERT_EQ(holder.readAllStandardOutput(), "held\n");
+
+    const auto start = std::chrono::steady_clock::now();
+    const OfficerFileSave waited = WriteOfficerFileIfUnchanged(path, Edited(11), {.expected = original, .lockWaitMs = 300});
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    ASSERT_TRUE(waited.error);
+    ExpectClearMessage(*waited.error, path, "正在保存");
+    EXPECT_EQ(FileBytes(path), original);
+
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished());
+    const OfficerFileSave saved = WriteOfficerFileIfUnchanged(path, Edited(11), {.expected = original, .lockWaitMs = 0});
+    EXPECT_FALSE(saved.error) << saved.error->toStdString();
+    EXPECT_EQ(WuliOnDisk(FileBytes(path)), 11);
+    ExpectNothingElseIn(dir.path());
+}
+
+// Earlier versions locked a file beside the officer file, which a killed save left behind: one
+// of root's that the player may not open, or a link that leads nowhere. None of it may stop a
+// save, and none of it stays; a link goes, never the file it leads to.
+TEST_F(TwoWritersTest, ALockFileLeftByAnEarlierVersionStopsNoSaveAndGoes)
+{
+    const QString lockFile = path + ".lock";
+    const QString victim = dir.filePath("victim");
+    const struct {
+        const char* name;
+        std::function<bool()> leave;
+    } rows[] = {
+        {"a_file_nobody_may_open", [&] { return WriteFile(lockFile, "") && ::chmod(QFile::encodeName(lockFile).constData(), 0) == 0; }},
+        {"a_link_to_nowhere", [&] { return QFile::link(dir.filePath("nowhere"), lockFile); }},
+        {"a_link_to_another_file", [&] { return WriteFile(victim, "keep me") && QFile::link(victim, lockFile); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Reset();
+        ASSERT_TRUE(row.leave());
+        const std::optional<QString> error = WriteOfficerFile(path, Edited(11));
+        EXPECT_FALSE(error) << error->toStdString();
+        EXPECT_EQ(WuliOnDisk(FileBytes(path)), 11);
+        ExpectNothingElseIn(dir.path(), {"victim"});
+    }
+    EXPECT_EQ(FileBytes(victim), "keep me");
+}
+
+int lockError = 0;
+
+int FailLock(FileStep step)
+{
+    return step == FileStep::Lock ? lockError : 0;
+}
+
+// Some FUSE and network file systems cannot lock at all; a save there goes on unlocked.
+TEST_F(TwoWritersTest, AFileSystemThatCannotLockIsWrittenUnlocked)
+{
+    for (const int error : {EBADF, ENOLCK, EINVAL, EOPNOTSUPP}) {
+        SCOPED_TRACE(error);
+        Reset();
+        lockError = error;
+        file_testing::SetStepHook(&FailLock);
+        const std::optional<QString> failure = WriteOfficerFile(path, Edited(11));
+        file_testing::SetStepHook(nullptr);
+        EXPECT_FALSE(failure) << failure->toStdString();
+        EXPECT_EQ(WuliOnDisk(FileBytes(path)), 11);
+    }
 }
 
 TEST_F(TwoWritersTest, AReadOnlyFileIsReplacedOnlyWhenAllowedAndStaysReadOnly)

@@ -2,6 +2,8 @@
 // A save that kills itself: loads the officer file named on the command line, sets Wuli of
 // slot 0, and saves, raising SIGKILL just before the n-th step of the save. Prints the number
 // of steps it went through when the save ran to its end.
+// With --hold FILE, a save that takes long instead: it takes the writer lock of FILE, says
+// "held", and keeps it until its standard input closes or it is killed.
 #include "codeconv/Jislib.h"
 #include "officers/OfficerFile.h"
 #include "officers/SafeFile.h"
@@ -10,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -23,12 +26,28 @@ int KillAtStep(FileStep)
     return 0;
 }
 
+int Hold(const QString& path)
+{
+    WriterLock lock;
+    if (const std::optional<FileFailure> failure = lock.Take(path, 0)) {
+        std::fprintf(stderr, "%s\n", failure->reason.toLocal8Bit().constData());
+        return 1;
+    }
+    std::printf("held\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) {
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--hold") == 0)
+        return Hold(QString::fromLocal8Bit(argv[2]));
     if (argc != 4 || !LoadCodeTable()) {
-        std::fprintf(stderr, "usage: %s FILE KILL_AT WULI\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FILE KILL_AT WULI | --hold FILE\n", argv[0]);
         return 2;
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
