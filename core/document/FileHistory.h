@@ -10,7 +10,9 @@
 // Every save keeps the bytes it replaced as a dated generation in the user's state folder
 // ($XDG_STATE_HOME/quillmark/history), one folder per officer file, so that a save of the evening
 // does not take the morning's officers with it the way a single .bak does. Nothing is written
-// beside the game's file.
+// beside the game's file. The history is the user's alone: its folders are 0700 and its files
+// 0600 whatever the umask, and a folder of it that is a link or another user's is neither
+// written nor read, so that nobody can plant a state or have one written elsewhere.
 
 struct Generation {
     QString path;   // the generation's own file
@@ -30,12 +32,13 @@ public:
 
     // Keeps `bytes`, what a save of `officerFile` replaced at `when`, unless the newest
     // generation holds the same bytes; then drops the oldest beyond both the newest kKeep and
-    // every one of the last kKeepDays days. Written atomically. A failure comes back as a
-    // Chinese sentence; the save it follows has happened all the same.
+    // every one of the last kKeepDays days. Written atomically; what a killed Keep left is cleared
+    // first. A failure, or a folder refused as above, comes back as a Chinese sentence; the save
+    // it follows has happened all the same.
     std::optional<QString> Keep(const QString& officerFile, const QByteArray& bytes,
                                 const QDateTime& when = QDateTime::currentDateTimeUtc()) const;
 
-    // The generations of an officer file, newest first.
+    // The generations of an officer file, newest first: the user's own files only, never a link.
     std::vector<Generation> List(const QString& officerFile) const;
 
     static constexpr int kKeep = 100;

@@ -6,9 +6,14 @@
 #include "officers/OfficerFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +21,25 @@ constexpr int kSize = 28604;
 
 // Record offsets written out by hand: Father 0x02, Wuli 0x18, Skills 0x2F, Type 0x47.
 
+
+// The permission bits of `path` itself, not of what a link leads to; -1 when it is missing.
+int ModeOf(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+}
+
+// Every entry below `folder`, by its path there.
+QStringList Tree(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << QDir(folder).relativeFilePath(it.next());
+    entries.sort();
+    return entries;
+}
 
 QByteArray Plain()
 {
@@ -137,6 +161,139 @@ TEST_F(FileHistoryTest, TheComparisonNamesExactlyWhatDiffersAndOneOfficerComesBa
     EXPECT_TRUE(doc.Table() == expected);
     doc.Undo();
     EXPECT_TRUE(doc.Table() == before);
+}
+
+// The history holds every state of the user's files: nobody else may read it, whatever the umask.
+TEST_F(FileHistoryTest, FoldersAreTheUsersAloneAndSoAreTheFiles)
+{
+    const QString players = state.filePath("players"); // a folder of the player's, as ~/.local/state
+    ASSERT_TRUE(QDir().mkpath(players));
+    ASSERT_EQ(::chmod(QFile::encodeName(players).constData(), 0755), 0);
+    const FileHistory history(players + "/quillmark/state/history");
+    const QString folder = history.FolderFor(path);
+
+    const mode_t saved = ::umask(0);
+    const std::optional<QString> first = history.Keep(path, "first");
+    // Folders of ours that were made more open, as earlier versions did, are closed again.
+    ::chmod(QFile::encodeName(players + "/quillmark/state/history").constData(), 0777);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    const std::optional<QString> second = history.Keep(path, "second");
+    ::umask(saved);
+    ASSERT_FALSE(first) << first->toStdString();
+    ASSERT_FALSE(second) << second->toStdString();
+
+    for (const char* made : {"/quillmark", "/quillmark/state", "/quillmark/state/history"})
+        EXPECT_EQ(ModeOf(players + made), 0700) << made;
+    EXPECT_EQ(ModeOf(folder), 0700);
+    EXPECT_EQ(ModeOf(players), 0755) << "a folder the program did not make stays as it was";
+    const std::vector<Generation> kept = history.List(path);
+    ASSERT_EQ(kept.size(), 2u);
+    for (const Generation& generation : kept)
+        EXPECT_EQ(ModeOf(generation.path), 0600);
+    EXPECT_EQ(ModeOf(QDir(folder).filePath("source.txt")), 0600);
+}
+
+// A history folder that is a link would take the user's officers wherever it leads, and offer
+// what someone put there as a state of the user's file.
+TEST_F(FileHistoryTest, AFolderThatIsALinkIsNeitherWrittenNorRead)
+{
+    const struct {
+        const char* name;
+        bool rootIsLink; // else the file's own folder is
+        bool leadsNowhere;
+    } rows[] = {
+        {"the_file's_folder", false, false},
+        {"the_file's_folder_to_nowhere", false, true},
+        {"the_root", true, false},
+        {"the_root_to_nowhere", true, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir place;
+        const FileHistory history(place.filePath("history"));
+        const QString link = row.rootIsLink ? place.filePath("history") : history.FolderFor(path);
+        const QString target = place.filePath(row.leadsNowhere ? "nowhere" : "elsewhere");
+        if (!row.leadsNowhere) {
+            // Where the link leads holds a generation's name already, as someone could plant it.
+            const QString planted = row.rootIsLink ? QFileInfo(history.FolderFor(path)).fileName() + "/20240101-000000-000.S10"
+                                                   : QStringLiteral("20240101-000000-000.S10");
+            ASSERT_TRUE(QDir(target).mkpath(QFileInfo(planted).path()));
+            Write(QDir(target).filePath(planted), Plain());
+        }
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(link).path()));
+        ASSERT_TRUE(QFile::link(target, link));
+        const QStringList there = Tree(target);
+
+        const std::optional<QString> note = history.Keep(path, "kept");
+        ASSERT_TRUE(note);
+        EXPECT_TRUE(note->startsWith(QStringLiteral("历史版本没有保存："))) << note->toStdString();
+        EXPECT_TRUE(note->contains(QStringLiteral("符号链接"))) << note->toStdString();
+        EXPECT_EQ(Tree(target), there) << "nothing was written where the link leads";
+        EXPECT_EQ(QFileInfo::exists(target), !row.leadsNowhere);
+        EXPECT_TRUE(history.List(path).empty());
+    }
+}
+
+TEST_F(FileHistoryTest, AFolderOfAnotherUserIsNeitherWrittenNorRead)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a folder to another user needs root";
+    const FileHistory history(state.filePath("given"));
+    ASSERT_FALSE(history.Keep(path, "ours"));
+    const QString folder = history.FolderFor(path);
+    for (const QString& given : {folder, state.filePath("given")}) {
+        SCOPED_TRACE(given.toStdString());
+        ASSERT_EQ(::chown(QFile::encodeName(given).constData(), 65534, 65534), 0);
+        const std::optional<QString> note = history.Keep(path, "kept");
+        ASSERT_TRUE(note);
+        EXPECT_TRUE(note->contains(QStringLiteral("另一个用户"))) << note->toStdString();
+        EXPECT_TRUE(history.List(path).empty());
+        ASSERT_EQ(::chown(QFile::encodeName(given).constData(), 0, 0), 0);
+    }
+    EXPECT_EQ(history.List(path).size(), 1u) << "only what was kept before";
+}
+
+// In a folder of the user's own, a generation's name that is a link or another user's file is
+// no generation of the user's.
+TEST_F(FileHistoryTest, AGenerationThatIsALinkOrAnotherUsersIsNotListed)
+{
+    const FileHistory history(state.filePath("mixed"));
+    ASSERT_FALSE(history.Keep(path, "ours"));
+    const QDir folder(history.FolderFor(path));
+    Write(state.filePath("outside"), Plain());
+    ASSERT_TRUE(QFile::link(state.filePath("outside"), folder.filePath("20240101-000000-000.S10")));
+    const QString theirs = folder.filePath("20240102-000000-000.S10");
+    Write(theirs, Plain());
+    const bool given = ::chown(QFile::encodeName(theirs).constData(), 65534, 65534) == 0; // as root only
+    const std::vector<Generation> listed = history.List(path);
+    ASSERT_EQ(listed.size(), given ? 1u : 2u);
+    EXPECT_EQ(ReadGeneration(listed.front()), "ours");
+}
+
+// Each generation has a name of its own, so what a killed save left is never replaced by a
+// later one: the next save clears it, unless its writer still runs.
+TEST_F(FileHistoryTest, WhatAKilledSaveLeftInTheHistoryIsClearedAndALiveWritersIsNot)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"));
+    ASSERT_TRUE(ended.waitForStarted());
+    const QString dead = QString::number(ended.processId()); // 0 once QProcess saw it end
+    ASSERT_NE(dead, "0");
+    ASSERT_TRUE(ended.waitForFinished());
+    const FileHistory history(state.filePath("killed"));
+    ASSERT_FALSE(history.Keep(path, "first"));
+    const QDir folder(history.FolderFor(path));
+    const QStringList left = {"20240101-000000-000.S10.qm-tmp-" + dead + "-abcdefgh",
+                              "source.txt.qm-tmp-" + dead + "-12345678", "20240101-000000-001.S10.qm-tmp"};
+    const QString live = QStringLiteral("20240101-000000-002.S10.qm-tmp-%1-writing").arg(::getpid());
+    for (const QString& name : left + QStringList{live})
+        Write(folder.filePath(name), "half a generation");
+
+    ASSERT_FALSE(history.Keep(path, "second"));
+    for (const QString& name : left)
+        EXPECT_FALSE(QFileInfo::exists(folder.filePath(name))) << name.toStdString();
+    EXPECT_EQ(Bytes(folder.filePath(live)), "half a generation");
+    EXPECT_EQ(history.List(path).size(), 2u);
 }
 
 } // namespace
