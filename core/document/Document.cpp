@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Document.h"
 
+#include "document/MergePlan.h"
 #include "document/OfficerList.h"
 #include "officers/OfficerFile.h"
 #include "officers/Roster.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,6 +47,28 @@ SlotNames CommittedNames(const OfficerTable& table, int slot)
     return {CommittedListName(table, slot), CommittedRosterName(table, slot)};
 }
 
+// The bytes of a record the save writes from the table whatever the record holds: numbers,
+// choices, relations, skills and the reading. A converted text is not among them, since the
+// save keeps its bytes where the table holds it as the record does.
+constexpr std::array<bool, kRecordSize> OverwrittenBySave()
+{
+    std::array<bool, kRecordSize> mask{};
+    for (const FieldInfo& info : kFields)
+        if (info.kind != FieldKind::Registered && !info.converted)
+            for (int i = 0; i < info.size; ++i)
+                mask[static_cast<std::size_t>(info.offset + i)] = true;
+    return mask;
+}
+constexpr std::array<bool, kRecordSize> kOverwrittenBySave = OverwrittenBySave();
+
+std::vector<int> AllSlots()
+{
+    std::vector<int> all(kSlotCount);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        all[static_cast<std::size_t>(slot)] = slot;
+    return all;
+}
+
 } // namespace
 
 Document::Document(QString marksFolder, QString historyRoot, QObject* parent)
@@ -59,7 +83,22 @@ Document::~Document() = default;
 
 bool Document::IsModified() const
 {
-    return !(*table_ == *saved_) || std::find(whole_.begin(), whole_.end(), true) != whole_.end();
+    if (!(*table_ == *saved_))
+        return true;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (WritesWhole(slot))
+            return true;
+    return false;
+}
+
+bool Document::WritesWhole(int slot) const
+{
+    const RecordBytes& now = records_[static_cast<std::size_t>(slot)];
+    const RecordBytes& file = base_[static_cast<std::size_t>(slot)];
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (!kOverwrittenBySave[i] && now[i] != file[i])
+            return true;
+    return false;
 }
 
 Outcome Document::Open(const QString& path, Allow allow)
@@ -105,6 +144,8 @@ Outcome Document::SetTextMode(TextMode mode)
     UnpackOfficerRecords(bytes, *read, textMode_);
     *table_ = *read;
     *saved_ = *table_;
+    records_ = RecordsOf(bytes);
+    base_ = records_;
     for (int slot = 0; slot < kSlotCount; ++slot)
         names_[static_cast<std::size_t>(slot)] = LoadedNames(*table_, slot, textMode_);
     steps_.clear(); // the steps hold texts in the other code
@@ -126,7 +167,7 @@ Outcome Document::Load(const QString& path)
     for (int slot = 0; slot < kSlotCount; ++slot)
         names_[static_cast<std::size_t>(slot)] = LoadedNames(*table_, slot, textMode_);
     records_ = RecordsOf(bytes);
-    whole_.assign(kSlotCount, false);
+    base_ = records_;
     fileName_ = path;
     watch_.Track(path, bytes);
     mark_.Hold(path);
@@ -148,7 +189,7 @@ Outcome Document::Save(Allow allow)
     options.allowReadOnly = allow.readOnly;
     options.textMode = textMode_;
     for (int slot = 0; slot < kSlotCount; ++slot)
-        if (whole_[static_cast<std::size_t>(slot)])
+        if (WritesWhole(slot))
             options.wholeRecords.emplace_back(slot, QByteArray(records_[static_cast<std::size_t>(slot)].data(), kRecordSize));
     OfficerFileSave result = WriteOfficerFileIfUnchanged(fileName_, *table_, options);
     if (result.changedOnDisk)
@@ -166,14 +207,58 @@ Outcome Document::Save(Allow allow)
                                 .arg(fileName_));
     if (result.error)
         return Outcome::Fail({*result.error, {}, std::nullopt});
+    // Whether the file held what was loaded or last saved, so the save wrote nothing but ours.
+    const bool onlyOurs = result.replaced == watch_.Known();
     watch_.Track(fileName_, result.written);
     *saved_ = *table_;
-    records_ = RecordsOf(result.written);
-    whole_.assign(kSlotCount, false);
+    const std::vector<RecordBytes> before = std::exchange(records_, RecordsOf(result.written));
+    base_ = records_;
+    if (onlyOurs)
+        KeepSavedRecords(before);
     // The file and its .bak are in place by now; the history is a further net, not a condition.
     if (const std::optional<QString> note = history_.Keep(fileName_, result.replaced))
         return Outcome::Done(tr("文件已保存，备份也已写好，但%1").arg(*note));
     return Outcome::Done();
+}
+
+// The save gave this state's records the bytes it wrote (texts as the game takes them). The
+// steps on either side learn it, so that the history's other states keep the records they had:
+// undoing a step that did not touch a slot gives back the slot's record from before the save,
+// and coming back to this state gives the saved one. Not done when the save kept a change the
+// game made: that record is the game's from now on, whatever is undone.
+void Document::KeepSavedRecords(const std::vector<RecordBytes>& before)
+{
+    const auto update = [](std::vector<SlotState>& states, int slot, const RecordBytes& record) {
+        bool found = false;
+        for (SlotState& state : states)
+            if (state.fields.slot == slot) {
+                state.record = record;
+                found = true;
+            }
+        return found;
+    };
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const auto at = static_cast<std::size_t>(slot);
+        if (before[at] == records_[at])
+            continue;
+        const SlotState unsaved{CaptureSlot(*table_, slot), before[at], names_[at]};
+        SlotState saved = unsaved;
+        saved.record = records_[at];
+        if (done_ > 0) {
+            Step& back = steps_[done_ - 1];
+            if (!update(back.after, slot, records_[at])) {
+                back.before.push_back(unsaved);
+                back.after.push_back(saved);
+            }
+        }
+        if (done_ < steps_.size()) {
+            Step& ahead = steps_[done_];
+            if (!update(ahead.before, slot, records_[at])) {
+                ahead.before.push_back(saved);
+                ahead.after.push_back(unsaved);
+            }
+        }
+    }
 }
 
 Outcome Document::Commit(int slot, const RecordForm& current, const RecordForm& shown, Allow allow)
@@ -250,7 +335,7 @@ void Document::ChangeSlots(const QString& text, const std::vector<int>& which,
 Document::SlotState Document::StateOf(int slot) const
 {
     const auto at = static_cast<std::size_t>(slot);
-    return {CaptureSlot(*table_, slot), records_[at], whole_[at], names_[at]};
+    return {CaptureSlot(*table_, slot), records_[at], names_[at]};
 }
 
 std::vector<Document::SlotState> Document::StatesOf(const std::vector<int>& which) const
@@ -266,6 +351,12 @@ void Document::Change(const QString& text, const std::vector<int>& which, const 
 {
     Step step{text, StatesOf(which), {}};
     change();
+    // The save registers every officer with a type; the record says so at once, so that a step
+    // taken back after a save gives the byte back as the slot had it, and one redone as the save
+    // would have written it.
+    for (int slot : which)
+        if (table_->Type[slot] != kNoType)
+            records_[static_cast<std::size_t>(slot)][InfoOf(Field::Registered).offset] = 1;
     for (int slot : which)
         names_[static_cast<std::size_t>(slot)] =
             committedNames ? CommittedNames(*table_, slot) : LoadedNames(*table_, slot, textMode_);
@@ -290,7 +381,6 @@ void Document::Apply(const std::vector<SlotState>& states)
         const auto at = static_cast<std::size_t>(slot);
         RestoreSlot(*table_, state.fields);
         records_[at] = state.record;
-        whole_[at] = state.whole;
         names_[at] = state.names;
         changed.push_back(slot);
     }
@@ -303,7 +393,17 @@ OfficerGroup Document::Officers(const std::vector<int>& which) const
     return TakeOfficers(*table_, records_, which, QFileInfo(fileName_).canonicalFilePath(), textMode_);
 }
 
-Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& given)
+Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& group, Allow allow)
+{
+    return PasteAs(targets, group, allow, false);
+}
+
+Outcome Document::Merge(const std::vector<int>& targets, const OfficerGroup& group, Allow allow)
+{
+    return PasteAs(targets, group, allow, true);
+}
+
+Outcome Document::PasteAs(const std::vector<int>& targets, const OfficerGroup& given, Allow allow, bool merge)
 {
     // From a window or a file read in the other code, the texts come over in this one.
     const OfficerGroup group = GroupInMode(given, textMode_);
@@ -314,6 +414,19 @@ Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& giv
     for (int slot : into)
         if (slot < 0 || slot >= kSlotCount)
             return Outcome::Fail({tr("没有编号为 %1 的武将。").arg(kFirstOfficerNumber + slot), {}, std::nullopt});
+    for (std::size_t i = 0; i < count; ++i)
+        if (std::find(into.begin(), into.begin() + static_cast<std::ptrdiff_t>(i), into[i]) != into.begin() + static_cast<std::ptrdiff_t>(i))
+            return Outcome::Fail({tr("两名武将不能放到同一个位置 %1。").arg(kFirstOfficerNumber + into[i]), {}, std::nullopt});
+    if (!allow.replaceOfficers) {
+        QStringList held;
+        for (int slot : into)
+            if (!IsEmptySlot(*table_, slot))
+                held << OfficerName(*table_, slot, textMode_);
+        if (!held.isEmpty())
+            return Outcome::Ask(Question::ReplacesOfficers,
+                                tr("目标位置上已有武将：%1。\n\n放进来的武将会替换他们（可以撤销）。要替换吗？")
+                                    .arg(held.join(tr("、", "list separator"))));
+    }
     // Within this file an officer outside the group is still there to be named; from another
     // file it is not.
     const bool sameFile = !group.sourceFile.isEmpty() && group.sourceFile == QFileInfo(fileName_).canonicalFilePath();
@@ -322,13 +435,12 @@ Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& giv
         moved.emplace_back(group.officers[i].fields.slot, into[i]);
 
     QStringList cleared;
-    Change(tr("粘贴武将"), into, [&] {
+    Change(merge ? tr("从其他武将档导入") : tr("粘贴武将"), into, [&] {
         for (std::size_t i = 0; i < count; ++i) {
             SlotSnapshot fields = group.officers[i].fields;
             fields.slot = into[i];
             RestoreSlot(*table_, fields);
             records_[static_cast<std::size_t>(into[i])] = group.officers[i].record;
-            whole_[static_cast<std::size_t>(into[i])] = true;
         }
         for (std::size_t i = 0; i < count; ++i) {
             const int slot = into[i];
@@ -353,7 +465,7 @@ Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& giv
             }
         }
     });
-    QString report = tr("已粘贴 %1 名武将。").arg(count);
+    QString report = merge ? tr("已从其他武将档导入 %1 名武将。").arg(count) : tr("已粘贴 %1 名武将。").arg(count);
     if (!cleared.isEmpty())
         report += tr("\n以下关系指向没有一起带来的武将，已改为“无”：\n") + cleared.join(u'\n');
     return Outcome::Done(report);
@@ -368,9 +480,7 @@ void Document::Permute(const QString& text, const std::vector<int>& newSlotOf)
     if (moved.empty())
         return;
     // Every slot may hold a relation to a moved officer.
-    std::vector<int> all(kSlotCount);
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        all[static_cast<std::size_t>(slot)] = slot;
+    const std::vector<int> all = AllSlots();
     Change(text, all, [&] {
         const std::vector<SlotState> before = StatesOf(all);
         for (const auto& [from, to] : moved) {
@@ -378,7 +488,6 @@ void Document::Permute(const QString& text, const std::vector<int>& newSlotOf)
             fields.slot = to;
             RestoreSlot(*table_, fields);
             records_[static_cast<std::size_t>(to)] = before[static_cast<std::size_t>(from)].record;
-            whole_[static_cast<std::size_t>(to)] = true;
         }
         RenumberRelations(*table_, moved);
     });
@@ -388,9 +497,7 @@ Outcome Document::Swap(int a, int b)
 {
     if (a < 0 || a >= kSlotCount || b < 0 || b >= kSlotCount || a == b)
         return Outcome::Fail({tr("请选择两名不同的武将来交换。"), {}, std::nullopt});
-    std::vector<int> newSlotOf(kSlotCount);
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        newSlotOf[static_cast<std::size_t>(slot)] = slot;
+    std::vector<int> newSlotOf = AllSlots();
     std::swap(newSlotOf[static_cast<std::size_t>(a)], newSlotOf[static_cast<std::size_t>(b)]);
     Permute(tr("交换武将"), newSlotOf);
     return Outcome::Done(tr("已交换武将 %1 和 %2。").arg(kFirstOfficerNumber + a).arg(kFirstOfficerNumber + b));
@@ -400,19 +507,17 @@ Outcome Document::Move(int from, int to)
 {
     if (from < 0 || from >= kSlotCount || to < 0 || to >= kSlotCount)
         return Outcome::Fail({tr("没有这个武将位置。"), {}, std::nullopt});
-    std::vector<int> newSlotOf(kSlotCount);
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        int target = slot;
-        if (slot == from)
-            target = to;
-        else if (from < to && slot > from && slot <= to)
-            target = slot - 1;
-        else if (to < from && slot >= to && slot < from)
-            target = slot + 1;
-        newSlotOf[static_cast<std::size_t>(slot)] = target;
-    }
-    Permute(tr("移动武将"), newSlotOf);
-    return Outcome::Done();
+    if (from == to)
+        return Outcome::Done();
+    // The empty slot's own record goes where the officer was, so nothing of either is lost and
+    // nobody else is renumbered.
+    const bool ontoEmpty = IsEmptySlot(*table_, to);
+    std::vector<int> newSlotOf = AllSlots();
+    std::swap(newSlotOf[static_cast<std::size_t>(from)], newSlotOf[static_cast<std::size_t>(to)]);
+    Permute(ontoEmpty ? tr("移动武将") : tr("交换武将"), newSlotOf);
+    if (ontoEmpty)
+        return Outcome::Done(tr("已把武将 %1 移到空位 %2。").arg(kFirstOfficerNumber + from).arg(kFirstOfficerNumber + to));
+    return Outcome::Done(tr("已交换武将 %1 和 %2。").arg(kFirstOfficerNumber + from).arg(kFirstOfficerNumber + to));
 }
 
 Outcome Document::Restore(const OfficerGroup& given)
@@ -420,15 +525,17 @@ Outcome Document::Restore(const OfficerGroup& given)
     const OfficerGroup group = GroupInMode(given, textMode_);
     std::vector<int> which;
     for (const WholeOfficer& officer : group.officers)
-        if (std::find(which.begin(), which.end(), officer.fields.slot) == which.end())
+        if (officer.fields.slot >= 0 && officer.fields.slot < kSlotCount
+            && std::find(which.begin(), which.end(), officer.fields.slot) == which.end())
             which.push_back(officer.fields.slot);
     if (which.empty())
         return Outcome::Fail({tr("没有要恢复的武将。")});
     Change(tr("恢复武将"), which, [&] {
         for (const WholeOfficer& officer : group.officers) {
+            if (officer.fields.slot < 0 || officer.fields.slot >= kSlotCount)
+                continue;
             RestoreSlot(*table_, officer.fields);
             records_[static_cast<std::size_t>(officer.fields.slot)] = officer.record;
-            whole_[static_cast<std::size_t>(officer.fields.slot)] = true;
         }
     });
     return Outcome::Done(tr("已恢复 %1 名武将；保存后才写入文件。").arg(which.size()));
@@ -436,18 +543,56 @@ Outcome Document::Restore(const OfficerGroup& given)
 
 Outcome Document::Clear(const std::vector<int>& which)
 {
-    for (int slot : which)
+    std::vector<bool> clearing(kSlotCount);
+    for (int slot : which) {
         if (slot < 0 || slot >= kSlotCount)
             return Outcome::Fail({tr("没有编号为 %1 的武将。").arg(kFirstOfficerNumber + slot), {}, std::nullopt});
-    Change(tr("清除武将"), which, [&] {
+        clearing[static_cast<std::size_t>(slot)] = true;
+    }
+    // The relations of the officers that stay and name a cleared one: they would name an empty
+    // slot, or whoever comes there later.
+    struct Named {
+        int slot;
+        Field field;
+        int person;
+    };
+    std::vector<Named> naming;
+    std::vector<int> covered = which;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (clearing[static_cast<std::size_t>(slot)])
+            continue;
+        for (const FieldInfo& info : kFields) {
+            if (info.kind != FieldKind::Relation)
+                continue;
+            const int person = FieldValue(*table_, info.field, slot);
+            if (person >= kFirstOfficerNumber && person < kFirstOfficerNumber + kSlotCount
+                && clearing[static_cast<std::size_t>(person - kFirstOfficerNumber)]) {
+                naming.push_back({slot, info.field, person});
+                if (std::find(covered.begin(), covered.end(), slot) == covered.end())
+                    covered.push_back(slot);
+            }
+        }
+    }
+    QStringList lines;
+    for (const Named& named : naming)
+        lines << tr("%1 的“%2”（武将 %3）")
+                     .arg(OfficerName(*table_, named.slot, textMode_))
+                     .arg(ShownFieldText(InfoOf(named.field).label))
+                     .arg(named.person);
+    Change(tr("清除武将"), covered, [&] {
         for (int slot : which) {
             ClearOwnedFields(*table_, slot);
             // The game counts the slot as registered by this byte; the record's other bytes stay.
             records_[static_cast<std::size_t>(slot)][InfoOf(Field::Registered).offset] = 0;
-            whole_[static_cast<std::size_t>(slot)] = true;
         }
+        for (const Named& named : naming)
+            SetFieldValue(*table_, named.field, named.slot, kNoPerson);
     });
-    return Outcome::Done();
+    // Said only when more changed than the officers the player chose.
+    if (lines.isEmpty())
+        return Outcome::Done();
+    return Outcome::Done(tr("已清除 %1 名武将。以下关系指向被清除的武将，已改为“无”（可以撤销）：\n").arg(which.size())
+                         + lines.join(u'\n'));
 }
 
 QString Document::UndoText() const

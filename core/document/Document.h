@@ -34,6 +34,7 @@ enum class Question : std::uint8_t {
     ReadOnly,        // Save: nobody may write the file
     ReplacesUnshown, // Commit: kanji shown as "? " would be replaced in the file
     SaveFirst,       // SetTextMode: committed edits are unsaved; the front-end saves them first
+    ReplacesOfficers, // Paste, Merge: officers arriving would take the place of officers there
 };
 
 // What the player has already agreed to; the flows ask nothing that is allowed here.
@@ -43,6 +44,7 @@ struct Allow {
     bool overwriteChanged = false;
     bool readOnly = false;
     bool replaceUnshown = false;
+    bool replaceOfficers = false;
 };
 
 struct Outcome {
@@ -103,7 +105,8 @@ public:
     // cannot be kept is said in the report, and the save stands.
     Outcome Save(Allow allow = {});
     const FileHistory& History() const { return history_; }
-    // Each slot's record as last loaded or saved, or as the officer that arrived brought it.
+    // Each slot's record: as last loaded or saved, or as the officer that arrived there brought
+    // it, or as an undo or redo gave it back.
     const std::vector<RecordBytes>& Records() const { return records_; }
 
     // Stores what the record editor holds for a slot (see CommitRecordForm); `shown` is the form
@@ -126,15 +129,21 @@ public:
     OfficerGroup Officers(const std::vector<int>& which) const;
     // Puts the group's officers into the target slots, one by one in order. Relations among the
     // group point to their new slots; one that names an officer of another file outside the
-    // group becomes none, and the report says which.
-    Outcome Paste(const std::vector<int>& targets, const OfficerGroup& group);
+    // group becomes none, and the report says which. Asks ReplacesOfficers, naming them, when a
+    // target holds an officer.
+    Outcome Paste(const std::vector<int>& targets, const OfficerGroup& group, Allow allow = {});
+    // As Paste, for officers brought over from another officer file: said as an import.
+    Outcome Merge(const std::vector<int>& targets, const OfficerGroup& group, Allow allow = {});
     Outcome Swap(int a, int b);
-    // The officer at `from` goes to `to`; those between move up or down by one.
+    // The officer at `from` goes to `to`, and nobody else moves: onto an empty slot it takes the
+    // empty slot's place, onto an officer the two change places.
     Outcome Move(int from, int to);
     // Takes officers back from another state of this file (a generation, the .bak): each goes
     // whole into its own slot, relations as they were then.
     Outcome Restore(const OfficerGroup& group);
-    // The officers' owned fields as in an unused slot, and the registered byte 0.
+    // The officers' owned fields as in an unused slot, and the registered byte 0. Relations of
+    // other officers that name one of them become none; the report says which, and is empty
+    // when there were none.
     Outcome Clear(const std::vector<int>& which);
 
     // Runs `change` on the table as one step of the history named `text` covering `which`;
@@ -163,11 +172,11 @@ signals:
     void changedOnDisk();
 
 private:
-    // Everything a slot holds, for the history.
+    // Everything a slot holds, for the history. Whether the save writes the record whole is
+    // not kept: it follows from the record and the file as last loaded or saved.
     struct SlotState {
         SlotSnapshot fields;
         RecordBytes record;
-        bool whole;
         SlotNames names;
     };
     struct Step {
@@ -185,14 +194,20 @@ private:
     void Apply(const std::vector<SlotState>& states);
     // Moves officers by a permutation (new slot of each old slot), relations following.
     void Permute(const QString& text, const std::vector<int>& newSlotOf);
+    Outcome PasteAs(const std::vector<int>& targets, const OfficerGroup& group, Allow allow, bool merge);
+    void KeepSavedRecords(const std::vector<RecordBytes>& before);
+    // Whether the save writes the slot's record whole rather than only its owned fields.
+    bool WritesWhole(int slot) const;
 
     std::unique_ptr<OfficerTable> table_ = std::make_unique<OfficerTable>();
     std::unique_ptr<OfficerTable> saved_ = std::make_unique<OfficerTable>();
     std::vector<SlotNames> names_ = std::vector<SlotNames>(kSlotCount);
-    // Each slot's record as the file held it at the last load or save, or as the officer that
-    // arrived there brought it; `whole_` marks the slots whose record the save writes whole.
+    // Each slot's record as the file held it at the last load or save (`base_`), and as the slot
+    // holds it now (`records_`): an officer that arrived brings its own, and an undo gives back
+    // the one the slot had. Where the two differ beyond the fields the save writes anyway, the
+    // save writes the record whole, so the game's own bytes are the officer's.
     std::vector<RecordBytes> records_ = std::vector<RecordBytes>(kSlotCount);
-    std::vector<bool> whole_ = std::vector<bool>(kSlotCount);
+    std::vector<RecordBytes> base_ = std::vector<RecordBytes>(kSlotCount);
     QString fileName_;
     TextMode textMode_ = TextMode::Simplified;
     FileWatch watch_;

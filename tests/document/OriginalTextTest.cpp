@@ -238,7 +238,7 @@ TEST_F(OriginalTextTest, OfficersGoBetweenModesWithTheirBytes)
             group = UnpackOfficers(PackOfficers(from.Officers({2})));
         }
         ASSERT_TRUE(group) << c.name;
-        ASSERT_TRUE(into.Paste({5}, *group).done) << c.name;
+        ASSERT_TRUE(into.Paste({5}, *group, {.replaceOfficers = true}).done) << c.name;
         ASSERT_TRUE(into.Save().done) << c.name;
         QByteArray expected = file;
         expected.replace(At(5, 0), 260, file.mid(At(2, 0), 260));

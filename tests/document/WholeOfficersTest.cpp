@@ -97,17 +97,27 @@ TEST_F(WholeOfficersTest, ASwapCarriesWholeRecordsAndRelationsFollow)
     EXPECT_EQ(Bytes(path), expected) << "the two records changed places whole, and only the relations moved with them";
 }
 
-TEST_F(WholeOfficersTest, AMoveShiftsTheSlotsBetweenAndClearResetsOnlyOwnedFieldsAndTheRegisteredByte)
+TEST_F(WholeOfficersTest, AMoveTakesAnEmptySlotOrSwapsAndClearResetsOnlyOwnedFieldsAndTheRegisteredByte)
 {
     QByteArray file = MarkedFile();
     Put16(file, At(4, kFather), 652); // 654's father is 652
     OpenWith(file);
     const OfficerTable before = doc.Table();
 
-    ASSERT_TRUE(doc.Move(2, 5).done); // 652 goes to 655; 653..655 move up by one
+    const Outcome moved = doc.Move(2, 60); // 652 goes to the empty 710
+    ASSERT_TRUE(moved.done);
+    EXPECT_TRUE(moved.text.contains(QStringLiteral("710"))) << moved.text.toStdString();
+    EXPECT_EQ(doc.Table().Wuli[60], 12);
+    EXPECT_EQ(doc.Table().Type[2], 0xFF) << "its old slot is empty";
+    EXPECT_EQ(doc.Table().Wuli[3], 13) << "nobody between is renumbered";
+    EXPECT_EQ(doc.Table().Father[4], 710) << "654 still names its father";
+    ExpectUndoRestores(before);
+    doc.Undo();
+
+    ASSERT_TRUE(doc.Move(2, 5).done); // onto an officer: the two change places
     EXPECT_EQ(doc.Table().Wuli[5], 12);
-    EXPECT_EQ(doc.Table().Wuli[2], 13);
-    EXPECT_EQ(doc.Table().Father[3], 655) << "654, now 653, still names its father";
+    EXPECT_EQ(doc.Table().Wuli[2], 15);
+    EXPECT_EQ(doc.Table().Wuli[3], 13);
     ExpectUndoRestores(before);
     doc.Undo();
 
@@ -141,8 +151,8 @@ TEST_F(WholeOfficersTest, AFamilyMergedFromAnotherFileKeepsItsTiesAndLosesOnlyWh
     QString error;
     const std::optional<OfficerGroup> family = ReadOfficerGroup(other, {10, 11, 12}, &error);
     ASSERT_TRUE(family) << error.toStdString();
-    // Into an occupied slot (651) and two empty ones (700, 701).
-    const Outcome merged = doc.Paste({1, 50, 51}, *family);
+    // Into an occupied slot (651) and two empty ones (700, 701): the merge dialog has asked.
+    const Outcome merged = doc.Merge({1, 50, 51}, *family, {.replaceOfficers = true});
     ASSERT_TRUE(merged.done);
     EXPECT_EQ(doc.Table().Wuli[1], 100);
     EXPECT_EQ(doc.Table().Father[50], 651) << "the father now lives in 651";
