@@ -124,11 +124,16 @@ void TForm_Main::Menu_PasteClick()
     }
     if (!MayLeaveEdits())
         return;
-    const Outcome outcome = document_.Paste(targets, *group);
+    Allow allow;
+    Outcome outcome = document_.Paste(targets, *group, allow);
+    while (outcome.question != Question::None && Answer(outcome, allow))
+        outcome = document_.Paste(targets, *group, allow);
     if (outcome.error) {
         prompts_.ErrorBox(this, outcome.error->Text());
         return;
     }
+    if (!outcome.done)
+        return; // the player kept the officers there
     // Within this file every relation still names its officer; officers of another file may
     // have lost some, and the report says which.
     if (!SameFile(group->sourceFile, FileName))
@@ -180,8 +185,11 @@ void TForm_Main::Menu_ClearClick()
     }
     if (!MayChangeOfficers())
         return;
-    if (const Outcome outcome = document_.Clear(which); outcome.error)
+    const Outcome outcome = document_.Clear(which);
+    if (outcome.error)
         prompts_.ErrorBox(this, outcome.error->Text());
+    else if (!outcome.text.isEmpty())
+        prompts_.ShowMessage(this, outcome.text);
 }
 
 void TForm_Main::ListView_SelPrsnDragDrop(const QTreeWidgetItem* dragged, const QTreeWidgetItem* onto)
@@ -260,7 +268,10 @@ void TForm_Main::Menu_MergeClick()
     MergeDialog dialog(this, prompts_, OfficerTable, *theirs, QDir::toNativeSeparators(path), unregistered);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const Outcome outcome = document_.Paste(dialog.Targets(), dialog.Chosen());
+    // The dialog has shown whom the newcomers replace, and the player went ahead.
+    Allow allow;
+    allow.replaceOfficers = true;
+    const Outcome outcome = document_.Merge(dialog.Targets(), dialog.Chosen(), allow);
     if (outcome.error)
         prompts_.ErrorBox(this, outcome.error->Text());
     else

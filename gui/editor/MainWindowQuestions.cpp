@@ -17,6 +17,8 @@ bool TForm_Main::Answer(const Outcome& outcome, Allow& allow)
         return allow.readOnly = prompts_.Confirm(this, outcome.text, tr("仍然保存"));
     case Question::ReplacesUnshown:
         return allow.replaceUnshown = prompts_.Confirm(this, outcome.text, tr("继续修改"));
+    case Question::ReplacesOfficers:
+        return allow.replaceOfficers = prompts_.Confirm(this, outcome.text, tr("替换"));
     case Question::ChangedOnDisk:
         break; // three answers: the save asks it itself
     case Question::SaveFirst:

@@ -251,6 +251,29 @@ TEST_F(OfficersWindowTest, SwapClearAndMoveAreOneStepEach)
     }
 }
 
+// A paste onto officers asks first and names them: "no" keeps them, "替换" replaces them as one
+// step.
+TEST_F(OfficersWindowTest, APasteOntoOfficersAsksFirst)
+{
+    const OfficerTable before = window->OfficerTable;
+    const QStringList rowBefore = Row(*window, 1);
+    Select(*window, {kZhaoFei});
+    window->Menu_CopyClick();
+    Select(*window, {1});
+    prompts.shown.clear();
+    window->Menu_PasteClick();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0].kind, Kind::Confirm);
+    EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("651"))) << prompts.shown[0].text.toStdString();
+    EXPECT_TRUE(window->OfficerTable == before);
+    EXPECT_FALSE(window->Doc().CanUndo());
+
+    prompts.confirmAnswers = {true};
+    window->Menu_PasteClick();
+    EXPECT_EQ(window->OfficerTable.Wuli[1], before.Wuli[kZhaoFei]);
+    ExpectOneStepUndone(before, rowBefore, 1);
+}
+
 TEST_F(OfficersWindowTest, ASortKeepsEverySelectedRow)
 {
     Select(*window, {1, 5});
