@@ -187,7 +187,7 @@ private:
         }
         if (!Open(true) || !MayOverwrite({to}))
             return;
-        const Outcome pasted = document_.Paste({to}, document_.Officers({from}));
+        const Outcome pasted = document_.Paste({to}, document_.Officers({from}), Replacing());
         if (Settle(pasted))
             Save(PasteReport(QStringLiteral("已把武将 %1 复制到 %2。").arg(kFirstOfficerNumber + from).arg(kFirstOfficerNumber + to),
                              pasted.text));
@@ -270,7 +270,7 @@ private:
             targets.push_back(slot >= 0 ? slot : empty[next++]);
         if (!MayOverwrite(targets))
             return;
-        const Outcome pasted = document_.Paste(targets, *group);
+        const Outcome pasted = document_.Merge(targets, *group, Replacing());
         if (!Settle(pasted))
             return;
         QStringList where;
@@ -278,6 +278,14 @@ private:
             where << QStringLiteral("%1→%2").arg(kFirstOfficerNumber + officers[k]).arg(kFirstOfficerNumber + targets[k]);
         Save(PasteReport(QStringLiteral("已从“%1”带来 %2 名武将：%3。").arg(other).arg(targets.size()).arg(where.join(QStringLiteral("、"))),
                          pasted.text));
+    }
+
+    // MayOverwrite has asked already.
+    static Allow Replacing()
+    {
+        Allow allow;
+        allow.replaceOfficers = true;
+        return allow;
     }
 
     // Whether officers may go into `targets`: one that holds an officer only with --force.
@@ -367,10 +375,14 @@ private:
     void Save(const QString& report)
     {
         const Allow allow{.overwriteChanged = command_.force, .readOnly = command_.force};
-        if (!Settle(document_.Save(allow)))
+        const Outcome saved = document_.Save(allow);
+        if (!Settle(saved))
             return;
         Say(report);
         Say(QStringLiteral("已保存“%1”，保存前的内容在“%1.bak”。").arg(document_.FileName()));
+        // What the save adds, such as a generation of the history that could not be kept: the
+        // file is saved all the same, but the history lacks it.
+        Say(saved.text);
     }
 
     // Officer numbers (650..759) as pair; none gives an empty list.

@@ -534,10 +534,12 @@ protected:
         QString out, err;
     };
 
-    Result Run(const QStringList& args)
+    Result Run(const QStringList& args, const QString& stateHome = {})
     {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!stateHome.isEmpty())
+            env.insert("XDG_STATE_HOME", stateHome);
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL"})
             env.remove(name);
         // A missing runtime folder must not put Qt's English warning before our messages.
@@ -584,6 +586,25 @@ TEST_F(Program, ExitCodesAndStreams)
     EXPECT_EQ(show.exitCode, 0);
     EXPECT_EQ(show.err, "");
     EXPECT_TRUE(show.out.contains("\n650\t刘备 \t70\t99\t")) << show.out.toStdString();
+}
+
+// The save stands when its generation cannot be kept, but a script's log says that the history
+// lacks it, as the window's message does.
+TEST_F(Program, AGenerationThatCannotBeKeptIsSaidAndTheSaveStands)
+{
+    const QString path = dir.filePath("TPERSON.S10");
+    Write(path, Fixture());
+    const QString notAFolder = dir.filePath("state");
+    Write(notAFolder, "a file where the history's folders would be");
+
+    const Result set = Run({"set", path, "650", "武力=99"}, notAFolder);
+    EXPECT_EQ(set.exitCode, 0);
+    EXPECT_EQ(set.out, "");
+    EXPECT_TRUE(set.err.startsWith(QStringLiteral("已修改武将 650。\n已保存“%1”").arg(path))) << set.err.toStdString();
+    EXPECT_TRUE(set.err.contains(QStringLiteral("历史版本没有保存"))) << set.err.toStdString();
+    EXPECT_TRUE(set.err.contains(notAFolder)) << set.err.toStdString();
+    EXPECT_EQ(static_cast<unsigned char>(Bytes(path)[At(0, 0x18)]), 99);
+    EXPECT_EQ(Bytes(path + ".bak"), Fixture());
 }
 
 } // namespace
