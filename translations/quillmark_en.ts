@@ -351,6 +351,45 @@ The following relations pointed to officers that were not brought along, and hav
 
 Save and switch?</translation>
     </message>
+    <message>
+        <source>两名武将不能放到同一个位置 %1。</source>
+        <translation>Two officers cannot go into the same place %1.</translation>
+    </message>
+    <message>
+        <source>目标位置上已有武将：%1。
+
+放进来的武将会替换他们（可以撤销）。要替换吗？</source>
+        <translation>There are officers in these places already: %1.
+
+The officers put there will replace them (this can be undone). Replace them?</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>list separator</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>从其他武将档导入</source>
+        <translation>Import from another officer file</translation>
+    </message>
+    <message>
+        <source>已从其他武将档导入 %1 名武将。</source>
+        <translation>Imported %1 officers from another officer file.</translation>
+    </message>
+    <message>
+        <source>已把武将 %1 移到空位 %2。</source>
+        <translation>Moved officer %1 to the empty place %2.</translation>
+    </message>
+    <message>
+        <source>%1 的“%2”（武将 %3）</source>
+        <translation>%2 of %1 (officer %3)</translation>
+    </message>
+    <message>
+        <source>已清除 %1 名武将。以下关系指向被清除的武将，已改为“无”（可以撤销）：
+</source>
+        <translation>Cleared %1 officers. These relations named a cleared officer and are now “None” (this can be undone):
+</translation>
+    </message>
 </context>
 <context>
     <name>Fields</name>
@@ -570,8 +609,20 @@ Save and switch?</translation>
 <context>
     <name>FileHistory</name>
     <message>
-        <source>历史版本没有保存：无法创建文件夹“%1”。</source>
-        <translation>The earlier version was not kept in History: could not create the folder “%1”.</translation>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>Could not create the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1”是一个符号链接，不是文件夹。为了不把历史版本写到它指向的地方，没有使用它；请删除这个链接后再保存。</source>
+        <translation>“%1” is a symbolic link, not a folder. It was not used, so that no earlier version is written where it leads; delete the link, then save again.</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。请把它移走或删除后再保存。</source>
+        <translation>“%1” is not a folder. Move it away or delete it, then save again.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于另一个用户，里面的文件不一定是你保存的，所以没有使用它。请把它移走或删除后再保存。</source>
+        <translation>The folder “%1” belongs to another user, and the files in it may not be ones you saved, so it was not used. Move it away or delete it, then save again.</translation>
     </message>
     <message>
         <source>历史版本没有保存：%1</source>
@@ -2170,6 +2221,10 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     <message>
         <source>文件不存在：%1</source>
         <translation>The file does not exist: %1</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>Replace</translation>
     </message>
 </context>
 <context>

@@ -351,6 +351,45 @@
 
 保存して切り替えますか？</translation>
     </message>
+    <message>
+        <source>两名武将不能放到同一个位置 %1。</source>
+        <translation>二人の武将を同じ位置 %1 に置くことはできません。</translation>
+    </message>
+    <message>
+        <source>目标位置上已有武将：%1。
+
+放进来的武将会替换他们（可以撤销）。要替换吗？</source>
+        <translation>置き先にはすでに武将がいます：%1。
+
+置く武将がこれらの武将と入れ替わります（元に戻せます）。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>list separator</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>从其他武将档导入</source>
+        <translation>他の武将ファイルからインポート</translation>
+    </message>
+    <message>
+        <source>已从其他武将档导入 %1 名武将。</source>
+        <translation>他の武将ファイルから %1 人の武将をインポートしました。</translation>
+    </message>
+    <message>
+        <source>已把武将 %1 移到空位 %2。</source>
+        <translation>武将 %1 を空き位置 %2 に移しました。</translation>
+    </message>
+    <message>
+        <source>%1 的“%2”（武将 %3）</source>
+        <translation>%1 の「%2」（武将 %3）</translation>
+    </message>
+    <message>
+        <source>已清除 %1 名武将。以下关系指向被清除的武将，已改为“无”（可以撤销）：
+</source>
+        <translation>%1 人の武将を消去しました。消去した武将を指していた次の関係は「なし」になりました（元に戻せます）：
+</translation>
+    </message>
 </context>
 <context>
     <name>Fields</name>
@@ -570,8 +609,20 @@
 <context>
     <name>FileHistory</name>
     <message>
-        <source>历史版本没有保存：无法创建文件夹“%1”。</source>
-        <translation>履歴は保存されませんでした：フォルダー「%1」を作成できません。</translation>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>フォルダー「%1」を作成できません：%2</translation>
+    </message>
+    <message>
+        <source>“%1”是一个符号链接，不是文件夹。为了不把历史版本写到它指向的地方，没有使用它；请删除这个链接后再保存。</source>
+        <translation>「%1」はシンボリックリンクで、フォルダーではありません。リンク先に履歴が書き込まれないよう、使用しませんでした。リンクを削除してから、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。请把它移走或删除后再保存。</source>
+        <translation>「%1」はフォルダーではありません。移動するか削除してから、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于另一个用户，里面的文件不一定是你保存的，所以没有使用它。请把它移走或删除后再保存。</source>
+        <translation>フォルダー「%1」は別のユーザーのもので、中のファイルがあなたの保存したものとは限らないため、使用しませんでした。移動するか削除してから、もう一度保存してください。</translation>
     </message>
     <message>
         <source>历史版本没有保存：%1</source>
@@ -2168,6 +2219,10 @@
     <message>
         <source>文件不存在：%1</source>
         <translation>ファイルがありません：%1</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>置き換える</translation>
     </message>
 </context>
 <context>

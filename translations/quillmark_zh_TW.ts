@@ -351,6 +351,45 @@
 
 儲存並切換嗎？</translation>
     </message>
+    <message>
+        <source>两名武将不能放到同一个位置 %1。</source>
+        <translation>兩名武將不能放到同一個位置 %1。</translation>
+    </message>
+    <message>
+        <source>目标位置上已有武将：%1。
+
+放进来的武将会替换他们（可以撤销）。要替换吗？</source>
+        <translation>目標位置上已有武將：%1。
+
+放進來的武將會替換他們（可以復原）。要替換嗎？</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>list separator</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>从其他武将档导入</source>
+        <translation>從其他武將檔匯入</translation>
+    </message>
+    <message>
+        <source>已从其他武将档导入 %1 名武将。</source>
+        <translation>已從其他武將檔匯入 %1 名武將。</translation>
+    </message>
+    <message>
+        <source>已把武将 %1 移到空位 %2。</source>
+        <translation>已把武將 %1 移到空位 %2。</translation>
+    </message>
+    <message>
+        <source>%1 的“%2”（武将 %3）</source>
+        <translation>%1 的「%2」（武將 %3）</translation>
+    </message>
+    <message>
+        <source>已清除 %1 名武将。以下关系指向被清除的武将，已改为“无”（可以撤销）：
+</source>
+        <translation>已清除 %1 名武將。以下關係指向被清除的武將，已改為「無」（可以復原）：
+</translation>
+    </message>
 </context>
 <context>
     <name>Fields</name>
@@ -570,8 +609,20 @@
 <context>
     <name>FileHistory</name>
     <message>
-        <source>历史版本没有保存：无法创建文件夹“%1”。</source>
-        <translation>歷史版本未儲存：無法建立資料夾「%1」。</translation>
+        <source>无法创建文件夹“%1”：%2</source>
+        <translation>無法建立資料夾「%1」：%2</translation>
+    </message>
+    <message>
+        <source>“%1”是一个符号链接，不是文件夹。为了不把历史版本写到它指向的地方，没有使用它；请删除这个链接后再保存。</source>
+        <translation>「%1」是一個符號連結，不是資料夾。為了不把歷史版本寫到它指向的地方，沒有使用它；請刪除這個連結後再儲存。</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹。请把它移走或删除后再保存。</source>
+        <translation>「%1」不是資料夾。請把它移走或刪除後再儲存。</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”属于另一个用户，里面的文件不一定是你保存的，所以没有使用它。请把它移走或删除后再保存。</source>
+        <translation>資料夾「%1」屬於另一個使用者，裡面的檔案不一定是你儲存的，所以沒有使用它。請把它移走或刪除後再儲存。</translation>
     </message>
     <message>
         <source>历史版本没有保存：%1</source>
@@ -2168,6 +2219,10 @@
     <message>
         <source>文件不存在：%1</source>
         <translation>檔案不存在：%1</translation>
+    </message>
+    <message>
+        <source>替换</source>
+        <translation>替換</translation>
     </message>
 </context>
 <context>
