@@ -20,9 +20,9 @@ struct Fixture {
         path = dir.filePath(QStringLiteral("TPERSON.S10"));
         QByteArray bytes(kOfficerFileSize + 16, '\x5A');
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            SetFieldText(table.Xing[slot], "\xC1\xF5");
-            SetFieldText(table.Ming[slot], "\xB1\xB8");
-            SetFieldText(table.Story[slot], std::string(140, 'a'));
+            table[slot].SetText(Field::Xing, "\xC1\xF5");
+            table[slot].SetText(Field::Ming, "\xB1\xB8");
+            table[slot].SetText(Field::Story, std::string(140, 'a'));
         }
         PatchOfficerRecords(bytes, table);
         QFile f(path);

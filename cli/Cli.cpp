@@ -347,11 +347,9 @@ private:
             then = LoadState(document_, {StateKind::Generation, what, generation}, &error);
         } else {
             what = command_.operands.at(1);
-            QByteArray bytes;
             LoadedState other;
-            if (const std::optional<QString> failure = ReadOfficerFile(what, *other.table, &bytes, document_.Mode()))
+            if (const std::optional<QString> failure = ReadOfficerFile(what, *other.table, nullptr, document_.Mode()))
                 return Refuse(*failure);
-            other.records = RecordsOf(bytes);
             other.mode = document_.Mode();
             then = std::move(other);
         }

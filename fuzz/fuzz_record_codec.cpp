@@ -80,8 +80,9 @@ std::uint16_t U16(const QByteArray& file, int at)
 void CheckShortFile(const QByteArray& file)
 {
     auto table = std::make_unique<OfficerTable>();
-    table->Wuli.fill(0x5A5A);
-    table->Story[7].fill('S');
+    for (int slot = 0; slot < 110; ++slot)
+        (*table)[slot].SetValue(Field::Wuli, 0x5A5A);
+    std::ranges::fill((*table)[7].Bytes(Field::Story), 'S');
     const OfficerTable before = *table;
     UnpackOfficerRecords(file, *table);
     FUZZ_CHECK(std::memcmp(table.get(), &before, sizeof before) == 0, "a %lld-byte file changed the table",
@@ -148,25 +149,25 @@ void CheckAnyTable(const QByteArray& file, const QByteArray& tableBytes)
                 FUZZ_CHECK(patched[At(slot, offset)] == file[At(slot, offset)], "slot %d unowned byte %d changed",
                            slot, offset);
         const struct { int offset; Word value; } words[] = {
-            {0, t.Face[slot]},       {2, t.Father[slot]},    {4, t.Mother[slot]},    {6, t.Another[slot]},
-            {14, t.BornYear[slot]},  {16, t.EnterYear[slot]}, {18, t.DeadYear[slot]}, {20, t.Shengwang[slot]},
-            {22, t.Tongshuai[slot]}, {24, t.Wuli[slot]},     {26, t.Zhili[slot]},    {28, t.Zhengzhi[slot]},
-            {30, t.Meili[slot]},     {64, t.Xiangxing[slot]},
+            {0, t[slot].Value(Field::Face)},       {2, t[slot].Value(Field::Father)},    {4, t[slot].Value(Field::Mother)},    {6, t[slot].Value(Field::Another)},
+            {14, t[slot].Value(Field::BornYear)},  {16, t[slot].Value(Field::EnterYear)}, {18, t[slot].Value(Field::DeadYear)}, {20, t[slot].Value(Field::Shengwang)},
+            {22, t[slot].Value(Field::Tongshuai)}, {24, t[slot].Value(Field::Wuli)},     {26, t[slot].Value(Field::Zhili)},    {28, t[slot].Value(Field::Zhengzhi)},
+            {30, t[slot].Value(Field::Meili)},     {64, t[slot].Value(Field::Xiangxing)},
         };
         for (const auto& w : words)
             FUZZ_CHECK(U16(patched, At(slot, w.offset)) == w.value, "slot %d word at %d", slot, w.offset);
         const struct { int offset; std::uint8_t value; } bytes[] = {
-            {35, t.Gender[slot]}, {36, t.Character[slot]}, {37, t.Drink[slot]}, {38, t.Care[slot]},
-            {39, t.Desire[slot]}, {70, t.Belief[slot]},    {71, t.Type[slot]},
+            {35, t[slot].Value(Field::Gender)}, {36, t[slot].Value(Field::Character)}, {37, t[slot].Value(Field::Drink)}, {38, t[slot].Value(Field::Care)},
+            {39, t[slot].Value(Field::Desire)}, {70, t[slot].Value(Field::Belief)},    {71, t[slot].Value(Field::Type)},
         };
         for (const auto& b : bytes)
             FUZZ_CHECK(static_cast<std::uint8_t>(patched[At(slot, b.offset)]) == b.value, "slot %d byte at %d", slot,
                        b.offset);
         for (int i = 0; i < 6; ++i)
-            FUZZ_CHECK(static_cast<std::uint8_t>(patched[At(slot, 47 + i)]) == t.Skills[slot][i], "slot %d skill %d",
+            FUZZ_CHECK(static_cast<std::uint8_t>(patched[At(slot, 47 + i)]) == t[slot].Skills()[static_cast<std::size_t>(i)], "slot %d skill %d",
                        slot, i);
-        FUZZ_CHECK(std::memcmp(patched.constData() + At(slot, 96), t.Yin[slot].data(), 11) == 0, "slot %d Yin", slot);
-        const char registered = t.Type[slot] != 255 ? 1 : file[At(slot, 62)];
+        FUZZ_CHECK(std::memcmp(patched.constData() + At(slot, 96), t[slot].Bytes(Field::Yin).data(), 11) == 0, "slot %d Yin", slot);
+        const char registered = t[slot].Value(Field::Type) != 255 ? 1 : file[At(slot, 62)];
         FUZZ_CHECK(patched[At(slot, 62)] == registered, "slot %d byte 62", slot);
     }
 }

@@ -70,11 +70,10 @@ const SampleOfficer kOfficers[] = {
      kNone, kNone, kNone, Officer(0)},
 };
 
-template <std::size_t Width>
-void SetGbkText(std::array<char, Width>& field, const char* utf8)
+void SetGbkText(OfficerRecord& officer, Field field, const char* utf8)
 {
     const QByteArray gbk = StringToGbk(QString::fromUtf8(utf8)).value_or(QByteArray());
-    SetFieldText<static_cast<int>(Width)>(field, std::string_view(gbk.constData(), static_cast<std::size_t>(gbk.size())));
+    officer.SetText(field, std::string_view(gbk.constData(), static_cast<std::size_t>(gbk.size())));
 }
 
 } // namespace
@@ -84,39 +83,42 @@ OfficerTable MakeSampleOfficerTable()
     OfficerTable t;
     std::mt19937 random(0x650u);
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        t.Type[slot] = kNoType;
-        t.Father[slot] = t.Mother[slot] = t.Another[slot] = t.Xiangxing[slot] = kNone;
+        t[slot].SetValue(Field::Type, kNoType);
+        for (Field relation : {Field::Father, Field::Mother, Field::Another, Field::Xiangxing})
+            t[slot].SetValue(relation, kNone);
     }
     int slot = 0;
     for (const SampleOfficer& o : kOfficers) {
-        SetGbkText(t.Xing[slot], o.xing);
-        SetGbkText(t.Ming[slot], o.ming);
-        SetGbkText(t.Zi[slot], o.zi);
-        SetFieldText<kYinWidth>(t.Yin[slot], o.yin);
-        SetGbkText(t.Story[slot], o.story);
-        t.Gender[slot] = o.gender;
-        t.Type[slot] = o.type;
-        t.Belief[slot] = o.belief;
-        t.Character[slot] = o.character;
-        t.Drink[slot] = o.drink;
-        t.Care[slot] = o.care;
-        t.Desire[slot] = o.desire;
-        t.Tongshuai[slot] = o.tongshuai;
-        t.Wuli[slot] = o.wuli;
-        t.Zhili[slot] = o.zhili;
-        t.Zhengzhi[slot] = o.zhengzhi;
-        t.Meili[slot] = o.meili;
-        t.Shengwang[slot] = o.shengwang;
-        t.Face[slot] = o.face;
-        t.BornYear[slot] = o.born;
-        t.EnterYear[slot] = o.enter;
-        t.DeadYear[slot] = o.dead;
-        t.Father[slot] = o.father;
-        t.Mother[slot] = o.mother;
-        t.Another[slot] = o.another;
-        t.Xiangxing[slot] = o.xiangxing;
-        for (int b = 0; b < kSkillBytes; ++b) // a few skills each; byte 5 holds only two
-            t.Skills[slot][b] = static_cast<std::uint8_t>(random() & random() & (b == 5 ? 0x03 : 0xFF));
+        SetGbkText(t[slot], Field::Xing, o.xing);
+        SetGbkText(t[slot], Field::Ming, o.ming);
+        SetGbkText(t[slot], Field::Zi, o.zi);
+        t[slot].SetText(Field::Yin, o.yin);
+        SetGbkText(t[slot], Field::Story, o.story);
+        t[slot].SetValue(Field::Gender, o.gender);
+        t[slot].SetValue(Field::Type, o.type);
+        t[slot].SetValue(Field::Belief, o.belief);
+        t[slot].SetValue(Field::Character, o.character);
+        t[slot].SetValue(Field::Drink, o.drink);
+        t[slot].SetValue(Field::Care, o.care);
+        t[slot].SetValue(Field::Desire, o.desire);
+        t[slot].SetValue(Field::Tongshuai, o.tongshuai);
+        t[slot].SetValue(Field::Wuli, o.wuli);
+        t[slot].SetValue(Field::Zhili, o.zhili);
+        t[slot].SetValue(Field::Zhengzhi, o.zhengzhi);
+        t[slot].SetValue(Field::Meili, o.meili);
+        t[slot].SetValue(Field::Shengwang, o.shengwang);
+        t[slot].SetValue(Field::Face, o.face);
+        t[slot].SetValue(Field::BornYear, o.born);
+        t[slot].SetValue(Field::EnterYear, o.enter);
+        t[slot].SetValue(Field::DeadYear, o.dead);
+        t[slot].SetValue(Field::Father, o.father);
+        t[slot].SetValue(Field::Mother, o.mother);
+        t[slot].SetValue(Field::Another, o.another);
+        t[slot].SetValue(Field::Xiangxing, o.xiangxing);
+        std::array<std::uint8_t, kSkillBytes> skills{};
+        for (std::size_t b = 0; b < skills.size(); ++b) // a few skills each; byte 5 holds only two
+            skills[b] = static_cast<std::uint8_t>(random() & random() & (b == 5 ? 0x03 : 0xFF));
+        t[slot].SetSkills(skills);
         ++slot;
     }
     return t;

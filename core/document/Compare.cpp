@@ -58,7 +58,7 @@ QString DescribeField(const OfficerTable& table, Field field, int slot, TextMode
     case FieldKind::Skills: {
         QStringList captions;
         for (const SkillInfo& skill : kSkills)
-            if (table.Skills[slot][skill.byte] & skill.mask)
+            if (static_cast<unsigned char>(table[slot].Bytes(Field::Skills)[skill.byte]) & skill.mask)
                 captions << ShownSkillCaption(skill);
         return captions.isEmpty() ? QCoreApplication::translate("Compare", "无") : captions.join(QCoreApplication::translate("Compare", "、", "list separator"));
     }
@@ -86,9 +86,7 @@ std::vector<OfficerChange> CompareStates(const FileState& before, const FileStat
             if (!same)
                 change.fields.push_back({info.field, a, b});
         }
-        const auto at = static_cast<std::size_t>(slot);
-        if (at < before.records.size() && at < after.records.size())
-            change.otherBytesDiffer = OtherBytesDiffer(before.records[at], after.records[at]);
+        change.otherBytesDiffer = OtherBytesDiffer(before.table[slot].Record(), after.table[slot].Record());
         if (!change.fields.empty() || change.otherBytesDiffer)
             changes.push_back(std::move(change));
     }

@@ -16,7 +16,6 @@
 // converted texts.
 struct FileState {
     const OfficerTable& table;
-    const std::vector<RecordBytes>& records;
     TextMode mode = TextMode::Simplified;
 };
 

@@ -16,7 +16,6 @@ std::optional<LoadedState> FromBytes(const QByteArray& bytes, const QString& wha
     }
     LoadedState state;
     UnpackOfficerRecords(bytes, *state.table, mode);
-    state.records = RecordsOf(bytes);
     state.mode = mode;
     return state;
 }
@@ -47,7 +46,6 @@ std::optional<LoadedState> LoadState(const Document& document, const StateSource
     case StateKind::Table: {
         LoadedState state;
         *state.table = document.Table();
-        state.records = document.Records();
         state.mode = document.Mode();
         return state;
     }
@@ -84,7 +82,7 @@ QString ChangedNames(const std::vector<OfficerChange>& changes)
 std::vector<HistoryRow> HistoryRows(const Document& document)
 {
     std::vector<HistoryRow> rows;
-    const FileState now{document.Table(), document.Records(), document.Mode()};
+    const FileState now{document.Table(), document.Mode()};
     for (const Generation& generation : document.History().List(document.FileName())) {
         HistoryRow row{generation, GenerationTime(generation), 0, {}, false};
         QString error;

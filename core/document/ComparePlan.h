@@ -28,10 +28,9 @@ struct StateSource {
 // A state read: its table and each slot's record, the texts in the document's code.
 struct LoadedState {
     std::unique_ptr<OfficerTable> table = std::make_unique<OfficerTable>();
-    std::vector<RecordBytes> records;
     TextMode mode = TextMode::Simplified;
 
-    FileState View() const { return {*table, records, mode}; }
+    FileState View() const { return {*table, mode}; }
 };
 
 // Where StatesOf puts each state.

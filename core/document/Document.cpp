@@ -83,18 +83,13 @@ Document::~Document() = default;
 
 bool Document::IsModified() const
 {
-    if (!(*table_ == *saved_))
-        return true;
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        if (WritesWhole(slot))
-            return true;
-    return false;
+    return !(*table_ == *saved_);
 }
 
 bool Document::WritesWhole(int slot) const
 {
-    const RecordBytes& now = records_[static_cast<std::size_t>(slot)];
-    const RecordBytes& file = base_[static_cast<std::size_t>(slot)];
+    const RecordBytes& now = (*table_)[slot].Record();
+    const RecordBytes& file = (*saved_)[slot].Record();
     for (std::size_t i = 0; i < now.size(); ++i)
         if (!kOverwrittenBySave[i] && now[i] != file[i])
             return true;
@@ -144,8 +139,6 @@ Outcome Document::SetTextMode(TextMode mode)
     UnpackOfficerRecords(bytes, *read, textMode_);
     *table_ = *read;
     *saved_ = *table_;
-    records_ = RecordsOf(bytes);
-    base_ = records_;
     for (int slot = 0; slot < kSlotCount; ++slot)
         names_[static_cast<std::size_t>(slot)] = LoadedNames(*table_, slot, textMode_);
     steps_.clear(); // the steps hold texts in the other code
@@ -166,8 +159,6 @@ Outcome Document::Load(const QString& path)
     *saved_ = *table_;
     for (int slot = 0; slot < kSlotCount; ++slot)
         names_[static_cast<std::size_t>(slot)] = LoadedNames(*table_, slot, textMode_);
-    records_ = RecordsOf(bytes);
-    base_ = records_;
     fileName_ = path;
     watch_.Track(path, bytes);
     mark_.Hold(path);
@@ -190,7 +181,7 @@ Outcome Document::Save(Allow allow)
     options.textMode = textMode_;
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (WritesWhole(slot))
-            options.wholeRecords.emplace_back(slot, QByteArray(records_[static_cast<std::size_t>(slot)].data(), kRecordSize));
+            options.wholeSlots.push_back(slot);
     OfficerFileSave result = WriteOfficerFileIfUnchanged(fileName_, *table_, options);
     if (result.changedOnDisk)
         return Outcome::Ask(Question::ChangedOnDisk,
@@ -210,11 +201,14 @@ Outcome Document::Save(Allow allow)
     // Whether the file held what was loaded or last saved, so the save wrote nothing but ours.
     const bool onlyOurs = result.replaced == watch_.Known();
     watch_.Track(fileName_, result.written);
+    // The officers' records are now as the file holds them, their texts among them.
+    const auto before = std::make_unique<OfficerTable>(*table_);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        std::copy_n(result.written.constData() + kHeaderSize + slot * kRecordSize, kRecordSize,
+                    (*table_)[slot].Record().begin());
     *saved_ = *table_;
-    const std::vector<RecordBytes> before = std::exchange(records_, RecordsOf(result.written));
-    base_ = records_;
     if (onlyOurs)
-        KeepSavedRecords(before);
+        KeepSavedRecords(*before);
     // The file and its .bak are in place by now; the history is a further net, not a condition.
     if (const std::optional<QString> note = history_.Keep(fileName_, result.replaced))
         return Outcome::Done(tr("文件已保存，备份也已写好，但%1").arg(*note));
@@ -226,36 +220,35 @@ Outcome Document::Save(Allow allow)
 // undoing a step that did not touch a slot gives back the slot's record from before the save,
 // and coming back to this state gives the saved one. Not done when the save kept a change the
 // game made: that record is the game's from now on, whatever is undone.
-void Document::KeepSavedRecords(const std::vector<RecordBytes>& before)
+void Document::KeepSavedRecords(const OfficerTable& before)
 {
     const auto update = [](std::vector<SlotState>& states, int slot, const RecordBytes& record) {
         bool found = false;
         for (SlotState& state : states)
-            if (state.fields.slot == slot) {
-                state.record = record;
+            if (state.slot == slot) {
+                state.officer.Record() = record;
                 found = true;
             }
         return found;
     };
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const auto at = static_cast<std::size_t>(slot);
-        if (before[at] == records_[at])
+        const RecordBytes& saved = (*table_)[slot].Record();
+        if (before[slot].Record() == saved)
             continue;
-        const SlotState unsaved{CaptureSlot(*table_, slot), before[at], names_[at]};
-        SlotState saved = unsaved;
-        saved.record = records_[at];
+        const SlotState unsavedState{slot, before[slot], names_[static_cast<std::size_t>(slot)]};
+        const SlotState savedState{slot, (*table_)[slot], names_[static_cast<std::size_t>(slot)]};
         if (done_ > 0) {
             Step& back = steps_[done_ - 1];
-            if (!update(back.after, slot, records_[at])) {
-                back.before.push_back(unsaved);
-                back.after.push_back(saved);
+            if (!update(back.after, slot, saved)) {
+                back.before.push_back(unsavedState);
+                back.after.push_back(savedState);
             }
         }
         if (done_ < steps_.size()) {
             Step& ahead = steps_[done_];
-            if (!update(ahead.before, slot, records_[at])) {
-                ahead.before.push_back(saved);
-                ahead.after.push_back(unsaved);
+            if (!update(ahead.before, slot, saved)) {
+                ahead.before.push_back(savedState);
+                ahead.after.push_back(unsavedState);
             }
         }
     }
@@ -335,7 +328,7 @@ void Document::ChangeSlots(const QString& text, const std::vector<int>& which,
 Document::SlotState Document::StateOf(int slot) const
 {
     const auto at = static_cast<std::size_t>(slot);
-    return {CaptureSlot(*table_, slot), records_[at], names_[at]};
+    return {slot, (*table_)[slot], names_[at]};
 }
 
 std::vector<Document::SlotState> Document::StatesOf(const std::vector<int>& which) const
@@ -351,12 +344,6 @@ void Document::Change(const QString& text, const std::vector<int>& which, const 
 {
     Step step{text, StatesOf(which), {}};
     change();
-    // The save registers every officer with a type; the record says so at once, so that a step
-    // taken back after a save gives the byte back as the slot had it, and one redone as the save
-    // would have written it.
-    for (int slot : which)
-        if (table_->Type[slot] != kNoType)
-            records_[static_cast<std::size_t>(slot)][InfoOf(Field::Registered).offset] = 1;
     for (int slot : which)
         names_[static_cast<std::size_t>(slot)] =
             committedNames ? CommittedNames(*table_, slot) : LoadedNames(*table_, slot, textMode_);
@@ -377,10 +364,9 @@ void Document::Apply(const std::vector<SlotState>& states)
 {
     std::vector<int> changed;
     for (const SlotState& state : states) {
-        const int slot = state.fields.slot;
+        const int slot = state.slot;
         const auto at = static_cast<std::size_t>(slot);
-        RestoreSlot(*table_, state.fields);
-        records_[at] = state.record;
+        (*table_)[slot] = state.officer;
         names_[at] = state.names;
         changed.push_back(slot);
     }
@@ -390,7 +376,7 @@ void Document::Apply(const std::vector<SlotState>& states)
 
 OfficerGroup Document::Officers(const std::vector<int>& which) const
 {
-    return TakeOfficers(*table_, records_, which, QFileInfo(fileName_).canonicalFilePath(), textMode_);
+    return TakeOfficers(*table_, which, QFileInfo(fileName_).canonicalFilePath(), textMode_);
 }
 
 Outcome Document::Paste(const std::vector<int>& targets, const OfficerGroup& group, Allow allow)
@@ -430,39 +416,23 @@ Outcome Document::PasteAs(const std::vector<int>& targets, const OfficerGroup& g
     // Within this file an officer outside the group is still there to be named; from another
     // file it is not.
     const bool sameFile = !group.sourceFile.isEmpty() && group.sourceFile == QFileInfo(fileName_).canonicalFilePath();
-    std::vector<std::pair<int, int>> moved; // source slot -> target slot
+    SlotMap map = Unmoved();
+    if (!sameFile)
+        map.fill(-1);
     for (std::size_t i = 0; i < count; ++i)
-        moved.emplace_back(group.officers[i].fields.slot, into[i]);
+        map[static_cast<std::size_t>(group.officers[i].slot)] = into[i];
 
     QStringList cleared;
     Change(merge ? tr("从其他武将档导入") : tr("粘贴武将"), into, [&] {
         for (std::size_t i = 0; i < count; ++i) {
-            SlotSnapshot fields = group.officers[i].fields;
-            fields.slot = into[i];
-            RestoreSlot(*table_, fields);
-            records_[static_cast<std::size_t>(into[i])] = group.officers[i].record;
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-            const int slot = into[i];
-            for (const FieldInfo& info : kFields) {
-                if (info.kind != FieldKind::Relation)
-                    continue;
-                const int person = FieldValue(*table_, info.field, slot);
-                if (person < kFirstOfficerNumber || person >= kFirstOfficerNumber + kSlotCount)
-                    continue; // the game's own persons, and none
-                const auto at = std::find_if(moved.begin(), moved.end(), [&](const std::pair<int, int>& m) {
-                    return kFirstOfficerNumber + m.first == person;
-                });
-                if (at != moved.end()) {
-                    SetFieldValue(*table_, info.field, slot, static_cast<std::uint16_t>(kFirstOfficerNumber + at->second));
-                } else if (!sameFile) {
-                    SetFieldValue(*table_, info.field, slot, kNoPerson);
-                    cleared << tr("%1 的“%2”（原文件中的武将 %3）")
-                                   .arg(OfficerName(*table_, slot, textMode_))
-                                   .arg(ShownFieldText(info.label))
-                                   .arg(person);
-                }
-            }
+            OfficerRecord officer = group.officers[i].officer;
+            const std::vector<std::pair<Field, int>> unnamed = RenumberRelations(officer, map);
+            (*table_)[into[i]] = officer;
+            for (const auto& [field, person] : unnamed)
+                cleared << tr("%1 的“%2”（原文件中的武将 %3）")
+                               .arg(OfficerName(*table_, into[i], textMode_))
+                               .arg(ShownFieldText(InfoOf(field).label))
+                               .arg(person);
         }
     });
     QString report = merge ? tr("已从其他武将档导入 %1 名武将。").arg(count) : tr("已粘贴 %1 名武将。").arg(count);
@@ -473,23 +443,18 @@ Outcome Document::PasteAs(const std::vector<int>& targets, const OfficerGroup& g
 
 void Document::Permute(const QString& text, const std::vector<int>& newSlotOf)
 {
-    std::vector<std::pair<int, int>> moved;
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        if (newSlotOf[static_cast<std::size_t>(slot)] != slot)
-            moved.emplace_back(slot, newSlotOf[static_cast<std::size_t>(slot)]);
-    if (moved.empty())
+    SlotMap map{};
+    std::copy(newSlotOf.begin(), newSlotOf.end(), map.begin());
+    if (map == Unmoved())
         return;
     // Every slot may hold a relation to a moved officer.
-    const std::vector<int> all = AllSlots();
-    Change(text, all, [&] {
-        const std::vector<SlotState> before = StatesOf(all);
-        for (const auto& [from, to] : moved) {
-            SlotSnapshot fields = before[static_cast<std::size_t>(from)].fields;
-            fields.slot = to;
-            RestoreSlot(*table_, fields);
-            records_[static_cast<std::size_t>(to)] = before[static_cast<std::size_t>(from)].record;
+    Change(text, AllSlots(), [&] {
+        const OfficerTable before = *table_;
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            OfficerRecord officer = before[slot];
+            RenumberRelations(officer, map);
+            (*table_)[map[static_cast<std::size_t>(slot)]] = officer;
         }
-        RenumberRelations(*table_, moved);
     });
 }
 
@@ -524,69 +489,51 @@ Outcome Document::Restore(const OfficerGroup& given)
 {
     const OfficerGroup group = GroupInMode(given, textMode_);
     std::vector<int> which;
-    for (const WholeOfficer& officer : group.officers)
-        if (officer.fields.slot >= 0 && officer.fields.slot < kSlotCount
-            && std::find(which.begin(), which.end(), officer.fields.slot) == which.end())
-            which.push_back(officer.fields.slot);
+    for (const WholeOfficer& whole : group.officers)
+        if (whole.slot >= 0 && whole.slot < kSlotCount && std::find(which.begin(), which.end(), whole.slot) == which.end())
+            which.push_back(whole.slot);
     if (which.empty())
         return Outcome::Fail({tr("没有要恢复的武将。")});
     Change(tr("恢复武将"), which, [&] {
-        for (const WholeOfficer& officer : group.officers) {
-            if (officer.fields.slot < 0 || officer.fields.slot >= kSlotCount)
-                continue;
-            RestoreSlot(*table_, officer.fields);
-            records_[static_cast<std::size_t>(officer.fields.slot)] = officer.record;
-        }
+        for (const WholeOfficer& whole : group.officers)
+            if (whole.slot >= 0 && whole.slot < kSlotCount)
+                (*table_)[whole.slot] = whole.officer;
     });
     return Outcome::Done(tr("已恢复 %1 名武将；保存后才写入文件。").arg(which.size()));
 }
 
 Outcome Document::Clear(const std::vector<int>& which)
 {
-    std::vector<bool> clearing(kSlotCount);
+    SlotMap map = Unmoved();
     for (int slot : which) {
         if (slot < 0 || slot >= kSlotCount)
             return Outcome::Fail({tr("没有编号为 %1 的武将。").arg(kFirstOfficerNumber + slot), {}, std::nullopt});
-        clearing[static_cast<std::size_t>(slot)] = true;
+        map[static_cast<std::size_t>(slot)] = -1;
     }
-    // The relations of the officers that stay and name a cleared one: they would name an empty
-    // slot, or whoever comes there later.
-    struct Named {
-        int slot;
-        Field field;
-        int person;
-    };
-    std::vector<Named> naming;
+    // The officers that stay and name a cleared one: their relations would name an empty slot,
+    // or whoever comes there later.
     std::vector<int> covered = which;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (clearing[static_cast<std::size_t>(slot)])
-            continue;
-        for (const FieldInfo& info : kFields) {
-            if (info.kind != FieldKind::Relation)
-                continue;
-            const int person = FieldValue(*table_, info.field, slot);
-            if (person >= kFirstOfficerNumber && person < kFirstOfficerNumber + kSlotCount
-                && clearing[static_cast<std::size_t>(person - kFirstOfficerNumber)]) {
-                naming.push_back({slot, info.field, person});
-                if (std::find(covered.begin(), covered.end(), slot) == covered.end())
-                    covered.push_back(slot);
-            }
-        }
+        OfficerRecord officer = (*table_)[slot];
+        if (map[static_cast<std::size_t>(slot)] >= 0 && !RenumberRelations(officer, map).empty())
+            covered.push_back(slot);
     }
     QStringList lines;
-    for (const Named& named : naming)
-        lines << tr("%1 的“%2”（武将 %3）")
-                     .arg(OfficerName(*table_, named.slot, textMode_))
-                     .arg(ShownFieldText(InfoOf(named.field).label))
-                     .arg(named.person);
     Change(tr("清除武将"), covered, [&] {
         for (int slot : which) {
-            ClearOwnedFields(*table_, slot);
+            (*table_)[slot].ClearOwnedFields();
             // The game counts the slot as registered by this byte; the record's other bytes stay.
-            records_[static_cast<std::size_t>(slot)][InfoOf(Field::Registered).offset] = 0;
+            (*table_)[slot].SetValue(Field::Registered, 0);
         }
-        for (const Named& named : naming)
-            SetFieldValue(*table_, named.field, named.slot, kNoPerson);
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            if (map[static_cast<std::size_t>(slot)] < 0)
+                continue;
+            for (const auto& [field, person] : RenumberRelations((*table_)[slot], map))
+                lines << tr("%1 的“%2”（武将 %3）")
+                             .arg(OfficerName(*table_, slot, textMode_))
+                             .arg(ShownFieldText(InfoOf(field).label))
+                             .arg(person);
+        }
     });
     // Said only when more changed than the officers the player chose.
     if (lines.isEmpty())

@@ -10,7 +10,6 @@
 #include "officers/Fields.h"
 #include "officers/OfficerTable.h"
 #include "officers/OpenMark.h"
-#include "officers/SlotSnapshot.h"
 #include "platform/TextMode.h"
 
 #include <QByteArray>
@@ -105,9 +104,6 @@ public:
     // cannot be kept is said in the report, and the save stands.
     Outcome Save(Allow allow = {});
     const FileHistory& History() const { return history_; }
-    // Each slot's record: as last loaded or saved, or as the officer that arrived there brought
-    // it, or as an undo or redo gave it back.
-    const std::vector<RecordBytes>& Records() const { return records_; }
 
     // Stores what the record editor holds for a slot (see CommitRecordForm); `shown` is the form
     // as the editor showed it. One step of the history when anything changed.
@@ -175,8 +171,8 @@ private:
     // Everything a slot holds, for the history. Whether the save writes the record whole is
     // not kept: it follows from the record and the file as last loaded or saved.
     struct SlotState {
-        SlotSnapshot fields;
-        RecordBytes record;
+        int slot;
+        OfficerRecord officer;
         SlotNames names;
     };
     struct Step {
@@ -195,19 +191,17 @@ private:
     // Moves officers by a permutation (new slot of each old slot), relations following.
     void Permute(const QString& text, const std::vector<int>& newSlotOf);
     Outcome PasteAs(const std::vector<int>& targets, const OfficerGroup& group, Allow allow, bool merge);
-    void KeepSavedRecords(const std::vector<RecordBytes>& before);
+    void KeepSavedRecords(const OfficerTable& before);
     // Whether the save writes the slot's record whole rather than only its owned fields.
     bool WritesWhole(int slot) const;
 
     std::unique_ptr<OfficerTable> table_ = std::make_unique<OfficerTable>();
+    // The table as last loaded or saved: each officer's record as the file holds it. Where an
+    // officer's record now differs beyond the fields the save writes anyway (it arrived from
+    // elsewhere, was cleared, or an undo gave back the one it had), the save writes it whole, so
+    // the game's own bytes are the officer's.
     std::unique_ptr<OfficerTable> saved_ = std::make_unique<OfficerTable>();
     std::vector<SlotNames> names_ = std::vector<SlotNames>(kSlotCount);
-    // Each slot's record as the file held it at the last load or save (`base_`), and as the slot
-    // holds it now (`records_`): an officer that arrived brings its own, and an undo gives back
-    // the one the slot had. Where the two differ beyond the fields the save writes anyway, the
-    // save writes the record whole, so the game's own bytes are the officer's.
-    std::vector<RecordBytes> records_ = std::vector<RecordBytes>(kSlotCount);
-    std::vector<RecordBytes> base_ = std::vector<RecordBytes>(kSlotCount);
     QString fileName_;
     TextMode textMode_ = TextMode::Simplified;
     FileWatch watch_;

@@ -27,8 +27,9 @@ std::optional<int> NamedSlot(std::uint16_t person)
 
 bool IsEmptySlot(const OfficerTable& table, int slot)
 {
-    return table.Type[slot] == kNoType && FieldText(table.Xing[slot]).empty() && FieldText(table.Ming[slot]).empty()
-           && FieldText(table.Zi[slot]).empty();
+    const OfficerRecord& officer = table[slot];
+    return officer.Value(Field::Type) == kNoType && officer.Text(Field::Xing).empty() && officer.Text(Field::Ming).empty()
+           && officer.Text(Field::Zi).empty();
 }
 
 std::vector<int> ProposeTargets(const OfficerTable& ours, const std::vector<std::optional<int>>& fixed)
@@ -66,8 +67,8 @@ std::vector<int> ProposeTargets(const OfficerTable& ours, const std::vector<std:
 std::unique_ptr<OfficerTable> TableOfGroup(const OfficerGroup& group)
 {
     auto table = std::make_unique<OfficerTable>();
-    for (const WholeOfficer& officer : group.officers)
-        RestoreSlot(*table, officer.fields);
+    for (const WholeOfficer& whole : group.officers)
+        (*table)[whole.slot] = whole.officer;
     return table;
 }
 
@@ -82,13 +83,13 @@ QStringList MergeRelationChanges(const OfficerTable& ours, const OfficerGroup& c
     for (std::size_t i = 0; i < count; ++i) {
         if (targets[i] < 0 || targets[i] >= kSlotCount)
             continue;
-        newSlotOf[static_cast<std::size_t>(chosen.officers[i].fields.slot)] = targets[i];
+        newSlotOf[static_cast<std::size_t>(chosen.officers[i].slot)] = targets[i];
         isTarget[static_cast<std::size_t>(targets[i])] = true;
     }
 
     QStringList lines;
     for (std::size_t i = 0; i < count; ++i) {
-        const int from = chosen.officers[i].fields.slot;
+        const int from = chosen.officers[i].slot;
         const QString name = TextToString(RosterName(*theirs, from, chosen.mode), chosen.mode);
         for (const FieldInfo& info : kFields) {
             if (info.kind != FieldKind::Relation)
@@ -119,7 +120,7 @@ QStringList MergeRelationChanges(const OfficerTable& ours, const OfficerGroup& c
             if (!named || !isTarget[static_cast<std::size_t>(*named)])
                 continue;
             const auto at = std::find(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(count), *named);
-            const int newcomer = chosen.officers[static_cast<std::size_t>(at - targets.begin())].fields.slot;
+            const int newcomer = chosen.officers[static_cast<std::size_t>(at - targets.begin())].slot;
             lines << QCoreApplication::translate("MergePlan", "本档 %1 的“%2”：武将 %3 将是导入的 %4")
                          .arg(OfficerName(ours, slot, mode), Label(info))
                          .arg(kFirstOfficerNumber + *named)

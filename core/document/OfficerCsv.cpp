@@ -11,7 +11,6 @@
 #include "officers/Roster.h"
 #include "officers/SafeFile.h"
 #include "officers/Skills.h"
-#include "officers/SlotSnapshot.h"
 #include "platform/Gbk.h"
 #include "platform/StrToInt.h"
 
@@ -194,7 +193,7 @@ QString ExportCell(const OfficerTable& table, const RecordForm& form, Field fiel
 {
     switch (InfoOf(field).kind) {
     case FieldKind::Text:
-        return field == Field::Yin ? EscapeYin(FieldText(table.Yin[slot])) : form.texts[FormPosition(field)];
+        return field == Field::Yin ? EscapeYin(table[slot].Text(Field::Yin)) : form.texts[FormPosition(field)];
     case FieldKind::Choice: {
         const std::uint16_t value = FieldValue(table, field, slot);
         const QStringList entries = ChoiceEntries(field);
@@ -221,7 +220,7 @@ QStringList ExportRow(const OfficerTable& table, int slot, TextMode mode)
         case Column::Kind::Id: cells << QString::number(kFirstOfficerNumber + slot); break;
         case Column::Kind::Field: cells << ExportCell(table, form, c.field, slot); break;
         case Column::Kind::Skill:
-            cells << (HasSkill(table.Skills[slot], kSkills[static_cast<std::size_t>(c.skill)]) ? QStringLiteral("1")
+            cells << (HasSkill(table[slot].Skills(), kSkills[static_cast<std::size_t>(c.skill)]) ? QStringLiteral("1")
                                                                                               : QString());
             break;
         }
@@ -352,7 +351,7 @@ public:
             choices_[i] = static_cast<std::uint8_t>(FieldValue(table, FormChoice::kFields[i], slot));
         for (int i = 0; i < FormRelation::Count; ++i)
             relations_[i] = FieldValue(table, FormRelation::kFields[i], slot);
-        skills_ = table.Skills[slot];
+        skills_ = table[slot].Skills();
     }
 
     void Run(QStringList& errors)
@@ -383,10 +382,10 @@ public:
             SetFieldValue(table_, FormChoice::kFields[i], slot_, choices_[i]);
         for (int i = 0; i < FormRelation::Count; ++i)
             SetFieldValue(table_, FormRelation::kFields[i], slot_, relations_[i]);
-        table_.Skills[slot_] = skills_;
+        table_[slot_].SetSkills(skills_);
         if (yin_) {
             // As a commit stores a text: the bytes and a terminator; the rest keeps its bytes.
-            auto& field = table_.Yin[slot_];
+            const std::span<char> field = table_[slot_].Bytes(Field::Yin);
             std::copy(yin_->cbegin(), yin_->cend(), field.begin());
             field[static_cast<std::size_t>(yin_->size())] = '\0';
         }
@@ -472,7 +471,7 @@ private:
         const std::optional<QByteArray> bytes = UnescapeYin(cell, reason);
         if (!bytes)
             return false;
-        const std::string_view stored = FieldText(table_.Yin[slot_]);
+        const std::string_view stored = table_[slot_].Text(Field::Yin);
         if (std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())) == stored)
             return true;
         const int limit = InfoOf(Field::Yin).textLimit;
@@ -773,7 +772,7 @@ OfficerCsvImport ImportOfficerCsv(const OfficerCsv& csv, const OfficerTable& tab
         return result;
     }
     for (const int slot : result.officers)
-        if (CaptureSlot(*scratch, slot) != CaptureSlot(table, slot))
+        if ((*scratch)[slot] != table[slot])
             result.changed.push_back(slot);
     result.table = std::move(scratch);
     return result;

@@ -12,13 +12,10 @@
 
 namespace {
 
-using Field16 = PerSlot<std::uint16_t> OfficerTable::*;
-
 // The searched fields, in the order of the search edits; the first five are the list's
 // ability columns.
-constexpr std::array<Field16, kSearchFields> kSearchedFields = {
-    &OfficerTable::Tongshuai, &OfficerTable::Wuli, &OfficerTable::Zhili,
-    &OfficerTable::Zhengzhi, &OfficerTable::Meili, &OfficerTable::Shengwang,
+constexpr std::array<Field, kSearchFields> kSearchedFields = {
+    Field::Tongshuai, Field::Wuli, Field::Zhili, Field::Zhengzhi, Field::Meili, Field::Shengwang,
 };
 
 constexpr int kNameColumn = 1;
@@ -41,10 +38,10 @@ unsigned char Folded(char c)
 QByteArray CommittedListName(const OfficerTable& table, int slot)
 {
     QByteArray name;
-    Append(name, FieldText(table.Xing.at(Index(slot))));
-    Append(name, FieldText(table.Ming.at(Index(slot))));
+    Append(name, table.officers.at(Index(slot)).Text(Field::Xing));
+    Append(name, table.officers.at(Index(slot)).Text(Field::Ming));
     name.append(' ');
-    Append(name, FieldText(table.Zi.at(Index(slot))));
+    Append(name, table.officers.at(Index(slot)).Text(Field::Zi));
     return name;
 }
 
@@ -64,7 +61,7 @@ std::vector<ListRow> ListRows(const OfficerTable& table, const ShownFlags& shown
         row.slot = slot;
         row.name = ListName(table, slot, mode);
         for (std::size_t i = 0; i < row.abilities.size(); ++i)
-            row.abilities[i] = (table.*kSearchedFields[i])[Index(slot)];
+            row.abilities[i] = table[slot].Value(kSearchedFields[i]);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -94,7 +91,7 @@ void ApplySearch(const SearchCriteria& criteria, const OfficerTable& table, Show
         bool match = true;
         for (std::size_t i = 0; i < criteria.size(); ++i) {
             const std::int32_t c = criteria[i];
-            if (c > 0 && c != (table.*kSearchedFields[i])[Index(slot)])
+            if (c > 0 && c != table[slot].Value(kSearchedFields[i]))
                 match = false;
         }
         shown[Index(slot)] = match ? 1 : 0;

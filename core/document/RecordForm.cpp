@@ -99,7 +99,7 @@ RecordForm ShowRecordForm(const OfficerTable& table, int slot, TextMode mode)
         form.texts[i] = ShowText(TextOf(FieldBytes(table, field, slot)), i == FormText::Story,
                                  InfoOf(field).converted ? mode : TextMode::Simplified);
     }
-    form.skills = table.Skills[slot];
+    form.skills = table[slot].Skills();
     return form;
 }
 
@@ -192,9 +192,10 @@ std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordFor
         if (texts[i])
             StoreText(FieldBytes(table, FormText::kFields[i], slot), *texts[i]);
     // The boxes own the bits that carry skills; the others are no control's to change.
-    for (int b = 0; b < kSkillBytes; ++b)
-        table.Skills[slot][b] = static_cast<std::uint8_t>((current.skills[b] & kSkillBitsInUse[b])
-                                                          | (table.Skills[slot][b] & ~kSkillBitsInUse[b]));
+    std::array<std::uint8_t, kSkillBytes> skills = table[slot].Skills();
+    for (std::size_t b = 0; b < skills.size(); ++b)
+        skills[b] = static_cast<std::uint8_t>((current.skills[b] & kSkillBitsInUse[b]) | (skills[b] & ~kSkillBitsInUse[b]));
+    table[slot].SetSkills(skills);
     return std::nullopt;
 }
 

@@ -21,26 +21,13 @@ static_assert(sizeof kMagic == sizeof kMagicGbk);
 
 } // namespace
 
-std::vector<RecordBytes> RecordsOf(const QByteArray& file)
-{
-    std::vector<RecordBytes> records(kSlotCount);
-    if (file.size() < kOfficerFileSize)
-        return records;
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        std::memcpy(records[static_cast<std::size_t>(slot)].data(), file.constData() + kHeaderSize + slot * kRecordSize,
-                    kRecordSize);
-    return records;
-}
-
-OfficerGroup TakeOfficers(const OfficerTable& table, const std::vector<RecordBytes>& records,
-                          const std::vector<int>& which, const QString& sourceFile, TextMode mode)
+OfficerGroup TakeOfficers(const OfficerTable& table, const std::vector<int>& which, const QString& sourceFile,
+                          TextMode mode)
 {
     OfficerGroup group{sourceFile, {}, mode};
-    for (int slot : which) {
-        if (slot < 0 || slot >= kSlotCount || static_cast<std::size_t>(slot) >= records.size())
-            continue;
-        group.officers.push_back({CaptureSlot(table, slot), records[static_cast<std::size_t>(slot)]});
-    }
+    for (int slot : which)
+        if (slot >= 0 && slot < kSlotCount)
+            group.officers.push_back({slot, table[slot]});
     return group;
 }
 
@@ -57,10 +44,10 @@ std::optional<OfficerGroup> ReadOfficerGroup(const QString& path, const std::vec
     std::vector<int> chosen = which;
     if (chosen.empty())
         for (int slot = 0; slot < kSlotCount; ++slot)
-            if (table->Type[slot] != kNoType)
+            if ((*table)[slot].Value(Field::Type) != kNoType)
                 chosen.push_back(slot);
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    return TakeOfficers(*table, RecordsOf(bytes), chosen, canonical.isEmpty() ? path : canonical, mode);
+    return TakeOfficers(*table, chosen, canonical.isEmpty() ? path : canonical, mode);
 }
 
 OfficerGroup GroupInMode(const OfficerGroup& group, TextMode mode)
@@ -69,33 +56,66 @@ OfficerGroup GroupInMode(const OfficerGroup& group, TextMode mode)
         return group;
     OfficerGroup converted = group;
     converted.mode = mode;
-    // Each officer in a file of its own: the save's rules and the load's, exactly.
-    QByteArray file(kOfficerFileSize, '\0');
-    auto table = std::make_unique<OfficerTable>();
-    auto read = std::make_unique<OfficerTable>();
-    for (WholeOfficer& officer : converted.officers) {
-        const int slot = officer.fields.slot;
-        if (slot < 0 || slot >= kSlotCount)
-            continue;
-        char* record = file.data() + kHeaderSize + slot * kRecordSize;
-        std::memcpy(record, officer.record.data(), kRecordSize);
-        RestoreSlot(*table, officer.fields);
-        PatchOfficerRecords(file, *table, group.mode);
-        // Only the texts go into the record: its other bytes stay the officer's own.
-        for (const FieldInfo& info : kFields)
-            if (info.converted)
-                std::memcpy(officer.record.data() + info.offset, record + info.offset, static_cast<std::size_t>(info.size));
-        UnpackOfficerRecords(file, *read, mode);
+    // The save's rules and the load's, exactly: each text into the record as the save writes it
+    // (kept as the record holds it where it reads the same), then read from there.
+    for (WholeOfficer& whole : converted.officers) {
+        RecordBytes record = whole.officer.Record();
+        WriteOfficerRecord(whole.officer, record.data(), true, group.mode);
+        const OfficerRecord read = ReadOfficerRecord(record.data(), mode);
         for (const FieldInfo& info : kFields) {
             if (!info.converted)
                 continue;
-            const std::span<const char> from = FieldBytes(*read, info.field, slot);
-            std::ranges::copy(from, FieldBytes(*table, info.field, slot).begin());
+            // Only the texts go into the record: its other bytes stay the officer's own.
+            std::copy_n(record.data() + info.offset, info.size, whole.officer.Record().data() + info.offset);
+            std::ranges::copy(read.Bytes(info.field), whole.officer.Bytes(info.field).begin());
         }
-        officer.fields = CaptureSlot(*table, slot);
     }
     return converted;
 }
+
+namespace {
+
+// The clipboard's form of an officer's fields: every field but Registered at its full width, in
+// the order of kFields, as earlier versions wrote it.
+constexpr int kFieldBytes = [] {
+    int total = 0;
+    for (const FieldInfo& info : kFields)
+        if (info.kind != FieldKind::Registered)
+            total += info.size;
+    return total;
+}();
+static_assert(kFieldBytes == 220);
+
+QByteArray PackFields(const OfficerRecord& officer)
+{
+    QByteArray bytes;
+    for (const FieldInfo& info : kFields) {
+        if (info.kind == FieldKind::Registered)
+            continue;
+        if (info.kind == FieldKind::Text || info.kind == FieldKind::Skills) {
+            const std::span<const char> field = officer.Bytes(info.field);
+            bytes.append(field.data(), static_cast<qsizetype>(field.size()));
+        } else {
+            bytes.append(officer.Record().data() + info.offset, info.size);
+        }
+    }
+    return bytes;
+}
+
+void UnpackFields(const char* bytes, OfficerRecord& officer)
+{
+    for (const FieldInfo& info : kFields) {
+        if (info.kind == FieldKind::Registered)
+            continue;
+        if (info.kind == FieldKind::Text || info.kind == FieldKind::Skills)
+            std::copy_n(bytes, info.size, officer.Bytes(info.field).begin());
+        else
+            std::copy_n(bytes, info.size, officer.Record().data() + info.offset);
+        bytes += info.size;
+    }
+}
+
+} // namespace
 
 QByteArray PackOfficers(const OfficerGroup& group)
 {
@@ -104,11 +124,11 @@ QByteArray PackOfficers(const OfficerGroup& group)
     out.writeRawData(kMagic, sizeof kMagic);
     out << group.sourceFile << static_cast<quint8>(group.mode == TextMode::Original ? 1 : 0)
         << static_cast<quint32>(group.officers.size());
-    for (const WholeOfficer& officer : group.officers) {
-        out << static_cast<qint32>(officer.fields.slot);
-        out.writeRawData(reinterpret_cast<const char*>(officer.fields.bytes.data()),
-                         static_cast<int>(officer.fields.bytes.size()));
-        out.writeRawData(officer.record.data(), kRecordSize);
+    for (const WholeOfficer& whole : group.officers) {
+        out << static_cast<qint32>(whole.slot);
+        const QByteArray fields = PackFields(whole.officer);
+        out.writeRawData(fields.constData(), static_cast<int>(fields.size()));
+        out.writeRawData(whole.officer.Record().data(), kRecordSize);
     }
     return bytes;
 }
@@ -133,50 +153,46 @@ std::optional<OfficerGroup> UnpackOfficers(const QByteArray& bytes)
         return std::nullopt;
     group.mode = mode == 1 ? TextMode::Original : TextMode::Simplified;
     for (quint32 i = 0; i < count; ++i) {
-        WholeOfficer officer;
+        WholeOfficer whole;
         qint32 slot = -1;
         in >> slot;
-        const int fieldBytes = static_cast<int>(officer.fields.bytes.size());
+        std::array<char, kFieldBytes> fields{};
         if (in.status() != QDataStream::Ok || slot < 0 || slot >= kSlotCount
-            || in.readRawData(reinterpret_cast<char*>(officer.fields.bytes.data()), fieldBytes) != fieldBytes
-            || in.readRawData(officer.record.data(), kRecordSize) != kRecordSize)
+            || in.readRawData(fields.data(), kFieldBytes) != kFieldBytes
+            || in.readRawData(whole.officer.Record().data(), kRecordSize) != kRecordSize)
             return std::nullopt;
-        officer.fields.slot = slot;
-        group.officers.push_back(officer);
+        // The fields after the record: they are the officer's, whatever the record's bytes say.
+        UnpackFields(fields.data(), whole.officer);
+        whole.slot = slot;
+        group.officers.push_back(whole);
     }
     return group;
 }
 
-void RenumberRelations(OfficerTable& table, const std::vector<std::pair<int, int>>& moved)
+SlotMap Unmoved()
 {
-    if (moved.empty())
-        return;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        for (const FieldInfo& info : kFields) {
-            if (info.kind != FieldKind::Relation)
-                continue;
-            const int person = FieldValue(table, info.field, slot);
-            const auto at = std::find_if(moved.begin(), moved.end(), [&](const std::pair<int, int>& m) {
-                return kFirstOfficerNumber + m.first == person;
-            });
-            if (at != moved.end())
-                SetFieldValue(table, info.field, slot, static_cast<std::uint16_t>(kFirstOfficerNumber + at->second));
-        }
-    }
+    SlotMap map{};
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        map[static_cast<std::size_t>(slot)] = slot;
+    return map;
 }
 
-void ClearOwnedFields(OfficerTable& table, int slot)
+std::vector<std::pair<Field, int>> RenumberRelations(OfficerRecord& officer, const SlotMap& map)
 {
-    if (slot < 0 || slot >= kSlotCount)
-        return;
+    std::vector<std::pair<Field, int>> unnamed;
     for (const FieldInfo& info : kFields) {
-        switch (info.kind) {
-        case FieldKind::Number: SetFieldValue(table, info.field, slot, 0); break;
-        case FieldKind::Choice: SetFieldValue(table, info.field, slot, 0xFF); break;
-        case FieldKind::Relation: SetFieldValue(table, info.field, slot, kNoPerson); break;
-        case FieldKind::Text:
-        case FieldKind::Skills: std::ranges::fill(FieldBytes(table, info.field, slot), '\0'); break;
-        case FieldKind::Registered: break;
+        if (info.kind != FieldKind::Relation)
+            continue;
+        const int person = officer.Value(info.field);
+        if (person < kFirstOfficerNumber || person >= kFirstOfficerNumber + kSlotCount)
+            continue; // the game's own persons, and none
+        const int to = map[static_cast<std::size_t>(person - kFirstOfficerNumber)];
+        if (to < 0) {
+            officer.SetValue(info.field, kNoPerson);
+            unnamed.emplace_back(info.field, person);
+        } else {
+            officer.SetValue(info.field, static_cast<std::uint16_t>(kFirstOfficerNumber + to));
         }
     }
+    return unnamed;
 }

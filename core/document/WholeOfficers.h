@@ -3,7 +3,6 @@
 
 #include "officers/Fields.h"
 #include "officers/OfficerTable.h"
-#include "officers/SlotSnapshot.h"
 #include "platform/TextMode.h"
 
 #include <QByteArray>
@@ -17,11 +16,9 @@
 // it). An officer that arrives in a slot brings all of it, so the game finds the same officer
 // there.
 
-using RecordBytes = std::array<char, kRecordSize>;
-
 struct WholeOfficer {
-    SlotSnapshot fields; // fields.slot: the slot it was taken from
-    RecordBytes record{};
+    int slot = 0; // the slot it was taken from
+    OfficerRecord officer;
 
     bool operator==(const WholeOfficer&) const = default;
 };
@@ -39,12 +36,8 @@ struct OfficerGroup {
 // Simplified is still the record's).
 OfficerGroup GroupInMode(const OfficerGroup& group, TextMode mode);
 
-// The record of each slot as a whole officer file holds it; zeros for a file too short.
-std::vector<RecordBytes> RecordsOf(const QByteArray& file);
-
-// The officers of a table at the given which, with their records.
-OfficerGroup TakeOfficers(const OfficerTable& table, const std::vector<RecordBytes>& records,
-                          const std::vector<int>& which, const QString& sourceFile,
+// The officers of a table at the given slots.
+OfficerGroup TakeOfficers(const OfficerTable& table, const std::vector<int>& which, const QString& sourceFile,
                           TextMode mode = TextMode::Simplified);
 
 // Reads the named officer file (never writing it) and takes the given officers, or every slot
@@ -57,10 +50,13 @@ std::optional<OfficerGroup> ReadOfficerGroup(const QString& path, const std::vec
 QByteArray PackOfficers(const OfficerGroup& group);
 std::optional<OfficerGroup> UnpackOfficers(const QByteArray& bytes);
 
-// Relations are roster numbers, and 650 + slot names an officer of the file. Renumbers every
-// relation of the table that names an officer found in `moved` (old slot -> new slot).
-void RenumberRelations(OfficerTable& table, const std::vector<std::pair<int, int>>& moved);
+// Where each officer of a file is after an operation: its slot, or -1 when it is gone (cleared,
+// or left behind in another file).
+using SlotMap = std::array<int, kSlotCount>;
+SlotMap Unmoved();
 
-// An officer's fields as an unused slot holds them: numbers 0, choices and type none, relations
-// none, texts empty, no skills.
-void ClearOwnedFields(OfficerTable& table, int slot);
+// Relations are roster numbers, and 650 + slot names an officer of the file. Renumbers every
+// relation of `officer` that names an officer of the file by `map`; one that names an officer
+// gone becomes none. Returns those, each field with the number it named. The one rule for every
+// operation that moves, brings or clears officers.
+std::vector<std::pair<Field, int>> RenumberRelations(OfficerRecord& officer, const SlotMap& map);

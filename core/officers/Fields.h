@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "OfficerTable.h"
+#include "Slots.h"
 
 #include <QtGlobal>
 #include <array>
@@ -13,9 +13,9 @@
 class QString;
 
 // The officer record, declared once: where each owned field lies in the officer file, what it
-// holds and how the editor names it. Reading, saving, snapshots, the record editor's rules, the
-// exchange file's columns and the list all work from this table; the bytes it does not name are
-// never read or written.
+// holds and how the editor names it. The record's accessors, reading, saving, the record editor's
+// rules, the exchange file's columns and the list all work from this table; the bytes it does not
+// name are never read or written.
 
 inline constexpr int kHeaderSize = 0x04;
 inline constexpr int kRecordSize = 0x104; // 260
@@ -136,14 +136,6 @@ QString ShownFieldText(std::string_view text);
 
 // A field by its name or its label ("Wuli" or "武力"; a name in any case).
 std::optional<Field> FieldNamed(std::string_view nameOrLabel);
-
-// A Number, Choice or Relation field of a slot.
-std::uint16_t FieldValue(const OfficerTable& table, Field field, int slot);
-void SetFieldValue(OfficerTable& table, Field field, int slot, std::uint16_t value);
-
-// The bytes of a Text or the Skills of a slot, at the field's full width.
-std::span<char> FieldBytes(OfficerTable& table, Field field, int slot);
-std::span<const char> FieldBytes(const OfficerTable& table, Field field, int slot);
 
 // The fields a slot of the table holds: every field but Registered.
 constexpr bool HeldInTable(const FieldInfo& info)

@@ -17,17 +17,8 @@
 
 namespace {
 
-std::uint16_t ReadU16(const char* p)
-{
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
-    return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
-}
-
-void WriteU16(char* p, std::uint16_t v)
-{
-    p[0] = static_cast<char>(v & 0xFF);
-    p[1] = static_cast<char>(v >> 8);
-}
+// The widest text of the record, the biography.
+constexpr int kLongestText = InfoOf(Field::Story).size;
 
 // The length of a text in a field: up to its terminator, at most width - 1 bytes.
 int TextLength(const char* field, int width)
@@ -69,75 +60,72 @@ int ReadConvertedText(const char* at, int width, char* out, TextMode mode)
 
 } // namespace
 
-void UnpackOfficerRecords(const QByteArray& file, OfficerTable& table, TextMode mode)
+OfficerRecord ReadOfficerRecord(const char* record, TextMode mode)
 {
-    if (file.size() < kOfficerFileSize)
-        return;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const char* record = file.constData() + kHeaderSize + slot * kRecordSize;
-        for (const FieldInfo& info : kFields) {
-            const char* at = record + info.offset;
-            switch (info.kind) {
-            case FieldKind::Number:
-            case FieldKind::Relation: SetFieldValue(table, info.field, slot, ReadU16(at)); break;
-            case FieldKind::Choice: SetFieldValue(table, info.field, slot, static_cast<std::uint8_t>(*at)); break;
-            case FieldKind::Text:
-            case FieldKind::Skills: {
-                const std::span<char> bytes = FieldBytes(table, info.field, slot);
-                if (info.converted)
-                    ReadConvertedText(at, info.size, bytes.data(), mode);
-                else
-                    std::copy(at, at + info.size, bytes.data());
+    OfficerRecord officer;
+    std::copy(record, record + kRecordSize, officer.Record().begin());
+    for (const FieldInfo& info : kFields)
+        if (info.converted)
+            ReadConvertedText(record + info.offset, info.size, officer.Bytes(info.field).data(), mode);
+    return officer;
+}
+
+void WriteOfficerRecord(const OfficerRecord& officer, char* record, bool whole, TextMode mode)
+{
+    if (whole)
+        std::copy(officer.Record().begin(), officer.Record().end(), record);
+    for (const FieldInfo& info : kFields) {
+        char* at = record + info.offset;
+        switch (info.kind) {
+        case FieldKind::Registered:
+            if (officer.Value(Field::Type) != kNoType)
+                *at = 1;
+            break;
+        case FieldKind::Number:
+        case FieldKind::Relation:
+        case FieldKind::Choice:
+        case FieldKind::Skills:
+        case FieldKind::Text: {
+            if (!info.converted) { // numbers, choices, relations, the reading and the skills, byte for byte
+                std::copy_n(officer.Record().data() + info.offset, info.size, at);
                 break;
             }
-            case FieldKind::Registered: break; // never read
-            }
+            const std::span<const char> bytes = officer.Bytes(info.field);
+            const int width = info.size;
+            const int length = TextLength(bytes.data(), width);
+            // A text the editor shows as the record holds it keeps every byte of its field:
+            // converting back could pick another variant of a kanji or lose one that came in
+            // as "? ", and the bytes after the terminator are the game's.
+            std::array<char, kLongestText> onDisk{};
+            if (ReadConvertedText(at, width, onDisk.data(), mode) == length
+                && std::equal(bytes.data(), bytes.data() + length, onDisk.data()))
+                break;
+            // A changed text at full width: converted, then zeros to the end of the field.
+            std::fill(at, at + width, '\0');
+            std::copy(bytes.data(), bytes.data() + length, at);
+            if (mode == TextMode::Simplified)
+                ToJis(at, static_cast<std::size_t>(length));
+            break;
+        }
         }
     }
 }
 
-void PatchOfficerRecords(QByteArray& file, const OfficerTable& table, TextMode mode)
+void UnpackOfficerRecords(const QByteArray& file, OfficerTable& table, TextMode mode)
 {
     if (file.size() < kOfficerFileSize)
         return;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        char* record = file.data() + kHeaderSize + slot * kRecordSize;
-        for (const FieldInfo& info : kFields) {
-            char* at = record + info.offset;
-            switch (info.kind) {
-            case FieldKind::Registered:
-                if (table.Type[slot] != kNoType)
-                    *at = 1;
-                break;
-            case FieldKind::Number:
-            case FieldKind::Relation: WriteU16(at, FieldValue(table, info.field, slot)); break;
-            case FieldKind::Choice: *at = static_cast<char>(FieldValue(table, info.field, slot)); break;
-            case FieldKind::Skills:
-            case FieldKind::Text: {
-                const std::span<const char> bytes = FieldBytes(table, info.field, slot);
-                if (!info.converted) {
-                    std::copy(bytes.begin(), bytes.end(), at); // Yin and Skills, byte for byte
-                    break;
-                }
-                const int width = info.size;
-                const int length = TextLength(bytes.data(), width);
-                // A text the editor shows as the file holds it keeps every byte of its field:
-                // converting back could pick another variant of a kanji or lose one that
-                // came in as "? ", and the bytes after the terminator are the game's.
-                std::array<char, kStoryWidth> onDisk{};
-                if (ReadConvertedText(at, width, onDisk.data(), mode) == length
-                    && std::equal(bytes.data(), bytes.data() + length, onDisk.data()))
-                    break;
-                // A changed text at full width: converted, then zeros to the end of the field.
-                std::fill(at, at + width, '\0');
-                std::copy(bytes.data(), bytes.data() + length, at);
-                if (mode == TextMode::Simplified)
-                    ToJis(at, static_cast<std::size_t>(length));
-                break;
-            }
-            }
-        }
-    }
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        table[slot] = ReadOfficerRecord(file.constData() + kHeaderSize + slot * kRecordSize, mode);
+}
+
+void PatchOfficerRecords(QByteArray& file, const OfficerTable& table, TextMode mode, const std::vector<int>& whole)
+{
+    if (file.size() < kOfficerFileSize)
+        return;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        WriteOfficerRecord(table[slot], file.data() + kHeaderSize + slot * kRecordSize,
+                           std::ranges::find(whole, slot) != whole.end(), mode);
 }
 
 namespace {
@@ -160,7 +148,7 @@ QByteArray FileText(const QByteArray& file, int slot, Field field, TextMode mode
     const char* at = FieldBytes(file, slot, field, width);
     if (!at)
         return {};
-    std::array<char, kStoryWidth> text{};
+    std::array<char, kLongestText> text{};
     const int length = ReadConvertedText(at, width, text.data(), mode);
     return QByteArray(text.data(), length);
 }
@@ -173,7 +161,7 @@ int UnshownCharacters(const QByteArray& file, int slot, Field field, TextMode mo
     const char* at = FieldBytes(file, slot, field, width);
     if (!at)
         return 0;
-    std::array<char, kStoryWidth> text{};
+    std::array<char, kLongestText> text{};
     std::copy(at, at + width, text.data());
     TerminateAtBoundary(text.data(), width);
     return CountUnshownJis(std::string_view(text.data(), static_cast<std::size_t>(TextLength(text.data(), width))));
@@ -294,15 +282,14 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
         return {std::nullopt, true, false, {}, {}};
     if ((current.mode & 0222) == 0 && !options.allowReadOnly)
         return {std::nullopt, false, true, {}, {}};
-    if (const std::optional<QString> refusal = TextTheGameCannotTake(current.bytes, table, options.textMode))
-        return Failed(QCoreApplication::translate("OfficerFile", "无法保存文件“%1”：%2请换用别的字后再保存。%3").arg(path, *refusal, untouched));
-
     QByteArray patched = current.bytes;
     // Only the owned bytes of a record are written, except where an officer arrived from another
     // slot or file, or was cleared: there the record's other bytes are that officer's.
-    for (const auto& [slot, record] : options.wholeRecords)
-        if (slot >= 0 && slot < kSlotCount && record.size() == kRecordSize)
-            patched.replace(kHeaderSize + slot * kRecordSize, kRecordSize, record);
+    for (int slot : options.wholeSlots)
+        if (slot >= 0 && slot < kSlotCount)
+            patched.replace(kHeaderSize + slot * kRecordSize, kRecordSize, table[slot].Record().data(), kRecordSize);
+    if (const std::optional<QString> refusal = TextTheGameCannotTake(patched, table, options.textMode))
+        return Failed(QCoreApplication::translate("OfficerFile", "无法保存文件“%1”：%2请换用别的字后再保存。%3").arg(path, *refusal, untouched));
     PatchOfficerRecords(patched, table, options.textMode);
 
     // The backup is the very bytes just checked, with the file's own permissions.

@@ -15,15 +15,25 @@
 // Reading and writing the officer file. Texts are Shift-JIS in the file; in the table they are
 // GBK (TextMode::Simplified) or the file's own Shift-JIS (TextMode::Original).
 
-// Fills the table from the bytes of a whole officer file, converting the texts to GBK.
-// Bytes shorter than kOfficerFileSize are left alone.
+// An officer from the bytes of its record (kRecordSize of them), its converted texts read into
+// `mode`'s code.
+OfficerRecord ReadOfficerRecord(const char* record, TextMode mode = TextMode::Simplified);
+
+// Writes an officer into the bytes of its record (kRecordSize of them), as the save does: whole,
+// or only its owned fields over what the record holds. A converted text that reads as the record
+// there holds it keeps that field's bytes exactly; a changed one is converted to Shift-JIS. The
+// registered byte is set for an officer with a type.
+void WriteOfficerRecord(const OfficerRecord& officer, char* record, bool whole, TextMode mode = TextMode::Simplified);
+
+// Fills the table from the bytes of a whole officer file. Bytes shorter than kOfficerFileSize
+// are left alone.
 void UnpackOfficerRecords(const QByteArray& file, OfficerTable& table, TextMode mode = TextMode::Simplified);
 
-// Writes the owned bytes of every record into the bytes of a whole officer file, converting
-// the texts to Shift-JIS; every other byte keeps its value. A text equal to what the editor
-// reads from its field keeps that field's bytes exactly. The bytes must hold at least
+// Writes every officer into the bytes of a whole officer file, those of `whole` whole and the
+// others' owned fields only (see WriteOfficerRecord). The bytes must hold at least
 // kOfficerFileSize bytes.
-void PatchOfficerRecords(QByteArray& file, const OfficerTable& table, TextMode mode = TextMode::Simplified);
+void PatchOfficerRecords(QByteArray& file, const OfficerTable& table, TextMode mode = TextMode::Simplified,
+                         const std::vector<int>& whole = {});
 
 // A converted text (Xing, Ming, Zi or Story) of a slot as the editor reads it from the bytes
 // of a whole officer file: in the mode's code, up to its terminator. Empty for bytes shorter than
@@ -71,9 +81,9 @@ struct SaveOptions {
     bool allowReadOnly = false;
     // How long to wait for another program that is saving the same file.
     int lockWaitMs = WriterLock::kWaitMs;
-    // Slots whose officer came from elsewhere or was cleared: their whole record (kRecordSize
-    // bytes) goes into the file before the owned fields are written over it.
-    std::vector<std::pair<int, QByteArray>> wholeRecords = {};
+    // Slots whose officer came from elsewhere or was cleared: the table's whole record goes into
+    // the file before the owned fields are written over it.
+    std::vector<int> wholeSlots = {};
     // What the table's texts hold.
     TextMode textMode = TextMode::Simplified;
 };

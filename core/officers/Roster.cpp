@@ -131,8 +131,8 @@ QStringList BuildInitialRoster()
 
 QByteArray XingMing(const OfficerTable& table, int slot)
 {
-    const std::string_view xing = FieldText(table.Xing.at(static_cast<std::size_t>(slot)));
-    const std::string_view ming = FieldText(table.Ming.at(static_cast<std::size_t>(slot)));
+    const std::string_view xing = table.officers.at(static_cast<std::size_t>(slot)).Text(Field::Xing);
+    const std::string_view ming = table.officers.at(static_cast<std::size_t>(slot)).Text(Field::Ming);
     QByteArray name(xing.data(), static_cast<qsizetype>(xing.size()));
     name.append(ming.data(), static_cast<qsizetype>(ming.size()));
     return name;

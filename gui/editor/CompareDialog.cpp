@@ -97,7 +97,7 @@ void CompareDialog::RestoreSlots(const std::vector<int>& which)
         prompts_.ShowMessage(this, tr("请先勾选要恢复的武将。"));
         return;
     }
-    restore_(TakeOfficers(*before_->table, before_->records, which, document_.FileName(), before_->mode));
+    restore_(TakeOfficers(*before_->table, which, document_.FileName(), before_->mode));
     Show(); // the table has changed
 }
 

@@ -33,8 +33,8 @@ void TForm_Main::ShowListRow(QTreeWidgetItem* item, const QByteArray& name, int 
 {
     item->setText(1, document_.ShowText(name));
     item->setData(1, kNameBytesRole, name);
-    const std::uint16_t abilities[] = {OfficerTable.Tongshuai[slot], OfficerTable.Wuli[slot], OfficerTable.Zhili[slot],
-                                       OfficerTable.Zhengzhi[slot], OfficerTable.Meili[slot]};
+    const std::uint16_t abilities[] = {OfficerTable[slot].Value(Field::Tongshuai), OfficerTable[slot].Value(Field::Wuli), OfficerTable[slot].Value(Field::Zhili),
+                                       OfficerTable[slot].Value(Field::Zhengzhi), OfficerTable[slot].Value(Field::Meili)};
     for (int i = 0; i < 5; ++i)
         item->setText(2 + i, QString::number(abilities[i]));
 }

@@ -44,7 +44,7 @@ void TForm_Main::DrawPortrait(std::int32_t face)
 void TForm_Main::ShowRecord()
 {
     const int slot = CurrentSlot;
-    std::int32_t face = OfficerTable.Face[slot];
+    std::int32_t face = OfficerTable[slot].Value(Field::Face);
     if (face <= 2049 && FaceFile.IsOpen()) {
         if (face >= kFirstAddFace && !AddFaceFile.IsOpen())
             face = kNoAddArchiveFace;
@@ -75,7 +75,7 @@ void TForm_Main::ShowRecord()
 
 void TForm_Main::ShowSkills()
 {
-    ShowSkillBits(OfficerTable.Skills[CurrentSlot]);
+    ShowSkillBits(OfficerTable[CurrentSlot].Skills());
     shownForm_.skills = ReadControls().skills;
 }
 

@@ -42,13 +42,13 @@ MergeDialog::MergeDialog(QWidget* owner, Prompts& prompts, const OfficerTable& o
     const std::unique_ptr<OfficerTable> table = TableOfGroup(theirs_);
     auto* tree = ui_->Tree_Officers;
     for (const WholeOfficer& officer : theirs_.officers) {
-        const int slot = officer.fields.slot;
+        const int slot = officer.slot;
         auto* item = new QTreeWidgetItem(tree);
         item->setText(0, QString::number(kFirstOfficerNumber + slot));
         item->setCheckState(0, Qt::Checked);
         item->setText(1, TextToString(RosterName(*table, slot, theirs_.mode), theirs_.mode));
-        const std::uint16_t abilities[] = {table->Tongshuai[slot], table->Wuli[slot], table->Zhili[slot],
-                                           table->Zhengzhi[slot], table->Meili[slot]};
+        const std::uint16_t abilities[] = {(*table)[slot].Value(Field::Tongshuai), (*table)[slot].Value(Field::Wuli), (*table)[slot].Value(Field::Zhili),
+                                           (*table)[slot].Value(Field::Zhengzhi), (*table)[slot].Value(Field::Meili)};
         for (int i = 0; i < 5; ++i)
             item->setText(2 + i, QString::number(abilities[i]));
         auto* box = new QComboBox(tree);

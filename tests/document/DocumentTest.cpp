@@ -55,14 +55,14 @@ TEST_F(DocumentTest, OpenCommitUndoRedoAndSaveWithoutAWindow)
     QSignalSpy changed(&doc, &Document::slotsChanged);
     ASSERT_TRUE(doc.Open(path).done);
     EXPECT_EQ(loaded.count(), 1);
-    EXPECT_EQ(doc.Table().Wuli[1], 77);
+    EXPECT_EQ(doc.Table()[1].Value(Field::Wuli), 77);
     EXPECT_EQ(doc.Names(1).list, QByteArray("\xD5\xC5 ", 3)) << "张, a blank, no style name";
     EXPECT_EQ(doc.Names(5).list, QByteArray("\xD0\xC2\xCE\xE4\xBD\xAB" "6")) << "an empty name is 新武将 and its number";
     const OfficerTable opened = doc.Table();
 
     const RecordForm shown = ShowRecordForm(doc.Table(), 1);
     ASSERT_TRUE(doc.Commit(1, Typed(1, "90"), shown).done);
-    EXPECT_EQ(doc.Table().Wuli[1], 90);
+    EXPECT_EQ(doc.Table()[1].Value(Field::Wuli), 90);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(doc.UndoText(), QStringLiteral("确认修改"));
@@ -71,7 +71,7 @@ TEST_F(DocumentTest, OpenCommitUndoRedoAndSaveWithoutAWindow)
     EXPECT_TRUE(doc.Table() == opened) << "undo gives the table back byte for byte";
     EXPECT_FALSE(doc.IsModified());
     doc.Redo();
-    EXPECT_EQ(doc.Table().Wuli[1], 90);
+    EXPECT_EQ(doc.Table()[1].Value(Field::Wuli), 90);
 
     ASSERT_TRUE(doc.Save().done);
     EXPECT_FALSE(doc.IsModified());
@@ -93,7 +93,7 @@ TEST_F(DocumentTest, QuestionsComeBackAsValuesAndNothingChangesUntilAnswered)
         EXPECT_EQ(asked.question, Question::UnsavedEdits);
         EXPECT_FALSE(asked.done);
     }
-    EXPECT_EQ(doc.Table().Wuli[1], 90);
+    EXPECT_EQ(doc.Table()[1].Value(Field::Wuli), 90);
 
     // The game wrote the file meanwhile.
     QByteArray game = file;
@@ -116,7 +116,7 @@ TEST_F(DocumentTest, QuestionsComeBackAsValuesAndNothingChangesUntilAnswered)
     // Answered: the reload drops the edits.
     ASSERT_TRUE(doc.Commit(1, Typed(1, "92"), ShowRecordForm(doc.Table(), 1)).done);
     EXPECT_TRUE(doc.Reload({.dropUnsaved = true}).done);
-    EXPECT_EQ(doc.Table().Wuli[1], 91);
+    EXPECT_EQ(doc.Table()[1].Value(Field::Wuli), 91);
     EXPECT_FALSE(doc.CanUndo()) << "a load starts a new history";
 }
 

@@ -138,10 +138,9 @@ TEST_F(FileHistoryTest, TheComparisonNamesExactlyWhatDiffersAndOneOfficerComesBa
     theirs[At(2, 0x03)] = 0x02;
     theirs[At(3, 0x2F)] = 0x01;      // 653 has 农业
     theirs[At(4, 0x09)] = 0x7F;      // a byte of the game's own in 654
-    const std::vector<RecordBytes> ours = RecordsOf(Plain());
     auto other = std::make_unique<OfficerTable>();
     UnpackOfficerRecords(theirs, *other);
-    const std::vector<OfficerChange> changes = CompareStates({doc.Table(), ours}, {*other, RecordsOf(theirs)});
+    const std::vector<OfficerChange> changes = CompareStates({doc.Table()}, {*other});
     ASSERT_EQ(changes.size(), 4u);
     ASSERT_EQ(changes[0].fields.size(), 1u);
     EXPECT_EQ(changes[0].fields[0].field, Field::Wuli);
@@ -154,10 +153,10 @@ TEST_F(FileHistoryTest, TheComparisonNamesExactlyWhatDiffersAndOneOfficerComesBa
 
     // Taking back 651 alone from that state changes only its slot, and undo undoes it.
     const OfficerTable before = doc.Table();
-    ASSERT_TRUE(doc.Restore(TakeOfficers(*other, RecordsOf(theirs), {1}, {})).done);
-    EXPECT_EQ(doc.Table().Wuli[1], 70);
+    ASSERT_TRUE(doc.Restore(TakeOfficers(*other, {1}, {})).done);
+    EXPECT_EQ(doc.Table()[1].Value(Field::Wuli), 70);
     OfficerTable expected = before;
-    expected.Wuli[1] = 70;
+    expected[1].SetValue(Field::Wuli, 70);
     EXPECT_TRUE(doc.Table() == expected);
     doc.Undo();
     EXPECT_TRUE(doc.Table() == before);

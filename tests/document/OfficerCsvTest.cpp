@@ -31,10 +31,9 @@ bool SameTable(const OfficerTable& a, const OfficerTable& b)
     return std::memcmp(&a, &b, sizeof(OfficerTable)) == 0;
 }
 
-template <std::size_t Width>
-void PutBytes(TextField<Width>& field, std::string_view bytes)
+void PutBytes(std::span<char> field, std::string_view bytes)
 {
-    ASSERT_LE(bytes.size(), Width);
+    ASSERT_LE(bytes.size(), field.size());
     std::memcpy(field.data(), bytes.data(), bytes.size());
 }
 
@@ -83,13 +82,13 @@ protected:
     void SetReadableTexts()
     {
         for (int slot = 3; slot <= 5; ++slot) {
-            PutBytes(table.Xing[slot], std::string_view("\xD5\xC5\0", 3)); // 张
-            PutBytes(table.Ming[slot], std::string_view("\xB7\xC9\0", 3)); // 飞
-            PutBytes(table.Zi[slot], std::string_view("\0", 1));
-            PutBytes(table.Yin[slot], std::string_view("zhang\0", 6));
-            PutBytes(table.Story[slot], std::string_view("\xD1\xE0\xC8\xCB\0", 5)); // 燕人
+            PutBytes(table[slot].Bytes(Field::Xing), std::string_view("\xD5\xC5\0", 3)); // 张
+            PutBytes(table[slot].Bytes(Field::Ming), std::string_view("\xB7\xC9\0", 3)); // 飞
+            PutBytes(table[slot].Bytes(Field::Zi), std::string_view("\0", 1));
+            PutBytes(table[slot].Bytes(Field::Yin), std::string_view("zhang\0", 6));
+            PutBytes(table[slot].Bytes(Field::Story), std::string_view("\xD1\xE0\xC8\xCB\0", 5)); // 燕人
         }
-        PutBytes(table.Story[4], std::string_view("\xD1\xE0\xC8\xCB\r\n\"\xCE\xE4\"\0", 11)); // 燕人 / "武"
+        PutBytes(table[4].Bytes(Field::Story), std::string_view("\xD1\xE0\xC8\xCB\r\n\"\xCE\xE4\"\0", 11)); // 燕人 / "武"
     }
 
     OfficerTable table{};
@@ -107,8 +106,8 @@ TEST(OfficerCsvRoundTripTest, RandomTablesComeBackByteIdentical)
         int unlisted = 0;
         int beyondRoster = 0;
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            unlisted += original->Character[slot] >= ChoiceEntries(Field::Character).size();
-            beyondRoster += original->Father[slot] >= 860 && original->Father[slot] != kNoPerson;
+            unlisted += (*original)[slot].Value(Field::Character) >= ChoiceEntries(Field::Character).size();
+            beyondRoster += (*original)[slot].Value(Field::Father) >= 860 && (*original)[slot].Value(Field::Father) != kNoPerson;
         }
         ASSERT_GT(unlisted, 0);
         ASSERT_GT(beyondRoster, 0);
@@ -127,8 +126,10 @@ TEST(OfficerCsvRoundTripTest, RandomTablesComeBackByteIdentical)
                 if (info.kind == FieldKind::Choice || info.kind == FieldKind::Number || info.kind == FieldKind::Relation)
                     SetFieldValue(*scrambled, info.field, slot,
                                   static_cast<std::uint16_t>(random.bounded(info.size == 1 ? 256 : 65536)));
-            for (int b = 0; b < kSkillBytes; ++b)
-                scrambled->Skills[slot][b] ^= static_cast<std::uint8_t>(random.bounded(256)) & kSkillBitsInUse[b];
+            std::array<std::uint8_t, kSkillBytes> skills = (*scrambled)[slot].Skills();
+            for (std::size_t b = 0; b < skills.size(); ++b)
+                skills[b] ^= static_cast<std::uint8_t>(random.bounded(256)) & kSkillBitsInUse[b];
+            (*scrambled)[slot].SetSkills(skills);
         }
         const OfficerCsvImport other = Import(file, *scrambled);
         ASSERT_TRUE(other.table) << seed << ": " << other.errors.join(u'\n').toStdString();
@@ -176,34 +177,29 @@ TEST(OfficerCsvLanguageTest, AFileExportedInAnotherLanguageImportsByteIdenticall
 TEST_F(OfficerCsvTest, ExportThenImportChangesNoByte)
 {
     auto setSlot = [&](int slot, unsigned char byte) {
-        for (auto* field : {&table.Type, &table.Belief, &table.Character, &table.Drink, &table.Care, &table.Desire,
-                            &table.Gender})
-            (*field)[slot] = byte;
-        for (auto* field : {&table.Tongshuai, &table.Wuli, &table.Zhili, &table.Zhengzhi, &table.Meili,
-                            &table.Shengwang, &table.Face, &table.BornYear, &table.EnterYear, &table.DeadYear,
-                            &table.Father, &table.Mother, &table.Another, &table.Xiangxing})
-            (*field)[slot] = static_cast<std::uint16_t>(byte * 0x101);
-        table.Xing[slot].fill(static_cast<char>(byte));
-        table.Ming[slot].fill(static_cast<char>(byte));
-        table.Zi[slot].fill(static_cast<char>(byte));
-        table.Yin[slot].fill(static_cast<char>(byte));
-        table.Story[slot].fill(static_cast<char>(byte));
-        table.Skills[slot].fill(byte);
+        for (const FieldInfo& info : kFields) {
+            if (info.kind == FieldKind::Choice)
+                table[slot].SetValue(info.field, byte);
+            else if (info.kind == FieldKind::Number || info.kind == FieldKind::Relation)
+                table[slot].SetValue(info.field, static_cast<std::uint16_t>(byte * 0x101));
+            else if (info.kind == FieldKind::Text || info.kind == FieldKind::Skills)
+                std::ranges::fill(table[slot].Bytes(info.field), static_cast<char>(byte));
+        }
     };
     setSlot(0, 0x00);
     setSlot(109, 0xFF);
-    PutBytes(table.Xing[54], std::string_view("\"\xD5\xC5\0\x7F", 5));              // "张, a byte after
-    PutBytes(table.Ming[54], std::string_view(", \r\0", 4));                         // comma, blank, lone CR
-    PutBytes(table.Zi[54], std::string_view("\x81\0\xFF\xFF\xFF", 5));               // a lead byte alone
-    PutBytes(table.Yin[54], std::string_view("\\x41\x01\x80\xFF\"\t\0\x99", 11));    // escapes, controls
-    PutBytes(table.Story[54], std::string_view("a,\"b\"\r\nc\rd\ne\r\n\r\n \0\x42", 20));
-    table.Father[54] = 860;
-    table.Mother[54] = 65534;
-    table.Another[54] = 859;
-    table.Xiangxing[54] = 65535;
-    table.Type[54] = 6;
-    table.Character[54] = 0; // "小心 ", whose blank a spreadsheet might lose
-    table.Skills[54] = {0x00, 0xFF, 0x5A, 0x00, 0x01, 0xFC};
+    PutBytes(table[54].Bytes(Field::Xing), std::string_view("\"\xD5\xC5\0\x7F", 5));              // "张, a byte after
+    PutBytes(table[54].Bytes(Field::Ming), std::string_view(", \r\0", 4));                         // comma, blank, lone CR
+    PutBytes(table[54].Bytes(Field::Zi), std::string_view("\x81\0\xFF\xFF\xFF", 5));               // a lead byte alone
+    PutBytes(table[54].Bytes(Field::Yin), std::string_view("\\x41\x01\x80\xFF\"\t\0\x99", 11));    // escapes, controls
+    PutBytes(table[54].Bytes(Field::Story), std::string_view("a,\"b\"\r\nc\rd\ne\r\n\r\n \0\x42", 20));
+    table[54].SetValue(Field::Father, 860);
+    table[54].SetValue(Field::Mother, 65534);
+    table[54].SetValue(Field::Another, 859);
+    table[54].SetValue(Field::Xiangxing, 65535);
+    table[54].SetValue(Field::Type, 6);
+    table[54].SetValue(Field::Character, 0); // "小心 ", whose blank a spreadsheet might lose
+    table[54].SetSkills({0x00, 0xFF, 0x5A, 0x00, 0x01, 0xFC});
 
     const QByteArray file = ExportOfficerCsv(table, AllSlots());
     const OfficerCsvImport result = Import(file, table);
@@ -214,26 +210,26 @@ TEST_F(OfficerCsvTest, ExportThenImportChangesNoByte)
 
 TEST_F(OfficerCsvTest, ExportWritesReadableCells)
 {
-    PutBytes(table.Xing[2], std::string_view("\xD5\xC5\0", 3)); // 张
-    PutBytes(table.Ming[2], std::string_view("\xB7\xC9\0", 3)); // 飞
-    PutBytes(table.Zi[2], std::string_view("\0", 1));
-    PutBytes(table.Yin[2], std::string_view("Zhang\\\x82\0", 8));
-    PutBytes(table.Story[2], std::string_view("\xD1\xE0\xC8\xCB\r\n\"\xCE\xE4\"\0", 11)); // 燕人 / "武"
-    table.Gender[2] = 0;
-    table.Face[2] = 2049;
-    table.Tongshuai[2] = 0;
-    table.Wuli[2] = 65535;
-    table.Type[2] = 1;
-    table.Desire[2] = 2;
-    table.Belief[2] = 9;
-    table.Character[2] = 0;
-    table.Drink[2] = 255;
-    table.Care[2] = 2;
-    table.Father[2] = 0;
-    table.Mother[2] = 65535;
-    table.Another[2] = 1000;
-    table.Xiangxing[2] = 652;
-    table.Skills[2] = {0x81, 0, 0, 0, 0, 0xFE}; // 农业, 突击, 仙人 and six bits with no skill
+    PutBytes(table[2].Bytes(Field::Xing), std::string_view("\xD5\xC5\0", 3)); // 张
+    PutBytes(table[2].Bytes(Field::Ming), std::string_view("\xB7\xC9\0", 3)); // 飞
+    PutBytes(table[2].Bytes(Field::Zi), std::string_view("\0", 1));
+    PutBytes(table[2].Bytes(Field::Yin), std::string_view("Zhang\\\x82\0", 8));
+    PutBytes(table[2].Bytes(Field::Story), std::string_view("\xD1\xE0\xC8\xCB\r\n\"\xCE\xE4\"\0", 11)); // 燕人 / "武"
+    table[2].SetValue(Field::Gender, 0);
+    table[2].SetValue(Field::Face, 2049);
+    table[2].SetValue(Field::Tongshuai, 0);
+    table[2].SetValue(Field::Wuli, 65535);
+    table[2].SetValue(Field::Type, 1);
+    table[2].SetValue(Field::Desire, 2);
+    table[2].SetValue(Field::Belief, 9);
+    table[2].SetValue(Field::Character, 0);
+    table[2].SetValue(Field::Drink, 255);
+    table[2].SetValue(Field::Care, 2);
+    table[2].SetValue(Field::Father, 0);
+    table[2].SetValue(Field::Mother, 65535);
+    table[2].SetValue(Field::Another, 1000);
+    table[2].SetValue(Field::Xiangxing, 652);
+    table[2].SetSkills({0x81, 0, 0, 0, 0, 0xFE}); // 农业, 突击, 仙人 and six bits with no skill
 
     const QByteArray file = ExportOfficerCsv(table, {2});
     ASSERT_TRUE(file.startsWith("\xEF\xBB\xBF"));
@@ -245,9 +241,9 @@ TEST_F(OfficerCsvTest, ExportWritesReadableCells)
     EXPECT_TRUE(lines[0].endsWith(",间谍,酒豪,医者,仙人"));
     const QString row = lines[1];
     EXPECT_TRUE(row.startsWith(QStringLiteral("652,张,飞,,Zhang\\\\\\x82,男,2049,%1,%2,%3,0,65535,")
-                                   .arg(table.BornYear[2])
-                                   .arg(table.EnterYear[2])
-                                   .arg(table.DeadYear[2])))
+                                   .arg(table[2].Value(Field::BornYear))
+                                   .arg(table[2].Value(Field::EnterYear))
+                                   .arg(table[2].Value(Field::DeadYear))))
         << row.toStdString();
     EXPECT_TRUE(row.contains(",猛将,强欲,9,\"小心 \",255,读书,0,无,1000,652,\"燕人\n\"\"武\"\"\",1,,,,,,,1,"))
         << row.toStdString();
@@ -258,30 +254,30 @@ TEST_F(OfficerCsvTest, ExportWritesReadableCells)
 // and left out. Exactly the given fields change.
 TEST_F(OfficerCsvTest, SpreadsheetSavedFileChangesOnlyItsCells)
 {
-    PutBytes(table.Story[54], std::string_view("old\0tail", 8));
+    PutBytes(table[54].Bytes(Field::Story), std::string_view("old\0tail", 8));
     const QString text = QStringLiteral(
         "武力,\"编号\",列传,姓,类型,父亲,突击,读音\r\n"
         "90,704,\"第一行\n第二行, 有逗号\",\"关\",猛将,无,1,\"a\\x82\"\r\n"
         "\"7\",652,,张,\"  将军 \",496,,\r\n"
         ",,,,,,,\r\n");
     OfficerTable expected = table;
-    expected.Wuli[54] = 90;
-    PutBytes(expected.Story[54], std::string_view("\xB5\xDA\xD2\xBB\xD0\xD0\r\n" // 第一行
+    expected[54].SetValue(Field::Wuli, 90);
+    PutBytes(expected[54].Bytes(Field::Story), std::string_view("\xB5\xDA\xD2\xBB\xD0\xD0\r\n" // 第一行
                                                   "\xB5\xDA\xB6\xFE\xD0\xD0, "   // 第二行,
                                                   "\xD3\xD0\xB6\xBA\xBA\xC5\0", // 有逗号
                                                   23));
-    PutBytes(expected.Xing[54], std::string_view("\xB9\xD8\0", 3));
-    expected.Type[54] = 1;
-    expected.Father[54] = 65535;
-    expected.Skills[54][0] |= 0x80;
-    PutBytes(expected.Yin[54], std::string_view("a\x82\0", 3));
-    expected.Wuli[2] = 7;
-    PutBytes(expected.Story[2], std::string_view("\0", 1));
-    PutBytes(expected.Xing[2], std::string_view("\xD5\xC5\0", 3));
-    expected.Type[2] = 4;
-    expected.Father[2] = 496;
-    expected.Skills[2][0] &= 0x7F;
-    PutBytes(expected.Yin[2], std::string_view("\0", 1));
+    PutBytes(expected[54].Bytes(Field::Xing), std::string_view("\xB9\xD8\0", 3));
+    expected[54].SetValue(Field::Type, 1);
+    expected[54].SetValue(Field::Father, 65535);
+    expected[54].Bytes(Field::Skills)[0] |= 0x80;
+    PutBytes(expected[54].Bytes(Field::Yin), std::string_view("a\x82\0", 3));
+    expected[2].SetValue(Field::Wuli, 7);
+    PutBytes(expected[2].Bytes(Field::Story), std::string_view("\0", 1));
+    PutBytes(expected[2].Bytes(Field::Xing), std::string_view("\xD5\xC5\0", 3));
+    expected[2].SetValue(Field::Type, 4);
+    expected[2].SetValue(Field::Father, 496);
+    expected[2].Bytes(Field::Skills)[0] &= 0x7F;
+    PutBytes(expected[2].Bytes(Field::Yin), std::string_view("\0", 1));
 
     // The same file in the other forms a spreadsheet may save it in.
     QStringEncoder gbk("GBK");
@@ -320,8 +316,8 @@ class OfficerCsvBadCellTest : public OfficerCsvTest, public ::testing::WithParam
 TEST_P(OfficerCsvBadCellTest, NamesRowAndColumnAndStoresNothing)
 {
     const BadCell& c = GetParam();
-    table.Type[2] = 0;
-    table.Father[2] = 0;
+    table[2].SetValue(Field::Type, 0);
+    table[2].SetValue(Field::Father, 0);
     QString cell = c.cell;
     if (cell.contains(u'"') || cell.contains(u',') || cell.contains(u'\n'))
         cell = u'"' + cell.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
@@ -416,7 +412,7 @@ TEST_F(OfficerCsvTest, ToleratesWhatSpreadsheetsAdd)
     const OfficerCsvImport result = Import(Utf8WithBom("编号,武力,\r\n\r\n700,12,\r\n,,\r\n\r\n"), table);
     ASSERT_TRUE(result.table) << result.errors.join(u'\n').toStdString();
     EXPECT_EQ(result.officers, std::vector<int>{50});
-    EXPECT_EQ(result.table->Wuli[50], 12);
+    EXPECT_EQ((*result.table)[50].Value(Field::Wuli), 12);
 }
 
 // One officer into a chosen slot: its 编号 is ignored, the row's fields replace the slot's,
@@ -424,23 +420,23 @@ TEST_F(OfficerCsvTest, ToleratesWhatSpreadsheetsAdd)
 TEST_F(OfficerCsvTest, ImportsOneRowIntoAChosenSlot)
 {
     // Values any slot may take: a changed choice or relation must be one the editor offers.
-    table.Type[3] = 2;
-    table.Belief[3] = 0;
-    table.Character[3] = 3;
-    table.Drink[3] = 1;
-    table.Care[3] = 0;
-    table.Desire[3] = 255;
-    table.Gender[3] = 1;
-    table.Father[3] = 0;
-    table.Mother[3] = 859;
-    table.Another[3] = 65535;
-    table.Xiangxing[3] = 653;
+    table[3].SetValue(Field::Type, 2);
+    table[3].SetValue(Field::Belief, 0);
+    table[3].SetValue(Field::Character, 3);
+    table[3].SetValue(Field::Drink, 1);
+    table[3].SetValue(Field::Care, 0);
+    table[3].SetValue(Field::Desire, 255);
+    table[3].SetValue(Field::Gender, 1);
+    table[3].SetValue(Field::Father, 0);
+    table[3].SetValue(Field::Mother, 859);
+    table[3].SetValue(Field::Another, 65535);
+    table[3].SetValue(Field::Xiangxing, 653);
     // and texts with a GBK form: random bytes may decode to characters that cannot be stored
-    PutBytes(table.Xing[3], std::string_view("\xD5\xC5\0", 3));
-    PutBytes(table.Ming[3], std::string_view("\xB7\xC9\0", 3));
-    PutBytes(table.Zi[3], std::string_view("\0", 1));
-    PutBytes(table.Yin[3], std::string_view("\x01\xFFz\0", 4));
-    PutBytes(table.Story[3], std::string_view("a\r\nb\0", 5));
+    PutBytes(table[3].Bytes(Field::Xing), std::string_view("\xD5\xC5\0", 3));
+    PutBytes(table[3].Bytes(Field::Ming), std::string_view("\xB7\xC9\0", 3));
+    PutBytes(table[3].Bytes(Field::Zi), std::string_view("\0", 1));
+    PutBytes(table[3].Bytes(Field::Yin), std::string_view("\x01\xFFz\0", 4));
+    PutBytes(table[3].Bytes(Field::Story), std::string_view("a\r\nb\0", 5));
     const QByteArray one = ExportOfficerCsv(table, {3});
     const OfficerCsvImport result = Import(one, table, 80);
     ASSERT_TRUE(result.table) << result.errors.join(u'\n').toStdString();

@@ -15,8 +15,7 @@ QByteArray Gbk(const char* utf8)
     return StringToGbk(QString::fromUtf8(utf8)).value();
 }
 
-template <std::size_t Width>
-void SetText(TextField<Width>& field, const char* utf8)
+void SetText(std::span<char> field, const char* utf8)
 {
     const QByteArray bytes = Gbk(utf8);
     SetFieldText(field, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -69,13 +68,13 @@ TEST(OfficerListTest, BeforeAnyFileListsTheNewOfficers)
 TEST(OfficerListTest, ListNames)
 {
     OfficerTable table;
-    SetText(table.Xing[1], "张");
-    SetText(table.Ming[1], "飞");
-    SetText(table.Zi[2], "翼德");
-    SetText(table.Xing[3], "诸葛");
-    SetText(table.Ming[3], "孔明");
-    SetText(table.Zi[3], "孔明");
-    SetText(table.Ming[4], "飞");
+    SetText(table[1].Bytes(Field::Xing), "张");
+    SetText(table[1].Bytes(Field::Ming), "飞");
+    SetText(table[2].Bytes(Field::Zi), "翼德");
+    SetText(table[3].Bytes(Field::Xing), "诸葛");
+    SetText(table[3].Bytes(Field::Ming), "孔明");
+    SetText(table[3].Bytes(Field::Zi), "孔明");
+    SetText(table[4].Bytes(Field::Ming), "飞");
 
     const struct {
         const char* name;
@@ -100,12 +99,12 @@ TEST(OfficerListTest, ListNames)
 TEST(OfficerListTest, RowsFollowTheShownFlagsInSlotOrder)
 {
     OfficerTable table;
-    table.Tongshuai[7] = 1;
-    table.Wuli[7] = 65535;
-    table.Zhili[7] = 3;
-    table.Zhengzhi[7] = 4;
-    table.Meili[7] = 5;
-    table.Shengwang[7] = 6;
+    table[7].SetValue(Field::Tongshuai, 1);
+    table[7].SetValue(Field::Wuli, 65535);
+    table[7].SetValue(Field::Zhili, 3);
+    table[7].SetValue(Field::Zhengzhi, 4);
+    table[7].SetValue(Field::Meili, 5);
+    table[7].SetValue(Field::Shengwang, 6);
     ShownFlags shown{};
     shown[109] = 1;
     shown[7] = 0xFF;
@@ -125,18 +124,18 @@ protected:
     SearchTest()
     {
         auto set = [this](int slot, std::uint16_t tongshuai, std::uint16_t shengwang) {
-            table.Tongshuai[static_cast<std::size_t>(slot)] = tongshuai;
-            table.Shengwang[static_cast<std::size_t>(slot)] = shengwang;
+            table[static_cast<std::size_t>(slot)].SetValue(Field::Tongshuai, tongshuai);
+            table[static_cast<std::size_t>(slot)].SetValue(Field::Shengwang, shengwang);
         };
         set(3, 80, 90);
         set(5, 80, 10);
         set(7, 10, 90);
         set(9, 80, 90);
-        table.Wuli[8] = 65535;
-        table.Wuli[20] = 64;
-        table.Zhili[21] = 61;
-        table.Zhengzhi[22] = 62;
-        table.Meili[23] = 63;
+        table[8].SetValue(Field::Wuli, 65535);
+        table[20].SetValue(Field::Wuli, 64);
+        table[21].SetValue(Field::Zhili, 61);
+        table[22].SetValue(Field::Zhengzhi, 62);
+        table[23].SetValue(Field::Meili, 63);
     }
 
     OfficerTable table;
@@ -236,14 +235,14 @@ protected:
     {
         const std::uint16_t wuli[] = {50, 99, 7, 65535, 80};
         for (std::size_t slot = 0; slot < 5; ++slot) {
-            table.Wuli[slot] = wuli[slot];
+            table[slot].SetValue(Field::Wuli, wuli[slot]);
             shown[slot] = 1;
         }
-        SetText(table.Xing[0], "zhao");
-        SetText(table.Xing[1], "Li");
-        SetText(table.Xing[2], "张");
-        SetText(table.Ming[2], "飞");
-        SetText(table.Xing[4], "an");
+        SetText(table[0].Bytes(Field::Xing), "zhao");
+        SetText(table[1].Bytes(Field::Xing), "Li");
+        SetText(table[2].Bytes(Field::Xing), "张");
+        SetText(table[2].Bytes(Field::Ming), "飞");
+        SetText(table[4].Bytes(Field::Xing), "an");
         Fill();
     }
 

@@ -130,7 +130,7 @@ TEST_F(OriginalTextTest, SwitchingModesReadsTheFileAgainOnlyWithoutUnsavedEdits)
     ASSERT_TRUE(doc.Commit(2, typed, shown).done);
     EXPECT_EQ(doc.SetTextMode(TextMode::Simplified).question, Question::SaveFirst);
     EXPECT_EQ(doc.Mode(), TextMode::Original);
-    EXPECT_EQ(doc.Table().Wuli[2], 5) << "the edit stays";
+    EXPECT_EQ(doc.Table()[2].Value(Field::Wuli), 5) << "the edit stays";
     EXPECT_TRUE(doc.CanUndo()) << "and so does its step";
 }
 
@@ -192,7 +192,7 @@ TEST_F(OriginalTextTest, TheComparisonAndARestoreReadOtherStatesInTheDocumentsCo
 
     const std::optional<LoadedState> then = LoadState(doc, states.at(kFirstGenerationState), &error);
     ASSERT_TRUE(then);
-    ASSERT_TRUE(doc.Restore(TakeOfficers(*then->table, then->records, {2}, path, then->mode)).done);
+    ASSERT_TRUE(doc.Restore(TakeOfficers(*then->table, {2}, path, then->mode)).done);
     ASSERT_TRUE(doc.Save().done);
     EXPECT_EQ(Bytes(path), file) << "the officer as he was, byte for byte";
 }

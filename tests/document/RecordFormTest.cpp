@@ -27,17 +27,15 @@ bool SameTable(const OfficerTable& a, const OfficerTable& b)
     return std::memcmp(&a, &b, sizeof(OfficerTable)) == 0;
 }
 
-template <std::size_t Width>
-void PutBytes(TextField<Width>& field, std::string_view bytes)
+void PutBytes(std::span<char> field, std::string_view bytes)
 {
-    ASSERT_LE(bytes.size(), Width);
+    ASSERT_LE(bytes.size(), field.size());
     std::memcpy(field.data(), bytes.data(), bytes.size());
 }
 
-template <std::size_t Width>
-std::string_view Bytes(const TextField<Width>& field)
+std::string_view Bytes(std::span<const char> field)
 {
-    return {field.data(), Width};
+    return {field.data(), field.size()};
 }
 
 constexpr int kSlot = 54;
@@ -45,11 +43,11 @@ constexpr int kSlot = 54;
 std::string_view TextBytes(const OfficerTable& table, int text)
 {
     switch (text) {
-    case FormText::Xing: return Bytes(table.Xing[kSlot]);
-    case FormText::Ming: return Bytes(table.Ming[kSlot]);
-    case FormText::Zi: return Bytes(table.Zi[kSlot]);
-    case FormText::Yin: return Bytes(table.Yin[kSlot]);
-    default: return Bytes(table.Story[kSlot]);
+    case FormText::Xing: return Bytes(table[kSlot].Bytes(Field::Xing));
+    case FormText::Ming: return Bytes(table[kSlot].Bytes(Field::Ming));
+    case FormText::Zi: return Bytes(table[kSlot].Bytes(Field::Zi));
+    case FormText::Yin: return Bytes(table[kSlot].Bytes(Field::Yin));
+    default: return Bytes(table[kSlot].Bytes(Field::Story));
     }
 }
 
@@ -65,33 +63,33 @@ protected:
         for (std::size_t i = 0; i < sizeof(OfficerTable); ++i)
             raw[i] = static_cast<unsigned char>(random.bounded(256));
 
-        table.Type[kSlot] = 1;
-        table.Belief[kSlot] = 4;
-        table.Character[kSlot] = 0;
-        table.Drink[kSlot] = 2;
-        table.Care[kSlot] = 1;
-        table.Desire[kSlot] = 0;
-        table.Gender[kSlot] = 1;
-        table.Tongshuai[kSlot] = 80;
-        table.Wuli[kSlot] = 65535;
-        table.Zhili[kSlot] = 0;
-        table.Zhengzhi[kSlot] = 12;
-        table.Meili[kSlot] = 70;
-        table.Shengwang[kSlot] = 1000;
-        table.Face[kSlot] = 2049;
-        table.BornYear[kSlot] = 160;
-        table.EnterYear[kSlot] = 180;
-        table.DeadYear[kSlot] = 230;
-        table.Father[kSlot] = 496;
-        table.Mother[kSlot] = 65535;
-        table.Another[kSlot] = 650;
-        table.Xiangxing[kSlot] = 0;
-        PutBytes(table.Xing[kSlot], std::string_view("\xD5\xC5\0\x11\x22", 5));   // 张, old bytes after
-        PutBytes(table.Ming[kSlot], std::string_view("\xB7\xC9\0\0\0", 5));       // 飞
-        PutBytes(table.Zi[kSlot], std::string_view("\xD2\xED\xB5\xC2\0", 5));     // 翼德
-        PutBytes(table.Yin[kSlot], std::string_view("abc\0\x7F\x7F\x7F\x7F\x7F\x7F\x7F", 11));
-        PutBytes(table.Story[kSlot], std::string_view("one\0", 4));
-        table.Skills[kSlot] = {0x81, 0x00, 0x10, 0x00, 0x00, 0x02};
+        table[kSlot].SetValue(Field::Type, 1);
+        table[kSlot].SetValue(Field::Belief, 4);
+        table[kSlot].SetValue(Field::Character, 0);
+        table[kSlot].SetValue(Field::Drink, 2);
+        table[kSlot].SetValue(Field::Care, 1);
+        table[kSlot].SetValue(Field::Desire, 0);
+        table[kSlot].SetValue(Field::Gender, 1);
+        table[kSlot].SetValue(Field::Tongshuai, 80);
+        table[kSlot].SetValue(Field::Wuli, 65535);
+        table[kSlot].SetValue(Field::Zhili, 0);
+        table[kSlot].SetValue(Field::Zhengzhi, 12);
+        table[kSlot].SetValue(Field::Meili, 70);
+        table[kSlot].SetValue(Field::Shengwang, 1000);
+        table[kSlot].SetValue(Field::Face, 2049);
+        table[kSlot].SetValue(Field::BornYear, 160);
+        table[kSlot].SetValue(Field::EnterYear, 180);
+        table[kSlot].SetValue(Field::DeadYear, 230);
+        table[kSlot].SetValue(Field::Father, 496);
+        table[kSlot].SetValue(Field::Mother, 65535);
+        table[kSlot].SetValue(Field::Another, 650);
+        table[kSlot].SetValue(Field::Xiangxing, 0);
+        PutBytes(table[kSlot].Bytes(Field::Xing), std::string_view("\xD5\xC5\0\x11\x22", 5));   // 张, old bytes after
+        PutBytes(table[kSlot].Bytes(Field::Ming), std::string_view("\xB7\xC9\0\0\0", 5));       // 飞
+        PutBytes(table[kSlot].Bytes(Field::Zi), std::string_view("\xD2\xED\xB5\xC2\0", 5));     // 翼德
+        PutBytes(table[kSlot].Bytes(Field::Yin), std::string_view("abc\0\x7F\x7F\x7F\x7F\x7F\x7F\x7F", 11));
+        PutBytes(table[kSlot].Bytes(Field::Story), std::string_view("one\0", 4));
+        table[kSlot].SetSkills({0x81, 0x00, 0x10, 0x00, 0x00, 0x02});
     }
 
     RecordForm Shown() const { return ShowRecordForm(table, kSlot); }
@@ -115,25 +113,25 @@ TEST_F(RecordFormTest, ChoiceWithoutEntryShowsNoneAndKeepsItsByteUntilChosen)
 {
     struct Case {
         const char* name;
-        PerSlot<std::uint8_t> OfficerTable::*field;
+        Field field;
         int list;
         std::uint8_t stored;
         int shown;
     } const cases[] = {
-        {"type none", &OfficerTable::Type, FormChoice::Type, 0xFF, -1},
-        {"type past last", &OfficerTable::Type, FormChoice::Type, 6, -1},
-        {"type last", &OfficerTable::Type, FormChoice::Type, 5, 5},
-        {"belief past last", &OfficerTable::Belief, FormChoice::Belief, 5, -1},
-        {"character last", &OfficerTable::Character, FormChoice::Character, 3, 3},
-        {"character past last", &OfficerTable::Character, FormChoice::Character, 4, -1},
-        {"drink past last", &OfficerTable::Drink, FormChoice::Drink, 3, -1},
-        {"care past last", &OfficerTable::Care, FormChoice::Care, 200, -1},
-        {"desire last", &OfficerTable::Desire, FormChoice::Desire, 2, 2},
-        {"gender past last", &OfficerTable::Gender, FormChoice::Gender, 2, -1},
+        {"type none", Field::Type, FormChoice::Type, 0xFF, -1},
+        {"type past last", Field::Type, FormChoice::Type, 6, -1},
+        {"type last", Field::Type, FormChoice::Type, 5, 5},
+        {"belief past last", Field::Belief, FormChoice::Belief, 5, -1},
+        {"character last", Field::Character, FormChoice::Character, 3, 3},
+        {"character past last", Field::Character, FormChoice::Character, 4, -1},
+        {"drink past last", Field::Drink, FormChoice::Drink, 3, -1},
+        {"care past last", Field::Care, FormChoice::Care, 200, -1},
+        {"desire last", Field::Desire, FormChoice::Desire, 2, 2},
+        {"gender past last", Field::Gender, FormChoice::Gender, 2, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        (table.*c.field)[kSlot] = c.stored;
+        table[kSlot].SetValue(c.field, c.stored);
         RecordForm form = Shown();
         EXPECT_EQ(form.choices[c.list], c.shown);
         const OfficerTable before = table;
@@ -142,7 +140,7 @@ TEST_F(RecordFormTest, ChoiceWithoutEntryShowsNoneAndKeepsItsByteUntilChosen)
 
         form.choices[c.list] = 0;
         ASSERT_EQ(CommitRecordForm(form, Shown(), table, kSlot), std::nullopt);
-        EXPECT_EQ((table.*c.field)[kSlot], 0);
+        EXPECT_EQ(table[kSlot].Value(c.field), 0);
     }
 }
 
@@ -151,13 +149,13 @@ TEST_F(RecordFormTest, ChosenEntriesCommitTheirIndex)
     RecordForm form = Shown();
     form.choices = {0, 1, 3, -1, 2, 1, 0};
     ASSERT_EQ(CommitRecordForm(form, Shown(), table, kSlot), std::nullopt);
-    EXPECT_EQ(table.Type[kSlot], 0);
-    EXPECT_EQ(table.Belief[kSlot], 1);
-    EXPECT_EQ(table.Character[kSlot], 3);
-    EXPECT_EQ(table.Drink[kSlot], 0xFF);
-    EXPECT_EQ(table.Care[kSlot], 2);
-    EXPECT_EQ(table.Desire[kSlot], 1);
-    EXPECT_EQ(table.Gender[kSlot], 0);
+    EXPECT_EQ(table[kSlot].Value(Field::Type), 0);
+    EXPECT_EQ(table[kSlot].Value(Field::Belief), 1);
+    EXPECT_EQ(table[kSlot].Value(Field::Character), 3);
+    EXPECT_EQ(table[kSlot].Value(Field::Drink), 0xFF);
+    EXPECT_EQ(table[kSlot].Value(Field::Care), 2);
+    EXPECT_EQ(table[kSlot].Value(Field::Desire), 1);
+    EXPECT_EQ(table[kSlot].Value(Field::Gender), 0);
 }
 
 TEST_F(RecordFormTest, RelationsShowByTheRosterRuleAndKeepTheirValueUntilChosen)
@@ -176,7 +174,8 @@ TEST_F(RecordFormTest, RelationsShowByTheRosterRuleAndKeepTheirValueUntilChosen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        table.Father[kSlot] = table.Mother[kSlot] = table.Another[kSlot] = table.Xiangxing[kSlot] = c.stored;
+        for (Field relation : {Field::Father, Field::Mother, Field::Another, Field::Xiangxing})
+            table[kSlot].SetValue(relation, c.stored);
         const RecordForm form = Shown();
         EXPECT_EQ(form.relations, (std::array<int, 4>{c.shown, c.shown, c.shown, c.shown}));
         const OfficerTable before = table;
@@ -184,15 +183,15 @@ TEST_F(RecordFormTest, RelationsShowByTheRosterRuleAndKeepTheirValueUntilChosen)
         EXPECT_TRUE(SameTable(table, before)) << "left alone";
     }
 
-    table.Mother[kSlot] = 1000;
-    table.Another[kSlot] = 860;
+    table[kSlot].SetValue(Field::Mother, 1000);
+    table[kSlot].SetValue(Field::Another, 860);
     RecordForm form = Shown();
     form.relations = {497, 5, -1, 860}; // the second 马忠, a person, no selection, "无"
     ASSERT_EQ(CommitRecordForm(form, Shown(), table, kSlot), std::nullopt);
-    EXPECT_EQ(table.Father[kSlot], 497);
-    EXPECT_EQ(table.Mother[kSlot], 5);
-    EXPECT_EQ(table.Another[kSlot], 0xFFFF);
-    EXPECT_EQ(table.Xiangxing[kSlot], 0xFFFF);
+    EXPECT_EQ(table[kSlot].Value(Field::Father), 497);
+    EXPECT_EQ(table[kSlot].Value(Field::Mother), 5);
+    EXPECT_EQ(table[kSlot].Value(Field::Another), 0xFFFF);
+    EXPECT_EQ(table[kSlot].Value(Field::Xiangxing), 0xFFFF);
 }
 
 TEST_F(RecordFormTest, NumbersCommitAndEmptyTextKeepsTheField)
@@ -200,16 +199,16 @@ TEST_F(RecordFormTest, NumbersCommitAndEmptyTextKeepsTheField)
     RecordForm form = Shown();
     form.numbers = {"", "", "$63", "0x10", "+7", "65535", "0", "  184", "", "-0"};
     ASSERT_EQ(CommitRecordForm(form, Shown(), table, kSlot), std::nullopt);
-    EXPECT_EQ(table.Tongshuai[kSlot], 80);
-    EXPECT_EQ(table.Wuli[kSlot], 65535);
-    EXPECT_EQ(table.Zhili[kSlot], 99);
-    EXPECT_EQ(table.Zhengzhi[kSlot], 16);
-    EXPECT_EQ(table.Meili[kSlot], 7);
-    EXPECT_EQ(table.Shengwang[kSlot], 65535);
-    EXPECT_EQ(table.Face[kSlot], 0);
-    EXPECT_EQ(table.BornYear[kSlot], 184);
-    EXPECT_EQ(table.EnterYear[kSlot], 180);
-    EXPECT_EQ(table.DeadYear[kSlot], 0);
+    EXPECT_EQ(table[kSlot].Value(Field::Tongshuai), 80);
+    EXPECT_EQ(table[kSlot].Value(Field::Wuli), 65535);
+    EXPECT_EQ(table[kSlot].Value(Field::Zhili), 99);
+    EXPECT_EQ(table[kSlot].Value(Field::Zhengzhi), 16);
+    EXPECT_EQ(table[kSlot].Value(Field::Meili), 7);
+    EXPECT_EQ(table[kSlot].Value(Field::Shengwang), 65535);
+    EXPECT_EQ(table[kSlot].Value(Field::Face), 0);
+    EXPECT_EQ(table[kSlot].Value(Field::BornYear), 184);
+    EXPECT_EQ(table[kSlot].Value(Field::EnterYear), 180);
+    EXPECT_EQ(table[kSlot].Value(Field::DeadYear), 0);
 }
 
 TEST_F(RecordFormTest, RefusedNumberStoresNothingAtAll)
@@ -305,13 +304,13 @@ TEST_F(RecordFormTest, SkillBoxesSetTheirBitsAndTheBitsWithoutABoxKeepTheirs)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        table.Skills[kSlot] = {0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF};
+        table[kSlot].SetSkills({0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF});
         RecordForm shown = Shown();
         shown.skills = {0x00, 0xFF, 0x00, 0x00, 0x00, 0x03};
         RecordForm form = shown;
         form.skills = c.boxes;
         ASSERT_EQ(CommitRecordForm(form, shown, table, kSlot), std::nullopt);
-        EXPECT_EQ(table.Skills[kSlot], c.stored);
+        EXPECT_EQ(table[kSlot].Skills(), c.stored);
     }
 
     RecordForm form = Shown();
@@ -331,31 +330,31 @@ TEST_F(RecordFormTest, UnchangedTextsKeepTheirBytesWhileAnotherFieldChanges)
 {
     // Bytes with no faithful Unicode form: Shift-JIS in Yin, a lead byte with a bad trail byte
     // in Xing, a lone LF in Story; old bytes after every terminator.
-    PutBytes(table.Xing[kSlot], std::string_view("\x81\x30\0\x55\x66", 5));
-    PutBytes(table.Zi[kSlot], std::string_view("\xFF\0\xAA\xBB\xCC", 5));
-    PutBytes(table.Yin[kSlot], std::string_view("\x82\xA0\x82\xA2\x83\x41\0\x01\x02\x03\x04", 11));
-    PutBytes(table.Story[kSlot], std::string_view("a\nb\rc\0\x99\x98", 8));
+    PutBytes(table[kSlot].Bytes(Field::Xing), std::string_view("\x81\x30\0\x55\x66", 5));
+    PutBytes(table[kSlot].Bytes(Field::Zi), std::string_view("\xFF\0\xAA\xBB\xCC", 5));
+    PutBytes(table[kSlot].Bytes(Field::Yin), std::string_view("\x82\xA0\x82\xA2\x83\x41\0\x01\x02\x03\x04", 11));
+    PutBytes(table[kSlot].Bytes(Field::Story), std::string_view("a\nb\rc\0\x99\x98", 8));
     const OfficerTable before = table;
 
     RecordForm form = Shown();
     form.numbers[FormNumber::Wuli] = "90";
     ASSERT_EQ(CommitRecordForm(form, Shown(), table, kSlot), std::nullopt);
-    EXPECT_EQ(table.Wuli[kSlot], 90);
-    table.Wuli[kSlot] = before.Wuli[kSlot];
+    EXPECT_EQ(table[kSlot].Value(Field::Wuli), 90);
+    table[kSlot].SetValue(Field::Wuli, before[kSlot].Value(Field::Wuli));
     EXPECT_TRUE(SameTable(table, before));
 }
 
 TEST_F(RecordFormTest, ChangedTextStoresGbkAndKeepsTheBytesAfterItsTerminator)
 {
-    PutBytes(table.Yin[kSlot], std::string_view("0123456789", 10));
+    PutBytes(table[kSlot].Bytes(Field::Yin), std::string_view("0123456789", 10));
     RecordForm form = Shown();
     form.texts = {"", "羽", "云长", "yun", "a\nb"};
     ASSERT_EQ(CommitRecordForm(form, Shown(), table, kSlot), std::nullopt);
-    EXPECT_EQ(Bytes(table.Xing[kSlot]), std::string_view("\0\xC5\0\x11\x22", 5)) << "emptied";
-    EXPECT_EQ(Bytes(table.Ming[kSlot]), std::string_view("\xD3\xF0\0\0\0", 5));
-    EXPECT_EQ(Bytes(table.Zi[kSlot]), std::string_view("\xD4\xC6\xB3\xA4\0", 5));
-    EXPECT_EQ(Bytes(table.Yin[kSlot]), std::string_view("yun\0" "456789\x7F", 11));
-    EXPECT_EQ(Bytes(table.Story[kSlot]).substr(0, 5), std::string_view("a\r\nb\0", 5));
+    EXPECT_EQ(Bytes(table[kSlot].Bytes(Field::Xing)), std::string_view("\0\xC5\0\x11\x22", 5)) << "emptied";
+    EXPECT_EQ(Bytes(table[kSlot].Bytes(Field::Ming)), std::string_view("\xD3\xF0\0\0\0", 5));
+    EXPECT_EQ(Bytes(table[kSlot].Bytes(Field::Zi)), std::string_view("\xD4\xC6\xB3\xA4\0", 5));
+    EXPECT_EQ(Bytes(table[kSlot].Bytes(Field::Yin)), std::string_view("yun\0" "456789\x7F", 11));
+    EXPECT_EQ(Bytes(table[kSlot].Bytes(Field::Story)).substr(0, 5), std::string_view("a\r\nb\0", 5));
 }
 
 TEST_F(RecordFormTest, StoryLineBreaksShowAsNewlines)
@@ -373,7 +372,7 @@ TEST_F(RecordFormTest, StoryLineBreaksShowAsNewlines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PutBytes(table.Story[kSlot], c.stored);
+        PutBytes(table[kSlot].Bytes(Field::Story), c.stored);
         EXPECT_EQ(Shown().texts[FormText::Story], c.shown);
     }
 }
@@ -519,8 +518,8 @@ TEST_F(RecordFormTest, SlotOutsideTheTableIsNeverTouched)
 
 TEST_F(RecordFormTest, FieldWithoutTerminatorShowsOnlyItsTextBytes)
 {
-    PutBytes(table.Xing[kSlot], std::string_view("abcde", 5));
-    PutBytes(table.Yin[kSlot], std::string_view("0123456789X", 11));
+    PutBytes(table[kSlot].Bytes(Field::Xing), std::string_view("abcde", 5));
+    PutBytes(table[kSlot].Bytes(Field::Yin), std::string_view("0123456789X", 11));
     const RecordForm form = Shown();
     EXPECT_EQ(form.texts[FormText::Xing], "abcd");
     EXPECT_EQ(form.texts[FormText::Yin], "0123456789");

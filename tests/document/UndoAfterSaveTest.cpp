@@ -159,15 +159,15 @@ TEST_F(UndoAfterSaveTest, ClearingAnOfficerUnnamesItInEveryRelationAndUndoNamesI
 
     const Outcome cleared = doc.Clear({1, 3});
     ASSERT_TRUE(cleared.done);
-    EXPECT_EQ(doc.Table().Mother[3], kNoPerson) << "a cleared officer's own relations are cleared";
-    EXPECT_EQ(doc.Table().Another[60], kNoPerson) << "710 no longer names the cleared 653";
-    EXPECT_EQ(doc.Table().Father[0], kNoPerson);
+    EXPECT_EQ(doc.Table()[3].Value(Field::Mother), kNoPerson) << "a cleared officer's own relations are cleared";
+    EXPECT_EQ(doc.Table()[60].Value(Field::Another), kNoPerson) << "710 no longer names the cleared 653";
+    EXPECT_EQ(doc.Table()[0].Value(Field::Father), kNoPerson);
     EXPECT_TRUE(cleared.text.contains(QStringLiteral("710"))) << cleared.text.toStdString();
     EXPECT_TRUE(cleared.text.contains(QStringLiteral("配偶"))) << cleared.text.toStdString();
 
     doc.Undo();
     EXPECT_TRUE(doc.Table() == before);
-    EXPECT_EQ(doc.Table().Another[60], 653);
+    EXPECT_EQ(doc.Table()[60].Value(Field::Another), 653);
     EXPECT_TRUE(doc.Clear({20}).text.isEmpty()) << "nothing more to say when nobody named the officer";
 }
 
@@ -357,8 +357,6 @@ public:
     {
         State next = state;
         QByteArray& file = next.file;
-        if (table.Type[slot] != kNoType)
-            file[At(slot, kRegistered)] = 1;
         for (const FieldInfo& info : kFields) {
             const int at = At(slot, info.offset);
             switch (info.kind) {

@@ -83,9 +83,9 @@ TEST_F(WholeOfficersTest, ASwapCarriesWholeRecordsAndRelationsFollow)
     const OfficerTable before = doc.Table();
 
     ASSERT_TRUE(doc.Swap(0, 5).done);
-    EXPECT_EQ(doc.Table().Father[1], 655);
-    EXPECT_EQ(doc.Table().Mother[7], 650);
-    EXPECT_EQ(doc.Table().Father[3], 100);
+    EXPECT_EQ(doc.Table()[1].Value(Field::Father), 655);
+    EXPECT_EQ(doc.Table()[7].Value(Field::Mother), 650);
+    EXPECT_EQ(doc.Table()[3].Value(Field::Father), 100);
     ExpectUndoRestores(before);
 
     ASSERT_TRUE(doc.Save().done);
@@ -107,24 +107,24 @@ TEST_F(WholeOfficersTest, AMoveTakesAnEmptySlotOrSwapsAndClearResetsOnlyOwnedFie
     const Outcome moved = doc.Move(2, 60); // 652 goes to the empty 710
     ASSERT_TRUE(moved.done);
     EXPECT_TRUE(moved.text.contains(QStringLiteral("710"))) << moved.text.toStdString();
-    EXPECT_EQ(doc.Table().Wuli[60], 12);
-    EXPECT_EQ(doc.Table().Type[2], 0xFF) << "its old slot is empty";
-    EXPECT_EQ(doc.Table().Wuli[3], 13) << "nobody between is renumbered";
-    EXPECT_EQ(doc.Table().Father[4], 710) << "654 still names its father";
+    EXPECT_EQ(doc.Table()[60].Value(Field::Wuli), 12);
+    EXPECT_EQ(doc.Table()[2].Value(Field::Type), 0xFF) << "its old slot is empty";
+    EXPECT_EQ(doc.Table()[3].Value(Field::Wuli), 13) << "nobody between is renumbered";
+    EXPECT_EQ(doc.Table()[4].Value(Field::Father), 710) << "654 still names its father";
     ExpectUndoRestores(before);
     doc.Undo();
 
     ASSERT_TRUE(doc.Move(2, 5).done); // onto an officer: the two change places
-    EXPECT_EQ(doc.Table().Wuli[5], 12);
-    EXPECT_EQ(doc.Table().Wuli[2], 15);
-    EXPECT_EQ(doc.Table().Wuli[3], 13);
+    EXPECT_EQ(doc.Table()[5].Value(Field::Wuli), 12);
+    EXPECT_EQ(doc.Table()[2].Value(Field::Wuli), 15);
+    EXPECT_EQ(doc.Table()[3].Value(Field::Wuli), 13);
     ExpectUndoRestores(before);
     doc.Undo();
 
     ASSERT_TRUE(doc.Clear({3}).done);
-    EXPECT_EQ(doc.Table().Wuli[3], 0);
-    EXPECT_EQ(doc.Table().Type[3], 0xFF);
-    EXPECT_EQ(doc.Table().Father[3], 0xFFFF);
+    EXPECT_EQ(doc.Table()[3].Value(Field::Wuli), 0);
+    EXPECT_EQ(doc.Table()[3].Value(Field::Type), 0xFF);
+    EXPECT_EQ(doc.Table()[3].Value(Field::Father), 0xFFFF);
     ASSERT_TRUE(doc.Save().done);
     const QByteArray saved = Bytes(path);
     EXPECT_EQ(saved[At(3, kRegistered)], 0) << "the game no longer counts the slot";
@@ -154,10 +154,10 @@ TEST_F(WholeOfficersTest, AFamilyMergedFromAnotherFileKeepsItsTiesAndLosesOnlyWh
     // Into an occupied slot (651) and two empty ones (700, 701): the merge dialog has asked.
     const Outcome merged = doc.Merge({1, 50, 51}, *family, {.replaceOfficers = true});
     ASSERT_TRUE(merged.done);
-    EXPECT_EQ(doc.Table().Wuli[1], 100);
-    EXPECT_EQ(doc.Table().Father[50], 651) << "the father now lives in 651";
-    EXPECT_EQ(doc.Table().Father[51], 651);
-    EXPECT_EQ(doc.Table().Mother[51], 0xFFFF) << "the mother stayed in the other file";
+    EXPECT_EQ(doc.Table()[1].Value(Field::Wuli), 100);
+    EXPECT_EQ(doc.Table()[50].Value(Field::Father), 651) << "the father now lives in 651";
+    EXPECT_EQ(doc.Table()[51].Value(Field::Father), 651);
+    EXPECT_EQ(doc.Table()[51].Value(Field::Mother), 0xFFFF) << "the mother stayed in the other file";
     EXPECT_TRUE(merged.text.contains(QStringLiteral("母亲"))) << merged.text.toStdString();
     EXPECT_TRUE(merged.text.contains(QStringLiteral("665"))) << merged.text.toStdString();
     ExpectUndoRestores(before);

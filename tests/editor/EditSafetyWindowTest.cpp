@@ -47,7 +47,7 @@ protected:
     {
         OfficerTable table{};
         EXPECT_FALSE(ReadOfficerFile(OfficerFile(), table));
-        return table.Wuli[slot];
+        return table[slot].Value(Field::Wuli);
     }
 };
 
@@ -100,7 +100,7 @@ TEST_F(EditSafetyWindowTest, ATypedValueIsAskedAboutBeforeEveryActionThatWouldDr
             if (std::string_view(a.name) == "save") {
                 EXPECT_EQ(WuliOnDisk(1), expected);
             } else if (answer != Answer::Cancel && std::string_view(a.name) != "reload") {
-                EXPECT_EQ(window->OfficerTable.Wuli[1], expected);
+                EXPECT_EQ(window->OfficerTable[1].Value(Field::Wuli), expected);
             }
         }
     }
@@ -244,7 +244,7 @@ TEST_F(EditSafetyWindowTest, TheWheelChangesOnlyAFocusedListAndDeleteClearsAChoi
     QTest::keyClick(type, Qt::Key_Delete);
     EXPECT_EQ(type->currentIndex(), -1);
     window->Btn_MConfirmClick();
-    EXPECT_EQ(window->OfficerTable.Type[8], kNoType);
+    EXPECT_EQ(window->OfficerTable[8].Value(Field::Type), kNoType);
 }
 
 TEST_F(EditSafetyWindowTest, APasteOverTheLimitKeepsWhatFitsAndSaysSo)
@@ -267,7 +267,7 @@ TEST_F(EditSafetyWindowTest, APasteOverTheLimitKeepsWhatFitsAndSaysSo)
     memo->paste();
     EXPECT_EQ(memo->toPlainText(), QString(75, u'史')) << "150 bytes";
     window->Btn_MConfirmClick();
-    EXPECT_EQ(std::string_view(window->OfficerTable.Story[1].data()).size(), 150u);
+    EXPECT_EQ(std::string_view(window->OfficerTable[1].Bytes(Field::Story).data()).size(), 150u);
 }
 
 TEST_F(EditSafetyWindowTest, ACharacterTheGameLacksCannotBeTypedOrPasted)
@@ -316,7 +316,7 @@ TEST_F(EditSafetyWindowTest, TypingFindsAPersonInARelationList)
     EXPECT_EQ(father->toolTip(), father->itemText(chosen));
     EXPECT_EQ(father->itemText(860), QStringLiteral("无"));
     window->Btn_MConfirmClick();
-    EXPECT_EQ(window->OfficerTable.Father[1], chosen);
+    EXPECT_EQ(window->OfficerTable[1].Value(Field::Father), chosen);
 }
 
 TEST_F(EditSafetyWindowTest, TheNameColumnFitsTheLongestName)
@@ -353,10 +353,10 @@ TEST_F(EditSafetyWindowTest, ChangingATextThatHoldsUnshownKanjiAsksFirst)
     prompts.confirmAnswers = {false};
     window->Btn_MConfirmClick();
     EXPECT_EQ(Asked(Kind::Confirm), 1);
-    EXPECT_EQ(std::string_view(window->OfficerTable.Xing[3].data()), "? \xC4\xBE") << "nothing stored";
+    EXPECT_EQ(std::string_view(window->OfficerTable[3].Bytes(Field::Xing).data()), "? \xC4\xBE") << "nothing stored";
     prompts.confirmAnswers = {true};
     window->Btn_MConfirmClick();
-    EXPECT_EQ(std::string_view(window->OfficerTable.Xing[3].data()), "? \xC1\xD6");
+    EXPECT_EQ(std::string_view(window->OfficerTable[3].Bytes(Field::Xing).data()), "? \xC1\xD6");
 }
 
 // A text retyped without "? " replaces the kanji with what was typed, and one put back to the
@@ -383,8 +383,8 @@ TEST_F(EditSafetyWindowTest, RetypingATextThatHoldsUnshownKanjiAsksNothing)
     memo->setPlainText(QStringLiteral("新的列传"));
     prompts.shown.clear();
     window->Btn_MConfirmClick();
-    EXPECT_EQ(std::string_view(window->OfficerTable.Zi[3].data()), "\xD7\xD3\xC4\xBE");
-    EXPECT_EQ(std::string_view(window->OfficerTable.Story[3].data()), "\xD0\xC2\xB5\xC4\xC1\xD0\xB4\xAB");
+    EXPECT_EQ(std::string_view(window->OfficerTable[3].Bytes(Field::Zi).data()), "\xD7\xD3\xC4\xBE");
+    EXPECT_EQ(std::string_view(window->OfficerTable[3].Bytes(Field::Story).data()), "\xD0\xC2\xB5\xC4\xC1\xD0\xB4\xAB");
 
     Edit("Edit_Zi")->setText(QStringLiteral("? 木"));
     memo->setPlainText(QStringLiteral("? 木\nabc"));

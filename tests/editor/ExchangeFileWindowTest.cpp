@@ -119,7 +119,7 @@ TEST_F(ExchangeFileWindowTest, OneChangedCellChangesExactlyThatField)
                                                              .arg(name),
                                                          {}}));
     EXPECT_TRUE(Control<QAction>("Menu_Undo")->isEnabled());
-    EXPECT_EQ(window->OfficerTable.Wuli[2], 99);
+    EXPECT_EQ(window->OfficerTable[2].Value(Field::Wuli), 99);
     EXPECT_TRUE(window->IsModified());
     auto* list = Control<QTreeWidget>("ListView_SelPrsn");
     ASSERT_EQ(list->selectedItems().size(), 1);
@@ -158,25 +158,25 @@ TEST_F(ExchangeFileWindowTest, OneRowGoesIntoTheSelectedSlotAfterAsking)
     EXPECT_EQ(prompts.shown[1].caption.split(u'\n'),
               (QStringList{QStringLiteral("按编号替换 655 %1").arg(name5), QStringLiteral("替换选中的 657 %1").arg(name7)}));
     EXPECT_FALSE(window->IsModified());
-    EXPECT_EQ(window->OfficerTable.Wuli[7], before.Wuli[7]);
+    EXPECT_EQ(window->OfficerTable[7].Value(Field::Wuli), before[7].Value(Field::Wuli));
 
     prompts.openFileAnswers.push_back(csv);
     prompts.chooseAnswers.push_back(1);
     Menu("Menu_Import");
     EXPECT_TRUE(window->IsModified());
-    EXPECT_EQ(window->OfficerTable.Wuli[7], before.Wuli[5]);
-    EXPECT_EQ(window->OfficerTable.Xing[7], before.Xing[5]);
-    EXPECT_EQ(window->OfficerTable.Skills[7], before.Skills[5]);
-    EXPECT_EQ(window->OfficerTable.Wuli[5], before.Wuli[5]);
+    EXPECT_EQ(window->OfficerTable[7].Value(Field::Wuli), before[5].Value(Field::Wuli));
+    EXPECT_TRUE(std::ranges::equal(window->OfficerTable[7].Bytes(Field::Xing), before[5].Bytes(Field::Xing)));
+    EXPECT_EQ(window->OfficerTable[7].Skills(), before[5].Skills());
+    EXPECT_EQ(window->OfficerTable[5].Value(Field::Wuli), before[5].Value(Field::Wuli));
     for (const char* box : {"ComboBox_Father", "ComboBox_Mother", "ComboBox_Another", "ComboBox_Xiangxing"})
         EXPECT_EQ(Control<QComboBox>(box)->itemText(657), name5) << box;
-    EXPECT_EQ(Control<QLineEdit>("Edit_Wuli")->text(), QString::number(before.Wuli[5]));
+    EXPECT_EQ(Control<QLineEdit>("Edit_Wuli")->text(), QString::number(before[5].Value(Field::Wuli)));
 
     // The import is one step: undoing it brings back every byte, the name and the editor.
     Control<QAction>("Menu_Undo")->trigger();
     EXPECT_EQ(std::memcmp(&before, &window->OfficerTable, sizeof before), 0);
     EXPECT_EQ(Control<QComboBox>("ComboBox_Father")->itemText(657), name7);
-    EXPECT_EQ(Control<QLineEdit>("Edit_Wuli")->text(), QString::number(before.Wuli[7]));
+    EXPECT_EQ(Control<QLineEdit>("Edit_Wuli")->text(), QString::number(before[7].Value(Field::Wuli)));
 }
 
 TEST_F(ExchangeFileWindowTest, ABadCellIsReportedAndNothingChanges)

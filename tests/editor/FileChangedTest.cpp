@@ -98,8 +98,8 @@ TEST_F(FileChangedTest, SaveOverTheGamesChangesAsksOverwriteReloadOrCancel)
         const QByteArray now = Bytes(OfficerFile());
         EXPECT_EQ(static_cast<unsigned char>(now[WuliAt(1)]), row.fileWuli1);
         EXPECT_EQ(static_cast<unsigned char>(now[WuliAt(5)]), row.fileWuli5);
-        EXPECT_EQ(window->OfficerTable.Wuli[1], row.tableWuli1);
-        EXPECT_EQ(window->OfficerTable.Wuli[5], row.tableWuli5);
+        EXPECT_EQ(window->OfficerTable[1].Value(Field::Wuli), row.tableWuli1);
+        EXPECT_EQ(window->OfficerTable[5].Value(Field::Wuli), row.tableWuli5);
         EXPECT_EQ(window->IsModified(), row.modified);
 
         if (row.answer != Prompts::DiskAnswer::Cancel) {
@@ -124,13 +124,13 @@ TEST_F(FileChangedTest, AChangeOnDiskOffersToReloadWhileNothingIsUnsaved)
     ASSERT_TRUE(PromptsReach(1));
     EXPECT_EQ(prompts.shown[0].kind, Kind::AskFileChanged);
     EXPECT_EQ(prompts.shown[0].caption, "") << "nothing to overwrite with";
-    EXPECT_EQ(window->OfficerTable.Wuli[5], 77) << "reloaded";
+    EXPECT_EQ(window->OfficerTable[5].Value(Field::Wuli), 77) << "reloaded";
 
     // A replaced file is a new file to watch; declining keeps the table and is not asked again.
     prompts.fileChangedAnswers = {Prompts::DiskAnswer::Cancel};
     GameWrites(5, 78, true);
     ASSERT_TRUE(PromptsReach(2));
-    EXPECT_EQ(window->OfficerTable.Wuli[5], 77);
+    EXPECT_EQ(window->OfficerTable[5].Value(Field::Wuli), 77);
     Settle();
     EXPECT_EQ(prompts.shown.size(), 2u);
 

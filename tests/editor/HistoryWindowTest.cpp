@@ -2,7 +2,6 @@
 #include "support/MainWindowFixture.h"
 
 #include "document/ComparePlan.h"
-#include "officers/SlotSnapshot.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,7 +22,6 @@ protected:
         MainWindowFixture::SetUp();
         Open(OfficerFile());
         original = window->OfficerTable;
-        originalRecords = window->Doc().Records();
     }
 
     // An edit of Wuli on the given slots, then a save through the menu.
@@ -31,7 +29,7 @@ protected:
     {
         window->Doc().ChangeSlots(QStringLiteral("测试"), which, [&](OfficerTable& table) {
             for (int slot : which)
-                table.Wuli[slot] = wuli;
+                table[slot].SetValue(Field::Wuli, wuli);
         });
         prompts.shown.clear();
         window->Menu_SaveClick();
@@ -49,7 +47,6 @@ protected:
     }
 
     OfficerTable original;
-    std::vector<RecordBytes> originalRecords;
 };
 
 // Two saves keep two generations. The history lists them newest first with the officers that
@@ -91,7 +88,7 @@ TEST_F(HistoryWindowTest, TheHistoryListsTheGenerationsAndComparesOne)
     EXPECT_EQ(names[1].count(u'、'), 2);
     EXPECT_TRUE(names[1].startsWith("651 ")) << names[1].toStdString();
     EXPECT_EQ(listed, (std::vector<int>{2, 4}));
-    EXPECT_EQ(firstField, (QStringList{"武力", QString::number(original.Wuli[2]), "92"}));
+    EXPECT_EQ(firstField, (QStringList{"武力", QString::number(original[2].Value(Field::Wuli)), "92"}));
     EXPECT_EQ(before, "历史版本 " + GenerationTime(generations[0]));
     EXPECT_EQ(after, "编辑器中的武将");
     EXPECT_FALSE(window->IsModified()) << "looking restores nothing";
@@ -104,7 +101,6 @@ TEST_F(HistoryWindowTest, RestoringOneOfficerIsOneStepOfItsSlotOnly)
     EditAndSave({1}, 91);
     EditAndSave({2, 4}, 92);
     const OfficerTable before = window->OfficerTable;
-    const std::vector<RecordBytes> recordsBefore = window->Doc().Records();
     const QByteArray fileBefore = window->Doc().FileBytes();
 
     std::vector<int> listed, listedAfter;
@@ -121,16 +117,14 @@ TEST_F(HistoryWindowTest, RestoringOneOfficerIsOneStepOfItsSlotOnly)
     EXPECT_EQ(listed, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(listedAfter, (std::vector<int>{1, 4}));
     for (int slot = 0; slot < kSlotCount; ++slot)
-        EXPECT_EQ(CaptureSlot(window->OfficerTable, slot), CaptureSlot(slot == 2 ? original : before, slot)) << slot;
-    EXPECT_EQ(window->Doc().Records()[2], originalRecords[2]);
+        EXPECT_EQ(window->OfficerTable[slot], slot == 2 ? original[slot] : before[slot]) << slot;
     EXPECT_TRUE(window->IsModified());
     QFile file(OfficerFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), fileBefore) << "nothing is written";
 
     window->Doc().Undo();
-    EXPECT_TRUE(window->OfficerTable == before);
-    EXPECT_EQ(window->Doc().Records(), recordsBefore);
+    EXPECT_TRUE(window->OfficerTable == before) << "the records too, byte for byte";
     EXPECT_FALSE(window->IsModified());
 }
 
@@ -138,10 +132,10 @@ TEST_F(HistoryWindowTest, RestoringOneOfficerIsOneStepOfItsSlotOnly)
 // the save asks again.
 TEST_F(HistoryWindowTest, TheChangedOnDiskQuestionOffersTheComparison)
 {
-    window->Doc().ChangeSlots(QStringLiteral("测试"), {3}, [](OfficerTable& table) { table.Wuli[3] = 93; });
+    window->Doc().ChangeSlots(QStringLiteral("测试"), {3}, [](OfficerTable& table) { table[3].SetValue(Field::Wuli, 93); });
     {
         OfficerTable game = original;
-        game.Wuli[5] = 77;
+        game[5].SetValue(Field::Wuli, 77);
         QFile file(OfficerFile());
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         QByteArray bytes = file.readAll();

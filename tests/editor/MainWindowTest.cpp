@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, AFailedLoadKeepsThePreviousFileAndItsOfficers)
     EXPECT_TRUE(prompts.shown[1].text.contains(shortFile));
     EXPECT_EQ(window->FileName, OfficerFile());
     EXPECT_EQ(Control<QTreeWidget>("ListView_SelPrsn")->topLevelItem(0)->text(1), QStringLiteral("赵飞 子翔"));
-    EXPECT_EQ(window->OfficerTable.Wuli[0], 92);
+    EXPECT_EQ(window->OfficerTable[0].Value(Field::Wuli), 92);
 }
 
 TEST_F(MainWindowTest, CtrlXInsideAnEditBoxClosesTheWindow)
@@ -188,7 +188,7 @@ TEST_F(MainWindowTest, UnsavedEditsAreAskedAboutBeforeTheyAreDropped)
     prompts.shown.clear();
     prompts.unsavedAnswers = {Prompts::Answer::Cancel};
     window->R1Click();
-    EXPECT_EQ(window->OfficerTable.Wuli[1], 90) << "cancel keeps the edit";
+    EXPECT_EQ(window->OfficerTable[1].Value(Field::Wuli), 90) << "cancel keeps the edit";
 
     window->show();
     prompts.unsavedAnswers = {Prompts::Answer::Cancel};
@@ -200,7 +200,7 @@ TEST_F(MainWindowTest, UnsavedEditsAreAskedAboutBeforeTheyAreDropped)
     EXPECT_FALSE(window->isVisible());
     OfficerTable reread;
     ASSERT_FALSE(ReadOfficerFile(OfficerFile(), reread));
-    EXPECT_EQ(reread.Wuli[1], 90) << "save on exit wrote the edit";
+    EXPECT_EQ(reread[1].Value(Field::Wuli), 90) << "save on exit wrote the edit";
 }
 
 } // namespace

@@ -135,10 +135,10 @@ TEST_F(OfficersWindowTest, CopyAndPasteBetweenTwoWindowsCarryWholeOfficers)
     prompts.shown.clear();
     QTest::keyClick(List(other), Qt::Key_V, Qt::ControlModifier);
 
-    EXPECT_EQ(other.OfficerTable.Wuli[30], before.Wuli[kZhaoFei]);
-    EXPECT_EQ(other.OfficerTable.Another[30], 681) << "married to 654, now 681";
-    EXPECT_EQ(other.OfficerTable.Another[31], 680);
-    EXPECT_EQ(other.OfficerTable.Xiangxing[31], kNoPerson);
+    EXPECT_EQ(other.OfficerTable[30].Value(Field::Wuli), before[kZhaoFei].Value(Field::Wuli));
+    EXPECT_EQ(other.OfficerTable[30].Value(Field::Another), 681) << "married to 654, now 681";
+    EXPECT_EQ(other.OfficerTable[31].Value(Field::Another), 680);
+    EXPECT_EQ(other.OfficerTable[31].Value(Field::Xiangxing), kNoPerson);
     EXPECT_EQ(Row(other, 30), RowAt(*window, kZhaoFei, 30));
     EXPECT_EQ(other.findChild<QComboBox*>("ComboBox_Another")->itemText(681), "陈静");
     ASSERT_EQ(prompts.shown.size(), 1u);
@@ -205,7 +205,7 @@ TEST_F(OfficersWindowTest, RowsFromASpreadsheetPasteAsImportTakesThem)
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_EQ(prompts.shown[0].kind, c.shown) << prompts.shown[0].text.toStdString();
         for (const auto& [slot, wuli] : c.wuli)
-            EXPECT_EQ(window->OfficerTable.Wuli[slot], wuli) << slot;
+            EXPECT_EQ(window->OfficerTable[slot].Value(Field::Wuli), wuli) << slot;
         if (c.shown == Kind::Message)
             ExpectOneStepUndone(before, rowBefore, c.wuli.front().first);
         else
@@ -246,7 +246,7 @@ TEST_F(OfficersWindowTest, SwapClearAndMoveAreOneStepEach)
         EXPECT_EQ(Row(*window, c.slot), c.row);
         EXPECT_EQ(Control<QComboBox>("ComboBox_Father")->itemText(650 + c.slot), c.roster);
         EXPECT_EQ(window->CurrentSlot, c.shown);
-        EXPECT_EQ(Control<QLineEdit>("Edit_Wuli")->text(), QString::number(window->OfficerTable.Wuli[c.shown]));
+        EXPECT_EQ(Control<QLineEdit>("Edit_Wuli")->text(), QString::number(window->OfficerTable[c.shown].Value(Field::Wuli)));
         ExpectOneStepUndone(sample, rowBefore, c.slot);
     }
 }
@@ -270,7 +270,7 @@ TEST_F(OfficersWindowTest, APasteOntoOfficersAsksFirst)
 
     prompts.confirmAnswers = {true};
     window->Menu_PasteClick();
-    EXPECT_EQ(window->OfficerTable.Wuli[1], before.Wuli[kZhaoFei]);
+    EXPECT_EQ(window->OfficerTable[1].Value(Field::Wuli), before[kZhaoFei].Value(Field::Wuli));
     ExpectOneStepUndone(before, rowBefore, 1);
 }
 
@@ -356,9 +356,9 @@ TEST_F(OfficersWindowTest, AMergeThroughTheDialogIsOneStep)
     ASSERT_EQ(prompts.shown.size(), 3u); // the open dialog, the overwrite, the report
     EXPECT_EQ(prompts.shown[1].kind, Kind::Confirm);
     EXPECT_TRUE(prompts.shown[1].text.contains("651 林远"));
-    EXPECT_EQ(window->OfficerTable.Another[12], 663);
-    EXPECT_EQ(window->OfficerTable.Xiangxing[13], 651);
-    EXPECT_EQ(window->OfficerTable.Father[1], kNoPerson);
+    EXPECT_EQ(window->OfficerTable[12].Value(Field::Another), 663);
+    EXPECT_EQ(window->OfficerTable[13].Value(Field::Xiangxing), 651);
+    EXPECT_EQ(window->OfficerTable[1].Value(Field::Father), kNoPerson);
     EXPECT_EQ(Row(*window, 1)[1], "吴月 ");
 
     ExpectOneStepUndone(before, rowBefore, 1);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MainWindowFixture.h"
 
-#include "officers/SlotSnapshot.h"
 #include "portraits/FaceNumbering.h"
 #include "picker/TfrmPic.h"
 #include "tools/SamplePortraits.h"
@@ -47,7 +46,7 @@ TEST_F(RecordEditorWindowTest, SelectingAnotherRowAndDiscardingDropsUncommittedE
     Edit("Edit_Wuli")->setText("1");
     prompts.uncommittedAnswers = {Prompts::Answer::Discard};
     Select(9);
-    EXPECT_EQ(window->OfficerTable.Wuli[1], 35);
+    EXPECT_EQ(window->OfficerTable[1].Value(Field::Wuli), 35);
     EXPECT_EQ(window->CurrentSlot, 9);
     EXPECT_EQ(Edit("Edit_Xing")->text(), QStringLiteral("刘"));
 }
@@ -58,7 +57,7 @@ TEST_F(RecordEditorWindowTest, CommitBeforeAnySelectionDoesNothing)
     const ::OfficerTable before = window->OfficerTable;
     Edit("Edit_Wuli")->setText("5");
     window->Btn_MConfirmClick();
-    EXPECT_EQ(window->OfficerTable.Wuli, before.Wuli);
+    EXPECT_TRUE(window->OfficerTable == before);
     EXPECT_FALSE(window->IsModified());
 }
 
@@ -88,8 +87,7 @@ TEST_F(RecordEditorWindowTest, ARefusedNumberStoresNothingAndKeepsTheRow)
             EXPECT_EQ(prompts.shown[0].text, QString::fromUtf8(c.message));
         else
             EXPECT_TRUE(prompts.shown[0].text.contains(QString::fromLatin1(c.text)));
-        EXPECT_EQ(window->OfficerTable.Tongshuai, before.Tongshuai) << "nothing stored";
-        EXPECT_EQ(window->OfficerTable.Zhili, before.Zhili);
+        EXPECT_TRUE(window->OfficerTable == before) << "nothing stored";
         EXPECT_EQ(Control<QTreeWidget>("ListView_SelPrsn")->topLevelItem(0)->text(2), "78");
     }
 }
@@ -106,18 +104,18 @@ TEST_F(RecordEditorWindowTest, CommittingOneChangedControlOfARandomOfficerChange
         std::function<void()> change;
         std::function<void(::OfficerTable&, int)> expect;
     } const cases[] = {
-        {"武力", [this] { Edit("Edit_Wuli")->setText("90"); }, [](::OfficerTable& t, int s) { t.Wuli[s] = 90; }},
+        {"武力", [this] { Edit("Edit_Wuli")->setText("90"); }, [](::OfficerTable& t, int s) { t[s].SetValue(Field::Wuli, 90); }},
         {"类型", [this] { Control<QComboBox>("ComboBox_Type")->setCurrentIndex(2); },
-         [](::OfficerTable& t, int s) { t.Type[s] = 2; }},
+         [](::OfficerTable& t, int s) { t[s].SetValue(Field::Type, 2); }},
         {"母亲", [this] { Control<QComboBox>("ComboBox_Mother")->setCurrentIndex(497); },
-         [](::OfficerTable& t, int s) { t.Mother[s] = 497; }},
+         [](::OfficerTable& t, int s) { t[s].SetValue(Field::Mother, 497); }},
         {"医者", [this] { Control<QCheckBox>("CB_S57")->toggle(); },
-         [](::OfficerTable& t, int s) { t.Skills[s][5] ^= 0x01; }},
+         [](::OfficerTable& t, int s) { t[s].Bytes(Field::Skills)[5] ^= 0x01; }},
         {"姓", [this] { Edit("Edit_Xing")->setText(QStringLiteral("张")); },
          [](::OfficerTable& t, int s) {
-             t.Xing[s][0] = '\xD5';
-             t.Xing[s][1] = '\xC5';
-             t.Xing[s][2] = '\0';
+             t[s].Bytes(Field::Xing)[0] = '\xD5';
+             t[s].Bytes(Field::Xing)[1] = '\xC5';
+             t[s].Bytes(Field::Xing)[2] = '\0';
          }},
     };
     for (const int slot : {0, 41, 109}) {
@@ -131,7 +129,7 @@ TEST_F(RecordEditorWindowTest, CommittingOneChangedControlOfARandomOfficerChange
             window->Btn_MConfirmClick();
             EXPECT_TRUE(prompts.shown.empty()) << prompts.Texts().join(u'|').toStdString();
             c.expect(expected, slot);
-            EXPECT_EQ(CaptureSlot(window->OfficerTable, slot), CaptureSlot(expected, slot));
+            EXPECT_EQ(window->OfficerTable[slot], expected[slot]);
             EXPECT_TRUE(window->OfficerTable == expected);
         }
     }
@@ -146,7 +144,7 @@ TEST_F(RecordEditorWindowTest, CommitRenamesTheRosterEntryAndRefreshesTheRow)
     Edit("Edit_Wuli")->setText("99");
     Control<QComboBox>("ComboBox_Father")->setCurrentIndex(497);
     window->Btn_MConfirmClick();
-    EXPECT_EQ(window->OfficerTable.Father[2], 497);
+    EXPECT_EQ(window->OfficerTable[2].Value(Field::Father), 497);
     for (const char* box : {"ComboBox_Father", "ComboBox_Mother", "ComboBox_Another", "ComboBox_Xiangxing"})
         EXPECT_EQ(Control<QComboBox>(box)->itemText(652), QStringLiteral("张飞")) << box;
     auto* row = Control<QTreeWidget>("ListView_SelPrsn")->topLevelItem(2);
@@ -172,7 +170,7 @@ TEST_F(RecordEditorWindowTest, ButtonsFillTheControlsAndRevertBringsTheSlotBack)
     for (QCheckBox* box : window->findChildren<QCheckBox*>())
         ticked += box->isChecked();
     int bits = 0;
-    for (std::uint8_t b : window->OfficerTable.Skills[5])
+    for (std::uint8_t b : window->OfficerTable[5].Skills())
         bits += std::popcount(b);
     EXPECT_EQ(ticked, bits);
 }
@@ -188,7 +186,7 @@ TEST_F(RecordEditorWindowTest, PortraitsFollowTheArchivesRules)
     Select(9); // face 573, a gap: the next portrait
     EXPECT_EQ(FaceOnScreen(), 579);
 
-    window->Doc().TableForTests().Face[9] = 2050;
+    window->Doc().TableForTests()[9].SetValue(Field::Face, 2050);
     prompts.uncommittedAnswers = {Prompts::Answer::Discard}; // the table changed under the editor
     Select(0);
     Select(9);
@@ -244,7 +242,7 @@ TEST_F(RecordEditorWindowTest, ThePickerSetsTheFaceAndTheSameFaceRedrawsNothing)
     }
     EXPECT_EQ(Edit("Edit_Face")->text(), "132");
     EXPECT_EQ(FaceOnScreen(), 132);
-    EXPECT_EQ(window->OfficerTable.Face[0], 131) << "only a commit stores it";
+    EXPECT_EQ(window->OfficerTable[0].Value(Field::Face), 131) << "only a commit stores it";
 }
 
 TEST_F(RecordEditorWindowTest, NoPickerWithoutASelectedRow)
@@ -268,7 +266,7 @@ TEST_F(RecordEditorWindowTest, CommitAfterASearchUpdatesTheTableAndTheOfficersRo
     window->Btn_ReSearchClick();
     Edit("Edit_Wuli")->setText("50");
     window->Btn_MConfirmClick();
-    EXPECT_EQ(window->OfficerTable.Wuli[0], 50);
+    EXPECT_EQ(window->OfficerTable[0].Value(Field::Wuli), 50);
     EXPECT_EQ(Control<QTreeWidget>("ListView_SelPrsn")->topLevelItem(0)->text(3), "50")
         << "the list shows what the table holds";
 }

@@ -60,11 +60,11 @@ TEST_F(TypicalEditTest, OpenEditCommitSave)
         }
     }
     ASSERT_EQ(ticked, 2);
-    const std::array<std::uint8_t, 6> skillsBefore = window->OfficerTable.Skills[1];
+    const std::array<std::uint8_t, 6> skillsBefore = window->OfficerTable[1].Skills();
 
     QTest::mouseClick(Control<QPushButton>("Btn_MConfirm"), Qt::LeftButton);
     EXPECT_EQ(list->topLevelItem(1)->text(3), "90") << "the row shows the new value at once";
-    EXPECT_NE(window->OfficerTable.Skills[1], skillsBefore);
+    EXPECT_NE(window->OfficerTable[1].Skills(), skillsBefore);
 
     QTest::keyClick(wuli, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(prompts.shown.size() == 1 && prompts.shown[0].kind == RecordingPrompts::Shown::Kind::OpenFile)
@@ -110,7 +110,7 @@ TEST_F(TypicalEditTest, TheCommandLineWritesWhatTheWindowWrites)
     window->Menu_SaveClick();
     ASSERT_FALSE(window->IsModified());
 
-    const bool farming = window->OfficerTable.Skills[1][0] & 0x01;
+    const bool farming = window->OfficerTable[1].Skills()[0] & 0x01;
     QProcess cli;
     cli.start(QStringLiteral(QUILLMARK_CLI), {"set", copy, "651", "武力=90", QStringLiteral("字=子龙"),
                                               QStringLiteral("性格=刚胆"), QStringLiteral("农业=%1").arg(farming ? 1 : 0)});

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MainWindowFixture.h"
 
-#include "officers/SlotSnapshot.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,7 +32,7 @@ protected:
 
     // What the window shows of a slot: its fields, list row, roster entry, and the editor's 武力.
     struct Seen {
-        SlotSnapshot fields;
+        OfficerRecord fields;
         QStringList row;
         QString roster;
         QString wuli;
@@ -42,7 +41,7 @@ protected:
 
     Seen SeenOf(int slot)
     {
-        Seen seen{CaptureSlot(window->OfficerTable, slot), {}, {}, Control<QLineEdit>("Edit_Wuli")->text()};
+        Seen seen{window->OfficerTable[slot], {}, {}, Control<QLineEdit>("Edit_Wuli")->text()};
         for (int column = 0; column < list->columnCount(); ++column)
             seen.row << list->topLevelItem(slot)->text(column);
         seen.roster = Control<QComboBox>("ComboBox_Mother")->itemText(650 + slot);
@@ -80,7 +79,7 @@ TEST_F(UndoWindowTest, EditMenuSitsBetweenFileAndPath)
 TEST_F(UndoWindowTest, CtrlZPutsBackFieldsRowRosterAndEditorAndCtrlYRedoes)
 {
     const int slot = 20;
-    window->Doc().TableForTests().Story[slot][100] = 'q'; // a byte past the terminator, kept by nothing but undo
+    window->Doc().TableForTests()[slot].Bytes(Field::Story)[100] = 'q'; // a byte past the terminator, kept by nothing but undo
     Select(slot);
     const Seen before = SeenOf(slot);
     ASSERT_EQ(before.row[1], "新武将21");
@@ -95,7 +94,7 @@ TEST_F(UndoWindowTest, CtrlZPutsBackFieldsRowRosterAndEditorAndCtrlYRedoes)
     auto* confirm = Control<QPushButton>("Btn_MConfirm");
     QTest::keyClick(confirm, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(SeenOf(slot), before);
-    EXPECT_EQ(window->OfficerTable.Story[slot][100], 'q');
+    EXPECT_EQ(window->OfficerTable[slot].Bytes(Field::Story)[100], 'q');
     EXPECT_TRUE(Action("Menu_Redo")->isEnabled());
 
     QTest::keyClick(confirm, Qt::Key_Y, Qt::ControlModifier);
@@ -111,7 +110,7 @@ TEST_F(UndoWindowTest, UndoOfAnotherSlotLeavesTheEditorAlone)
     const QString editorOfSlot2 = Control<QLineEdit>("Edit_Wuli")->text();
 
     window->Menu_UndoClick();
-    EXPECT_NE(CaptureSlot(window->OfficerTable, 1), slot1After.fields);
+    EXPECT_NE(window->OfficerTable[1], slot1After.fields);
     EXPECT_EQ(window->CurrentSlot, 2);
     EXPECT_EQ(Control<QLineEdit>("Edit_Wuli")->text(), editorOfSlot2);
 }
@@ -149,8 +148,8 @@ TEST_F(UndoWindowTest, ChangeSlotsIsOneStep)
     const Seen first = SeenOf(0);
     const Seen last = SeenOf(109);
     window->Doc().ChangeSlots(QStringLiteral("导入"), {0, 109}, [](OfficerTable& t) {
-        t.Wuli[0] = 77;
-        SetFieldText(t.Xing[109], "\xD5\xC5"); // 张
+        t[0].SetValue(Field::Wuli, 77);
+        t[109].SetText(Field::Xing, "\xD5\xC5"); // 张
     });
     EXPECT_EQ(list->topLevelItem(0)->text(3), "77");
     EXPECT_EQ(Control<QComboBox>("ComboBox_Father")->itemText(759), "张");

@@ -171,8 +171,8 @@ protected:
         }
         {
             window->Doc().ChangeSlots(QStringLiteral("test"), {0, 1}, [](OfficerTable& table) {
-                table.Wuli[0] = 1;
-                table.Wuli[1] = 2;
+                table[0].SetValue(Field::Wuli, 1);
+                table[1].SetValue(Field::Wuli, 2);
             });
             window->Menu_SaveClick();
             const auto compare = WhenDialog("CompareDialog", [&](QWidget* dialog) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "officers/Fields.h"
+#include "officers/OfficerTable.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +50,9 @@ TEST(FieldsTest, ValuesAndBytesReachTheirSlotOnly)
     SetFieldValue(table, Field::Wuli, 54, 0xBEEF);
     SetFieldValue(table, Field::Type, 109, 0x1FF); // a byte keeps its low byte
     FieldBytes(table, Field::Zi, 0)[4] = 'x';
-    EXPECT_EQ(table.Wuli[54], 0xBEEF);
-    EXPECT_EQ(table.Type[109], 0xFF);
-    EXPECT_EQ(table.Zi[0][4], 'x');
+    EXPECT_EQ(table[54].Value(Field::Wuli), 0xBEEF);
+    EXPECT_EQ(table[109].Value(Field::Type), 0xFF);
+    EXPECT_EQ(table[0].Bytes(Field::Zi)[4], 'x');
     EXPECT_EQ(FieldValue(table, Field::Wuli, 54), 0xBEEF);
     EXPECT_EQ(FieldBytes(table, Field::Story, 3).size(), 153u);
     // Outside the slots: nothing, and nothing written.

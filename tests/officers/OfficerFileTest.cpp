@@ -120,24 +120,24 @@ TEST_F(OfficerFileTest, LoadReadsFieldsAndConvertsTexts)
     OfficerTable t;
     ASSERT_FALSE(ReadOfficerFile(path, t));
 
-    EXPECT_EQ(t.Wuli[0], 65535) << "16-bit fields are unsigned";
-    EXPECT_EQ(t.Face[0], 1577);
-    EXPECT_EQ(t.Father[0], kNoPerson);
-    EXPECT_EQ(t.Type[0], 1);
-    EXPECT_EQ(t.Skills[0][0], 0x81);
-    EXPECT_EQ(t.Skills[0][5], 0xFF);
-    EXPECT_EQ(FieldText(t.Xing[0]), "\xC1\xF5");            // 刘
-    EXPECT_EQ(FieldText(t.Ming[0]), "\xB1\xB8");            // 备
-    EXPECT_EQ(FieldText(t.Zi[0]), "");
-    EXPECT_EQ(FieldText(t.Story[0]), "\xCD\xB7\r\nA");       // 头 CR LF A
-    EXPECT_EQ(std::string(t.Yin[0].data(), 11), "\x83\x8A\x83\x85\x83\x46\x83\x43\x83\x43\x83");
+    EXPECT_EQ(t[0].Value(Field::Wuli), 65535) << "16-bit fields are unsigned";
+    EXPECT_EQ(t[0].Value(Field::Face), 1577);
+    EXPECT_EQ(t[0].Value(Field::Father), kNoPerson);
+    EXPECT_EQ(t[0].Value(Field::Type), 1);
+    EXPECT_EQ(t[0].Skills()[0], 0x81);
+    EXPECT_EQ(t[0].Skills()[5], 0xFF);
+    EXPECT_EQ(t[0].Text(Field::Xing), "\xC1\xF5");            // 刘
+    EXPECT_EQ(t[0].Text(Field::Ming), "\xB1\xB8");            // 备
+    EXPECT_EQ(t[0].Text(Field::Zi), "");
+    EXPECT_EQ(t[0].Text(Field::Story), "\xCD\xB7\r\nA");       // 头 CR LF A
+    EXPECT_EQ(std::string(t[0].Bytes(Field::Yin).data(), 11), "\x83\x8A\x83\x85\x83\x46\x83\x43\x83\x43\x83");
 
-    EXPECT_EQ(FieldText(t.Xing[54]), "\xD5\xC5\xB1\xB8");    // 张备: four bytes, terminator in the fifth
-    EXPECT_EQ(FieldText(t.Ming[54]), "A\xCD\xB7") << "cut before the character that would cross width - 1";
-    EXPECT_EQ(FieldText(t.Zi[54]), "BCDE");
-    EXPECT_EQ(t.Tongshuai[54], 80);
-    EXPECT_EQ(t.Meili[109], 0x1234);
-    EXPECT_EQ(t.Xiangxing[109], 400);
+    EXPECT_EQ(t[54].Text(Field::Xing), "\xD5\xC5\xB1\xB8");    // 张备: four bytes, terminator in the fifth
+    EXPECT_EQ(t[54].Text(Field::Ming), "A\xCD\xB7") << "cut before the character that would cross width - 1";
+    EXPECT_EQ(t[54].Text(Field::Zi), "BCDE");
+    EXPECT_EQ(t[54].Value(Field::Tongshuai), 80);
+    EXPECT_EQ(t[109].Value(Field::Meili), 0x1234);
+    EXPECT_EQ(t[109].Value(Field::Xiangxing), 400);
 }
 
 TEST_F(OfficerFileTest, SaveAfterLoadKeepsEveryByteTheEditorDoesNotOwn)
@@ -146,7 +146,7 @@ TEST_F(OfficerFileTest, SaveAfterLoadKeepsEveryByteTheEditorDoesNotOwn)
     WriteFile(before);
     OfficerTable t;
     ASSERT_FALSE(ReadOfficerFile(path, t));
-    t.Wuli[54] = 90;
+    t[54].SetValue(Field::Wuli, 90);
     ASSERT_FALSE(WriteOfficerFile(path, t));
 
     EXPECT_EQ(FileBytes(path + ".bak"), before) << "the backup is the file as it was";
@@ -191,7 +191,7 @@ TEST_F(OfficerFileTest, TextsSurviveASaveAndAnEditedTextIsWrittenAsShown)
     WriteFile(before);
     OfficerTable t;
     ASSERT_FALSE(ReadOfficerFile(path, t));
-    EXPECT_EQ(FieldText(t.Zi[5]), "? \xD4\xC6");                          // "? "云
+    EXPECT_EQ(t[5].Text(Field::Zi), "? \xD4\xC6");                          // "? "云
     ASSERT_FALSE(WriteOfficerFile(path, t));
     QByteArray after = FileBytes(path);
     for (int slot = 0; slot < 110; ++slot)
@@ -199,7 +199,7 @@ TEST_F(OfficerFileTest, TextsSurviveASaveAndAnEditedTextIsWrittenAsShown)
     EXPECT_EQ(after, before);
 
     // The player types 秋 over the surname: the game gets 秋 (8F 48), not its variant 穐.
-    SetFieldText(t.Xing[5], "\xC7\xEF");
+    t[5].SetText(Field::Xing, "\xC7\xEF");
     ASSERT_FALSE(WriteOfficerFile(path, t));
     after = FileBytes(path);
     EXPECT_EQ(after.mid(At(5, 81), 5), QByteArray("\x8F\x48\0\0\0", 5)) << "converted, zeros after";
@@ -270,7 +270,7 @@ TEST_F(OfficerFileTest, ASaveOverAFileChangedSinceItWasLoadedTouchesNothing)
         QByteArray loaded;
         ASSERT_FALSE(ReadOfficerFile(path, t, &loaded));
         EXPECT_EQ(loaded, Fixture());
-        t.Wuli[40] = 99;
+        t[40].SetValue(Field::Wuli, 99);
         c.apply(path);
         const QByteArray before = FileBytes(path);
 
@@ -300,7 +300,7 @@ TEST_F(OfficerFileTest, SaveThroughASymbolicLinkWritesItsTargetAndKeepsTheLink)
     ASSERT_TRUE(QFile::link(target, path));
     OfficerTable t;
     ASSERT_FALSE(ReadOfficerFile(path, t));
-    t.Wuli[7] = 77;
+    t[7].SetValue(Field::Wuli, 77);
     ASSERT_FALSE(WriteOfficerFile(path, t));
     EXPECT_TRUE(QFileInfo(path).isSymLink());
     EXPECT_EQ(static_cast<unsigned char>(FileBytes(target)[At(7, 24)]), 77);
@@ -387,7 +387,7 @@ TEST_F(OfficerFileTest, RefusalsSayWhyAndLeaveTheTableTheFileAndTheBackupAsTheyW
         }
         OfficerTable t;
         ASSERT_FALSE(ReadOfficerFile(path, t));
-        t.Wuli[3] = 1234;
+        t[3].SetValue(Field::Wuli, 1234);
         r.prepare(path);
         const QByteArray before = SmallFileBytes(path);
         const QByteArray backupBefore = SmallFileBytes(backup);
@@ -401,8 +401,7 @@ TEST_F(OfficerFileTest, RefusalsSayWhyAndLeaveTheTableTheFileAndTheBackupAsTheyW
         ExpectClearMessage(*error, r.says);
         EXPECT_EQ(SmallFileBytes(path), before);
         EXPECT_EQ(SmallFileBytes(backup), backupBefore);
-        EXPECT_EQ(t.Wuli, tableBefore.Wuli);
-        EXPECT_EQ(t.Story, tableBefore.Story);
+        EXPECT_TRUE(t == tableBefore);
         ExpectNothingElseIn(dir.path());
     }
     QFile::remove(path); // the sparse giant

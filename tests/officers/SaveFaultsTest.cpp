@@ -68,7 +68,7 @@ protected:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         Write(path + ".bak", "older backup");
         ASSERT_FALSE(ReadOfficerFile(path, table));
-        table.Wuli[5] = 99;
+        table[5].SetValue(Field::Wuli, 99);
         original = FileBytes(path);
     }
 
@@ -241,7 +241,7 @@ TEST_F(SaveFaultsTest, AFullFatVolumeIsReportedAsAFullDisk)
     Write(fatPath, original);
     OfficerTable t{};
     ASSERT_FALSE(ReadOfficerFile(fatPath, t));
-    t.Wuli[0] = 1;
+    t[0].SetValue(Field::Wuli, 1);
     const std::optional<QString> error = WriteOfficerFile(fatPath, t);
     const QByteArray after = FileBytes(fatPath);
     ::system(("fusermount -u '" + QFile::encodeName(mountPoint) + "' 2>/dev/null || umount '"
@@ -272,7 +272,7 @@ TEST(SaveOnAFullDisk, IsReportedAsAFullDiskAndKeepsEverything)
         }
         OfficerTable table{};
         ASSERT_FALSE(ReadOfficerFile(path, table));
-        table.Wuli[0] = 1;
+        table[0].SetValue(Field::Wuli, 1);
 
         const std::optional<QString> error = WriteOfficerFile(path, table);
         ASSERT_TRUE(error);

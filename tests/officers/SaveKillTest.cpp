@@ -80,7 +80,7 @@ TEST(SaveKillTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndAWholeBackup)
             QByteArray saved = old;
             OfficerTable table{};
             UnpackOfficerRecords(old, table);
-            table.Wuli[0] = static_cast<std::uint16_t>(wuli);
+            table[0].SetValue(Field::Wuli, static_cast<std::uint16_t>(wuli));
             PatchOfficerRecords(saved, table);
             ASSERT_NE(saved, old);
 

@@ -66,7 +66,7 @@ protected:
     {
         OfficerTable t{};
         UnpackOfficerRecords(original, t);
-        t.Wuli[5] = wuli;
+        t[5].SetValue(Field::Wuli, wuli);
         return t;
     }
 
@@ -282,7 +282,7 @@ TEST_F(TwoWritersTest, TheSaveRefusesATextTheGameCannotTakeWhoeverAsks)
 {
     Reset();
     OfficerTable table = Edited(11);
-    SetFieldText(table.Xing[7], "\xE4\xC3"); // 涿: GBK has it, the game's code does not
+    table[7].SetText(Field::Xing, "\xE4\xC3"); // 涿: GBK has it, the game's code does not
     const std::optional<QString> error = WriteOfficerFile(path, table);
     ASSERT_TRUE(error);
     ExpectClearMessage(*error, path, "涿");

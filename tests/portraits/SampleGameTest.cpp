@@ -102,24 +102,24 @@ TEST_F(SampleGame, OfficerFileHoldsTheSampleOfficers)
     bool additionalFace = false;
     bool relatedToEachOther = false;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (sample.Type[slot] == kNoType) {
-            EXPECT_EQ(read.Type[slot], kNoType) << "slot " << slot;
+        if (sample[slot].Value(Field::Type) == kNoType) {
+            EXPECT_EQ(read[slot].Value(Field::Type), kNoType) << "slot " << slot;
             continue;
         }
         ++officers;
         // Every character survives the trip through Shift-JIS.
-        EXPECT_EQ(FieldText(read.Xing[slot]), FieldText(sample.Xing[slot])) << "slot " << slot;
-        EXPECT_FALSE(FieldText(read.Xing[slot]).empty()) << "slot " << slot;
-        EXPECT_EQ(FieldText(read.Ming[slot]), FieldText(sample.Ming[slot])) << "slot " << slot;
-        EXPECT_EQ(FieldText(read.Zi[slot]), FieldText(sample.Zi[slot])) << "slot " << slot;
-        EXPECT_EQ(FieldText(read.Yin[slot]), FieldText(sample.Yin[slot])) << "slot " << slot;
-        const std::string_view story = FieldText(read.Story[slot]);
-        EXPECT_EQ(story, FieldText(sample.Story[slot])) << "slot " << slot;
+        EXPECT_EQ(read[slot].Text(Field::Xing), sample[slot].Text(Field::Xing)) << "slot " << slot;
+        EXPECT_FALSE(read[slot].Text(Field::Xing).empty()) << "slot " << slot;
+        EXPECT_EQ(read[slot].Text(Field::Ming), sample[slot].Text(Field::Ming)) << "slot " << slot;
+        EXPECT_EQ(read[slot].Text(Field::Zi), sample[slot].Text(Field::Zi)) << "slot " << slot;
+        EXPECT_EQ(read[slot].Text(Field::Yin), sample[slot].Text(Field::Yin)) << "slot " << slot;
+        const std::string_view story = read[slot].Text(Field::Story);
+        EXPECT_EQ(story, sample[slot].Text(Field::Story)) << "slot " << slot;
         EXPECT_NE(story.find("\r\n"), std::string_view::npos) << "slot " << slot;
         EXPECT_LE(story.size(), 150u) << "slot " << slot;
-        EXPECT_EQ(read.Face[slot], sample.Face[slot]);
-        additionalFace |= read.Face[slot] >= 2000;
-        for (std::uint16_t person : {read.Father[slot], read.Mother[slot], read.Another[slot], read.Xiangxing[slot]})
+        EXPECT_EQ(read[slot].Value(Field::Face), sample[slot].Value(Field::Face));
+        additionalFace |= read[slot].Value(Field::Face) >= 2000;
+        for (std::uint16_t person : {read[slot].Value(Field::Father), read[slot].Value(Field::Mother), read[slot].Value(Field::Another), read[slot].Value(Field::Xiangxing)})
             relatedToEachOther |= person >= 650 && person < 650 + kSlotCount;
     }
     EXPECT_GE(officers, 10);

@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error->toLocal8Bit().constData());
         return 1;
     }
-    table.Wuli[0] = static_cast<std::uint16_t>(std::strtol(argv[3], nullptr, 10));
+    table[0].SetValue(Field::Wuli, static_cast<std::uint16_t>(std::strtol(argv[3], nullptr, 10)));
     file_testing::SetStepHook(&KillAtStep);
     if (const std::optional<QString> error = WriteOfficerFile(path, table)) {
         std::fprintf(stderr, "%s\n", error->toLocal8Bit().constData());
