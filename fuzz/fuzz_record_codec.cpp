@@ -156,7 +156,7 @@ void CheckAnyTable(const QByteArray& file, const QByteArray& tableBytes)
         };
         for (const auto& w : words)
             FUZZ_CHECK(U16(patched, At(slot, w.offset)) == w.value, "slot %d word at %d", slot, w.offset);
-        const struct { int offset; std::uint8_t value; } bytes[] = {
+        const struct { int offset; std::uint16_t value; } bytes[] = {
             {35, t[slot].Value(Field::Gender)}, {36, t[slot].Value(Field::Character)}, {37, t[slot].Value(Field::Drink)}, {38, t[slot].Value(Field::Care)},
             {39, t[slot].Value(Field::Desire)}, {70, t[slot].Value(Field::Belief)},    {71, t[slot].Value(Field::Type)},
         };
