@@ -251,23 +251,12 @@ private:
             return;
         }
 
-        // Officers without a target take the empty slots in order, passing over those named as targets.
-        std::vector<int> empty;
-        for (int slot = 0; slot < kSlotCount; ++slot)
-            if (IsEmptySlot(document_.Table(), slot) && std::ranges::find(given, slot) == given.end())
-                empty.push_back(slot);
-        const auto unnamed = static_cast<std::size_t>(std::ranges::count(chosen, -1));
-        if (unnamed > empty.size()) {
-            Refuse(QStringLiteral("“%1”的空位不够：没有指定目标的武将有 %2 名，空位只有 %3 个。\n什么也没有改动。")
-                       .arg(document_.FileName())
-                       .arg(unnamed)
-                       .arg(empty.size()));
-            return;
-        }
-        std::vector<int> targets;
-        std::size_t next = 0;
+        // The window's rule: officers without a target take the empty slots first, in order,
+        // passing over those named as targets; an officer there is replaced only with --force.
+        std::vector<std::optional<int>> fixed;
         for (int slot : chosen)
-            targets.push_back(slot >= 0 ? slot : empty[next++]);
+            fixed.push_back(slot >= 0 ? std::optional<int>(slot) : std::nullopt);
+        const std::vector<int> targets = ProposeTargets(document_.Table(), fixed);
         if (!MayOverwrite(targets))
             return;
         const Outcome pasted = document_.Merge(targets, *group, Replacing());

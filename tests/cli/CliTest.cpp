@@ -466,7 +466,7 @@ TEST_F(CliTest, CopyAndMergeRefuseWhatWouldLoseAnOfficerAndChangeNothing)
     } cases[] = {
         {"a copy onto an officer", Fixture(), {}, {"copy", "F", "650", "704"}, "704"},
         {"a merge onto an officer", Fixture(), FriendsFile(), {"merge", "F", "O", "661", "660=650"}, "650 刘备"},
-        {"no empty slot left", full, FriendsFile(), {"merge", "F", "O", "660"}, "空位不够"},
+        {"no empty slot left", full, FriendsFile(), {"merge", "F", "O", "660"}, "目标位置上已有武将"},
         {"the other file cut short", Fixture(), FriendsFile().left(kFileSize - 1), {"merge", "F", "O", "660"}, "friend.S10"},
     };
     for (const auto& c : cases) {
