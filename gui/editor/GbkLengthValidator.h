@@ -17,7 +17,6 @@ public:
                                 QString label = QString());
 
     State validate(QString& input, int& pos) const override;
-    int maxBytes() const { return maxBytes_; }
 
     // The line edit's text as it stands; connect its textChanged here.
     void Track(const QString& text) { current_ = text; }

@@ -21,7 +21,6 @@ public:
     // The limiter is owned by the memo.
     GbkMemoLimiter(QPlainTextEdit* memo, int maxBytes, TextCode code = TextCode::Gbk, QString label = QString());
 
-    int maxBytes() const { return maxBytes_; }
     // The code the biography is held in: Shift-JIS bytes count in TextMode::Original.
     void SetMode(TextMode mode) { mode_ = mode; }
 

@@ -226,21 +226,7 @@ void TForm_Main::SetUpControls()
     searchEdits_ = {ui_->Edit_STongshuai, ui_->Edit_SWuli, ui_->Edit_SZhili, ui_->Edit_SZhengzhi,
                     ui_->Edit_SMeili, ui_->Edit_SShengwang};
 
-    // Input method names are kept for reference; on Linux the user's input method framework decides.
-    const QString pinyin = QStringLiteral("中文 (简体) - 微软拼音 IME 3.0");
-    const QString japanese = QStringLiteral("日语输入系统 (MS-IME2002)");
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->Edit_Face, ui_->Edit_BornYear, ui_->Edit_DeadYear})
-        w->setProperty("imeName", pinyin);
-    for (QLineEdit* w : searchEdits_)
-        w->setProperty("imeName", pinyin);
-    for (std::size_t i = 0; i < 5; ++i)
-        numberEdits_[i]->setProperty("imeName", pinyin);
-    ui_->Edit_Shengwang->setProperty("imeName", pinyin);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_->Edit_EnterYear, ui_->Edit_Xing, ui_->Edit_Ming,
-                                                      ui_->Edit_Zi, ui_->Edit_Yin, ui_->Memo_Story})
-        w->setProperty("imeName", japanese);
     for (QComboBox* box : findChildren<QComboBox*>()) {
-        box->setProperty("imeName", japanese);
         box->setFocusPolicy(Qt::StrongFocus); // the wheel neither focuses nor changes a closed list
     }
     ClearRecord(); // no officer is shown until a row is selected

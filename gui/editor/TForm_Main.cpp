@@ -18,7 +18,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QUndoStack>
 
 namespace {
 
