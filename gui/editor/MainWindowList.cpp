@@ -3,9 +3,7 @@
 #include "TForm_Main.h"
 
 #include "officers/Roster.h"
-#include "platform/Errors.h"
 #include "platform/Gbk.h"
-#include "platform/StrToInt.h"
 #include "ui_TForm_Main.h"
 
 #include <QComboBox>
@@ -17,6 +15,8 @@
 namespace {
 
 constexpr int kNameBytesRole = Qt::UserRole;
+// Each row carries the slot it shows, whatever its cells say and however the list is sorted.
+constexpr int kSlotRole = Qt::UserRole + 1;
 
 ListRowKey KeyOf(const QTreeWidgetItem* item)
 {
@@ -48,6 +48,7 @@ void TForm_Main::FillList()
     for (const ListRow& row : ListRows(OfficerTable, Shown, document_.Mode())) {
         auto* item = new QTreeWidgetItem;
         item->setText(0, QString::number(row.slot + kFirstOfficerNumber));
+        item->setData(0, kSlotRole, row.slot);
         ShowListRow(item, row.name, row.slot);
         items.append(item);
     }
@@ -122,18 +123,14 @@ int TForm_Main::ListView_SelPrsnCompare(const QTreeWidgetItem* item1, const QTre
 // The slot of a row is its officer number less 650; a number outside the table is refused.
 int TForm_Main::SlotOfRow(const QTreeWidgetItem* item) const
 {
-    const int slot = StrToInt(item->text(0)) - kFirstOfficerNumber;
-    if (slot < 0 || slot >= kSlotCount)
-        throw PlatformError(tr("'%1' 不是新武将编号（650 到 759）。").arg(item->text(0)));
-    return slot;
+    return std::clamp(item->data(0, kSlotRole).toInt(), 0, kSlotCount - 1);
 }
 
 QTreeWidgetItem* TForm_Main::RowOfSlot(int slot) const
 {
-    const QString number = QString::number(kFirstOfficerNumber + slot);
     auto* list = ui_->ListView_SelPrsn;
     for (int row = 0; row < list->topLevelItemCount(); ++row)
-        if (list->topLevelItem(row)->text(0) == number)
+        if (list->topLevelItem(row)->data(0, kSlotRole).toInt() == slot)
             return list->topLevelItem(row);
     return nullptr;
 }
@@ -182,9 +179,4 @@ void TForm_Main::FitNameColumn()
     auto* list = ui_->ListView_SelPrsn;
     list->resizeColumnToContents(1);
     list->setColumnWidth(1, std::max(list->columnWidth(1), 50));
-}
-
-QByteArray TForm_Main::ListRowName(const QTreeWidgetItem* row)
-{
-    return row->data(1, kNameBytesRole).toByteArray();
 }

@@ -124,20 +124,10 @@ void TForm_Main::Menu_PasteClick()
     }
     if (!MayLeaveEdits())
         return;
-    Allow allow;
-    Outcome outcome = document_.Paste(targets, *group, allow);
-    while (outcome.question != Question::None && Answer(outcome, allow))
-        outcome = document_.Paste(targets, *group, allow);
-    if (outcome.error) {
-        prompts_.ErrorBox(this, outcome.error->Text());
-        return;
-    }
-    if (!outcome.done)
-        return; // the player kept the officers there
     // Within this file every relation still names its officer; officers of another file may
     // have lost some, and the report says which.
-    if (!SameFile(group->sourceFile, FileName))
-        prompts_.ShowMessage(this, outcome.text);
+    Settle([&](const Allow& allow) { return document_.Paste(targets, *group, allow); },
+           !SameFile(group->sourceFile, FileName));
 }
 
 // Rows pasted from a spreadsheet go in as the exchange file does: one row into the one selected
@@ -156,11 +146,7 @@ void TForm_Main::PasteText(const QByteArray& bytes)
     std::optional<int> into;
     if (csv.rows.size() == 1)
         into = SelectedSlot();
-    const Outcome outcome = document_.Import(csv, into);
-    if (outcome.error)
-        prompts_.ErrorBox(this, outcome.error->Text());
-    else
-        prompts_.ShowMessage(this, outcome.text);
+    Settle([&](const Allow&) { return document_.Import(csv, into); });
 }
 
 void TForm_Main::Menu_SwapClick()
@@ -172,8 +158,7 @@ void TForm_Main::Menu_SwapClick()
     }
     if (!MayChangeOfficers())
         return;
-    if (const Outcome outcome = document_.Swap(which[0], which[1]); outcome.error)
-        prompts_.ErrorBox(this, outcome.error->Text());
+    Settle([&](const Allow&) { return document_.Swap(which[0], which[1]); }, false);
 }
 
 void TForm_Main::Menu_ClearClick()
@@ -185,11 +170,7 @@ void TForm_Main::Menu_ClearClick()
     }
     if (!MayChangeOfficers())
         return;
-    const Outcome outcome = document_.Clear(which);
-    if (outcome.error)
-        prompts_.ErrorBox(this, outcome.error->Text());
-    else if (!outcome.text.isEmpty())
-        prompts_.ShowMessage(this, outcome.text);
+    Settle([&](const Allow&) { return document_.Clear(which); });
 }
 
 void TForm_Main::ListView_SelPrsnDragDrop(const QTreeWidgetItem* dragged, const QTreeWidgetItem* onto)
@@ -200,11 +181,8 @@ void TForm_Main::ListView_SelPrsnDragDrop(const QTreeWidgetItem* dragged, const 
     const int to = SlotOfRow(onto);
     if (!MayChangeOfficers())
         return;
-    if (const Outcome outcome = document_.Move(from, to); outcome.error) {
-        prompts_.ErrorBox(this, outcome.error->Text());
-        return;
-    }
-    ShowSlot(to); // the moved officer stays selected, in its new place
+    if (Settle([&](const Allow&) { return document_.Move(from, to); }, false))
+        ShowSlot(to); // the moved officer stays selected, in its new place
 }
 
 // The list never moves its rows itself: the document moves the officer, and the rows, which
@@ -269,23 +247,16 @@ void TForm_Main::Menu_MergeClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The dialog has shown whom the newcomers replace, and the player went ahead.
-    Allow allow;
-    allow.replaceOfficers = true;
-    const Outcome outcome = document_.Merge(dialog.Targets(), dialog.Chosen(), allow);
-    if (outcome.error)
-        prompts_.ErrorBox(this, outcome.error->Text());
-    else
-        prompts_.ShowMessage(this, outcome.text);
+    Settle([&](Allow allow) {
+        allow.replaceOfficers = true;
+        return document_.Merge(dialog.Targets(), dialog.Chosen(), allow);
+    });
 }
 
 void TForm_Main::ShowComparison(int before, int after)
 {
     const auto restore = [this](const OfficerGroup& group) {
-        const Outcome outcome = document_.Restore(group);
-        if (outcome.error)
-            prompts_.ErrorBox(this, outcome.error->Text());
-        else
-            prompts_.ShowMessage(this, outcome.text);
+        Settle([&](const Allow&) { return document_.Restore(group); });
     };
     CompareDialog dialog(this, prompts_, document_, restore, before, after);
     dialog.exec();

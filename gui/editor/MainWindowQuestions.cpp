@@ -26,3 +26,16 @@ bool TForm_Main::Answer(const Outcome& outcome, Allow& allow)
     }
     return false;
 }
+
+bool TForm_Main::Settle(const std::function<Outcome(const Allow&)>& flow, bool showReport)
+{
+    Allow allow;
+    Outcome outcome = flow(allow);
+    while (outcome.question != Question::None && Answer(outcome, allow))
+        outcome = flow(allow);
+    if (outcome.error)
+        prompts_.ErrorBox(this, outcome.error->Text());
+    else if (outcome.done && showReport && !outcome.text.isEmpty())
+        prompts_.ShowMessage(this, outcome.text);
+    return outcome.done;
+}

@@ -146,6 +146,10 @@ private:
     void ShowChangedSlots(const std::vector<int>& changed);
     // Asks an outcome's question; true when the player goes ahead, with `allow` widened.
     bool Answer(const Outcome& outcome, Allow& allow);
+    // Runs a flow of the document, asking each question it comes back with and running it again
+    // with the answer; then shows the error, or the report when there is one and `showReport`.
+    // True when the flow ran to its end.
+    bool Settle(const std::function<Outcome(const Allow&)>& flow, bool showReport = true);
     bool MayDropEdits();
     bool MayLeaveEdits();
     bool CommitControls();
@@ -176,7 +180,6 @@ private:
     void ShowSlot(int slot);
     // Ends a drop on the list; true when it was a row dropped onto another row.
     bool DropOnList(QDropEvent* event);
-    static QByteArray ListRowName(const QTreeWidgetItem* row);
 
     std::unique_ptr<Ui::TForm_Main> ui_;
     InstallDirEnv env_;
