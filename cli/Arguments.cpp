@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Arguments.h"
 
+#include "exchange/ExchangeFormat.h"
+
 #include <limits>
 
 namespace {
@@ -17,8 +19,8 @@ constexpr int kAny = std::numeric_limits<int>::max();
 
 const CommandEntry kCommands[] = {
     {"show", CliCommand::Action::Show, 1, kAny, "文件 [武将…]"},
-    {"export", CliCommand::Action::Export, 2, kAny, "文件 表格.csv [武将…]"},
-    {"import", CliCommand::Action::Import, 2, 2, "文件 表格.csv"},
+    {"export", CliCommand::Action::Export, 2, kAny, "文件 交换文件 [武将…]"},
+    {"import", CliCommand::Action::Import, 2, 2, "文件 交换文件"},
     {"set", CliCommand::Action::Set, 3, kAny, "文件 武将 项=值…"},
     {"check", CliCommand::Action::Check, 1, 1, "文件"},
     {"copy", CliCommand::Action::Copy, 3, 3, "文件 来源武将 目标武将"},
@@ -46,6 +48,7 @@ CliCommand ParseCliArguments(const QStringList& arguments)
     bool bak = false;
     int generation = 0;
     TextMode text = TextMode::Simplified;
+    QString format;
     QString unknown;
     QStringList positional;
     bool options = true;
@@ -80,6 +83,12 @@ CliCommand ParseCliArguments(const QStringList& arguments)
                 else
                     return Usage(QStringLiteral("--text 后面应是 original（原文，游戏字形）或 simplified（简体中文，转换）。"));
             }
+            else if (argument == QStringLiteral("--format") || argument.startsWith(QStringLiteral("--format="))) {
+                format = argument.contains(u'=') ? argument.section(u'=', 1)
+                                                 : (i + 1 < arguments.size() ? arguments[++i] : QString());
+                if (!ExchangeFormatNamed(format))
+                    return Usage(QStringLiteral("--format 后面应是交换文件的格式：%1。").arg(ExchangeFormatNames()));
+            }
             else if (unknown.isEmpty())
                 unknown = argument;
         } else {
@@ -109,6 +118,8 @@ CliCommand ParseCliArguments(const QStringList& arguments)
             return Usage(QStringLiteral("命令 %1 的参数应为：%2").arg(name, QString::fromUtf8(entry.operands)));
         if ((bak || generation) && entry.action != CliCommand::Action::Diff)
             return Usage(QStringLiteral("--bak 和 --generation 只用于 diff。"));
+        if (!format.isEmpty() && entry.action != CliCommand::Action::Export && entry.action != CliCommand::Action::Import)
+            return Usage(QStringLiteral("--format 只用于 export 和 import。"));
         if (entry.action == CliCommand::Action::Diff && (bak + (generation > 0) + (positional.size() > 1)) != 1)
             return Usage(QStringLiteral("diff 要和一样东西比较：另一个文件、--bak 或 --generation N，只能选一个。"));
         command.action = entry.action;
@@ -117,6 +128,7 @@ CliCommand ParseCliArguments(const QStringList& arguments)
         command.bak = bak;
         command.generation = generation;
         command.text = text;
+        command.format = format;
         return command;
     }
     return Usage(QStringLiteral("不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff）。").arg(name));
@@ -138,15 +150,22 @@ QString CliHelpText(const QString& program)
                "  show 文件 [武将…]\n"
                "      不给武将时列出全部武将：编号、姓名、统率、武力、智力、政治、魅力，以制表符分隔。\n"
                "      给出武将编号（650 到 759）时列出每名武将的每一项。\n"
-               "  export 文件 表格.csv [武将…]\n"
+               "  export 文件 交换文件 [武将…]\n"
                "      把武将（默认全部 110 名）导出为交换文件，与窗口的“导出”相同。\n"
-               "  import 文件 表格.csv\n"
-               "      从交换文件导入武将，与窗口的“导入”相同，然后保存。文件有任何错误时什么也不改。\n"
+               "      交换文件的格式按扩展名：.json 是 JSON，其他（.csv）是 CSV 表格；也可用 --format 指定。\n"
+               "  import 文件 交换文件\n"
+               "      从交换文件（CSV 或 JSON，格式同上）导入武将，与窗口的“导入”相同，然后保存。\n"
+               "      文件有任何错误时什么也不改；不认识的列（或 JSON 的键）略过，并在报告中列出。\n"
                "  set 文件 武将 项=值…\n"
-               "      按编辑器“确认修改”的规则修改一名武将：任何一项被拒绝时什么也不改，否则保存。\n"
-               "      项写标签或字段名（武力 或 Wuli）。数值写整数；选项写选项的文字或序号（从 0 起）；\n"
-               "      父亲、母亲、配偶、相性写人物编号、名字或“无”；姓、名、字、读音、列传写文字。\n"
-               "      技能=农业,商业 只留下这些技能（技能= 去掉全部）；农业=1 或 农业=0 增减一项技能。\n"
+               "      按编辑器“确认修改”的规则修改武将：任何一项被拒绝时什么也不改，否则保存。\n"
+               "      武将写编号、范围或用逗号隔开的列表（650、650-659、650-659,700）；几名武将一起修改，\n"
+               "      其中一名不能改时（数值增减后超出范围）谁也不改，并指出是哪一名。\n"
+               "      项写标签或字段名（武力 或 Wuli）。数值写整数（全角数字也可以），带正负号时是增减\n"
+               "      （武力=+5、智力=-10），结果须在 0 到 65535 之间；选项写选项的文字（简体、繁体、英文、\n"
+               "      日文都可以）或序号（从 0 起）；父亲、母亲、配偶、相性写人物编号、名字或“无”；\n"
+               "      姓、名、字、读音、列传写文字，一次只能改一名武将。\n"
+               "      技能=农业,商业 只留下这些技能（技能= 去掉全部），技能=+农业 增加，技能=-农业 去掉；\n"
+               "      农业=1 或 农业=0 增减一项技能。\n"
                "  check 文件\n"
                "      检查文件能否打开；能打开时给出概况，并列出显示为“? ”的字。\n"
                "  copy 文件 来源武将 目标武将\n"
@@ -171,6 +190,8 @@ QString CliHelpText(const QString& program)
                "                 show、export、import、set 中姓、名、字和列传的文字：original 是原文\n"
                "                 （游戏字形，不转换、不丢字，只能输入游戏字库里的字）；simplified 是\n"
                "                 简体中文（转换，默认）。\n"
+               "  --format csv | json\n"
+               "                 export、import 的交换文件格式；不给时按文件的扩展名。\n"
                "  -h, --help     显示本帮助后退出。\n"
                "  -v, --version  显示版本后退出。\n"
                "\n"
@@ -179,7 +200,9 @@ QString CliHelpText(const QString& program)
                "例：\n"
                "  %1 show TPERSON.S10 650\n"
                "  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业\n"
+               "  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业\n"
                "  %1 export TPERSON.S10 武将.csv\n"
+               "  %1 export TPERSON.S10 武将.json 650 651\n"
                "  %1 swap TPERSON.S10 650 655\n"
                "  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662\n")
         .arg(program);

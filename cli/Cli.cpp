@@ -104,7 +104,7 @@ private:
             officers.resize(kSlotCount);
             std::iota(officers.begin(), officers.end(), 0);
         }
-        const Outcome exported = document_.Export(command_.operands[1], officers);
+        const Outcome exported = document_.Export(command_.operands[1], officers, ExchangeFormatNamed(command_.format));
         if (Settle(exported))
             Say(exported.text);
     }
@@ -113,7 +113,7 @@ private:
     {
         if (!Open(true))
             return;
-        const Outcome imported = document_.Import(command_.operands[1]);
+        const Outcome imported = document_.Import(command_.operands[1], std::nullopt, ExchangeFormatNamed(command_.format));
         if (!Settle(imported))
             return;
         // The window's report speaks of undo before a save; here the save follows at once.
@@ -127,24 +127,37 @@ private:
 
     void Set()
     {
-        std::vector<int> officers;
-        if (!Officers(command_.operands.mid(1, 1), officers))
+        const std::optional<std::vector<int>> officers = OfficerSlots(command_.operands[1]);
+        if (!officers) {
+            Usage(QStringLiteral("“%1”不是武将编号（%2 到 %3），也不是它们的范围或列表（如 650-659,700）。")
+                      .arg(command_.operands[1], QString::number(kFirstOfficerNumber), QString::number(kLastOfficerNumber)));
             return;
+        }
+        const bool several = officers->size() > 1;
         // The whole command line is checked before the file is read.
         for (const QString& assignment : command_.operands.mid(2)) {
-            if (const std::optional<QString> usage = AssignmentUsageError(assignment)) {
+            if (const std::optional<QString> usage = AssignmentUsageError(assignment, several)) {
                 Usage(*usage);
                 return;
             }
         }
         if (!Open(true))
             return;
-        const int slot = officers.front();
+        if (several)
+            SetSeveral(*officers);
+        else
+            SetOne(officers->front());
+    }
+
+    void SetOne(int slot)
+    {
         const RecordForm shown = ShowRecordForm(document_.Table(), slot, document_.Mode());
         RecordForm form = shown;
-        const QStringList roster = DocumentRoster(document_);
+        const ValueContext context{.source = ValueSource::Command, .roster = DocumentRoster(document_), .slot = slot};
+        const QString name = OfficerName(document_.Table(), slot, document_.Mode());
         for (const QString& assignment : command_.operands.mid(2)) {
-            if (const std::optional<AssignmentError> error = Assign(assignment, roster, form, document_.Mode())) {
+            if (const std::optional<AssignmentError> error =
+                    Assign(assignment, context, document_.Table()[slot], name, form, document_.Mode())) {
                 if (error->usage)
                     Usage(error->message);
                 else
@@ -166,6 +179,35 @@ private:
             return;
         }
         Save(QStringLiteral("已修改武将 %1。").arg(kFirstOfficerNumber + slot));
+    }
+
+    // Several officers change as one: every value is read once, then applied to each of them;
+    // one that refuses (a number raised past its range) stops them all.
+    void SetSeveral(const std::vector<int>& officers)
+    {
+        const ValueContext context{.source = ValueSource::Command, .roster = DocumentRoster(document_)};
+        std::vector<FieldEdit> edits;
+        for (const QString& assignment : command_.operands.mid(2)) {
+            if (const std::optional<AssignmentError> error = AssignEdit(assignment, context, edits)) {
+                if (error->usage)
+                    Usage(error->message);
+                else
+                    Refuse(error->message + QStringLiteral("\n什么也没有改动。"));
+                return;
+            }
+        }
+        const Outcome edited = document_.Edit(officers, edits);
+        if (edited.error) {
+            Refuse(edited.error->Text() + QStringLiteral("\n什么也没有改动。"));
+            return;
+        }
+        if (!Settle(edited))
+            return;
+        if (!document_.IsModified()) {
+            Say(edited.text + QStringLiteral("文件未写入。"));
+            return;
+        }
+        Save(edited.text);
     }
 
     void Check()

@@ -3,6 +3,7 @@
 
 #include "document/MergePlan.h"
 #include "document/OfficerList.h"
+#include "exchange/ExchangeFile.h"
 #include "officers/OfficerFile.h"
 #include "officers/Roster.h"
 #include "platform/Gbk.h"
@@ -141,8 +142,7 @@ Outcome Document::SetTextMode(TextMode mode)
     *saved_ = *table_;
     for (int slot = 0; slot < kSlotCount; ++slot)
         names_[static_cast<std::size_t>(slot)] = LoadedNames(*table_, slot, textMode_);
-    steps_.clear(); // the steps hold texts in the other code
-    done_ = 0;
+    changes_.Clear(); // the steps hold texts in the other code
     emit loaded();
     emit historyChanged();
     return Outcome::Done();
@@ -162,8 +162,7 @@ Outcome Document::Load(const QString& path)
     fileName_ = path;
     watch_.Track(path, bytes);
     mark_.Hold(path);
-    steps_.clear(); // the steps belong to the table as it was before
-    done_ = 0;
+    changes_.Clear(); // the steps belong to the table as it was before
     emit loaded();
     emit historyChanged();
     return Outcome::Done();
@@ -208,50 +207,11 @@ Outcome Document::Save(Allow allow)
                     (*table_)[slot].Record().begin());
     *saved_ = *table_;
     if (onlyOurs)
-        KeepSavedRecords(*before);
+        changes_.Saved(*before, *table_, names_);
     // The file and its .bak are in place by now; the history is a further net, not a condition.
     if (const std::optional<QString> note = history_.Keep(fileName_, result.replaced))
         return Outcome::Done(tr("文件已保存，备份也已写好，但%1").arg(*note));
     return Outcome::Done();
-}
-
-// The save gave this state's records the bytes it wrote (texts as the game takes them). The
-// steps on either side learn it, so that the history's other states keep the records they had:
-// undoing a step that did not touch a slot gives back the slot's record from before the save,
-// and coming back to this state gives the saved one. Not done when the save kept a change the
-// game made: that record is the game's from now on, whatever is undone.
-void Document::KeepSavedRecords(const OfficerTable& before)
-{
-    const auto update = [](std::vector<SlotState>& states, int slot, const RecordBytes& record) {
-        bool found = false;
-        for (SlotState& state : states)
-            if (state.slot == slot) {
-                state.officer.Record() = record;
-                found = true;
-            }
-        return found;
-    };
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        const RecordBytes& saved = (*table_)[slot].Record();
-        if (before[slot].Record() == saved)
-            continue;
-        const SlotState unsavedState{slot, before[slot], names_[static_cast<std::size_t>(slot)]};
-        const SlotState savedState{slot, (*table_)[slot], names_[static_cast<std::size_t>(slot)]};
-        if (done_ > 0) {
-            Step& back = steps_[done_ - 1];
-            if (!update(back.after, slot, saved)) {
-                back.before.push_back(unsavedState);
-                back.after.push_back(savedState);
-            }
-        }
-        if (done_ < steps_.size()) {
-            Step& ahead = steps_[done_];
-            if (!update(ahead.before, slot, saved)) {
-                ahead.before.push_back(savedState);
-                ahead.after.push_back(unsavedState);
-            }
-        }
-    }
 }
 
 Outcome Document::Commit(int slot, const RecordForm& current, const RecordForm& shown, Allow allow)
@@ -273,48 +233,63 @@ Outcome Document::Commit(int slot, const RecordForm& current, const RecordForm& 
     return Outcome::Done();
 }
 
-Outcome Document::ReadExchangeFile(const QString& path, OfficerCsv& csv)
+Outcome Document::Edit(const std::vector<int>& which, const std::vector<FieldEdit>& edits)
 {
-    OfficerCsvRead read = ReadOfficerCsvFile(path);
+    EditResult result = ApplyEdits(*table_, which, edits, textMode_);
+    if (!result.table)
+        return Outcome::Fail(*result.error);
+    if (result.changed.empty())
+        return Outcome::Done(tr("这些武将的各项已是要改成的样子，没有改动任何武将。"));
+    Change(tr("修改多名武将"), result.changed, [&] { *table_ = *result.table; });
+    return Outcome::Done(tr("已修改 %1 名武将。").arg(result.changed.size()));
+}
+
+Outcome Document::ReadExchangeFile(const QString& path, ExchangeSheet& sheet, const ExchangeFormat* format)
+{
+    ExchangeRead read = ::ReadExchangeFile(path, format ? *format : ExchangeFormatFor(path));
     if (!read.errors.isEmpty())
         return Outcome::Fail({ImportRefused(read.errors), {}, std::nullopt});
-    csv = std::move(read.csv);
+    sheet = std::move(read.sheet);
     return Outcome::Done();
 }
 
-Outcome Document::ReadExchangeText(const QByteArray& bytes, OfficerCsv& csv)
+Outcome Document::ReadExchangeText(const QByteArray& bytes, ExchangeSheet& sheet)
 {
-    OfficerCsvRead read = ParseOfficerCsv(bytes);
+    ExchangeRead read = CsvExchange().Read(bytes);
     if (!read.errors.isEmpty())
         return Outcome::Fail({ImportRefused(read.errors), {}, std::nullopt});
-    csv = std::move(read.csv);
+    sheet = std::move(read.sheet);
     return Outcome::Done();
 }
 
-Outcome Document::Import(const QString& path, std::optional<int> intoSlot)
+Outcome Document::Import(const QString& path, std::optional<int> intoSlot, const ExchangeFormat* format)
 {
-    OfficerCsv csv;
-    if (Outcome read = ReadExchangeFile(path, csv); !read.done)
+    ExchangeSheet sheet;
+    if (Outcome read = ReadExchangeFile(path, sheet, format); !read.done)
         return read;
-    return Import(csv, intoSlot);
+    return Import(sheet, intoSlot);
 }
 
-Outcome Document::Import(const OfficerCsv& csv, std::optional<int> intoSlot)
+Outcome Document::Import(const ExchangeSheet& sheet, std::optional<int> intoSlot)
 {
-    OfficerCsvImport result = ImportOfficerCsv(csv, *table_, intoSlot, textMode_);
+    OfficerImport result = ImportOfficers(sheet, *table_, intoSlot, textMode_);
     if (!result.table)
         return Outcome::Fail({ImportRefused(result.errors), {}, std::nullopt});
+    // A player's own column is no error, but what was not read is said.
+    const QString ignored = sheet.ignored.isEmpty()
+                                ? QString()
+                                : tr("\n文件中不认识的列已略过：“%1”。").arg(sheet.ignored.join(tr("”、“", "between quoted labels")));
     if (result.changed.empty())
-        return Outcome::Done(
-            tr("文件中的 %1 名武将与现有的完全相同，没有改动任何武将。").arg(csv.rows.size()));
+        return Outcome::Done(tr("文件中的 %1 名武将与现有的完全相同，没有改动任何武将。").arg(sheet.rows.size()) + ignored);
     // One step of the history; only the changed which differ from the table as it is.
     ChangeSlots(tr("导入武将"), result.changed, [&](OfficerTable& table) { table = *result.table; });
-    return Outcome::Done(ImportDone(*table_, csv.rows.size(), result.changed, textMode_));
+    return Outcome::Done(ImportDone(*table_, sheet.rows.size(), result.changed, textMode_) + ignored);
 }
 
-Outcome Document::Export(const QString& path, const std::vector<int>& which) const
+Outcome Document::Export(const QString& path, const std::vector<int>& which, const ExchangeFormat* format) const
 {
-    if (const std::optional<QString> error = WriteOfficerCsvFile(path, ExportOfficerCsv(*table_, which, textMode_)))
+    const QByteArray bytes = ExportOfficers(format ? *format : ExchangeFormatFor(path), *table_, which, textMode_);
+    if (const std::optional<QString> error = WriteExchangeFile(path, bytes))
         return Outcome::Fail({*error, {}, std::nullopt});
     return Outcome::Done(tr("已导出 %1 名武将到“%2”。").arg(which.size()).arg(path));
 }
@@ -325,13 +300,13 @@ void Document::ChangeSlots(const QString& text, const std::vector<int>& which,
     Change(text, which, [&] { change(*table_); });
 }
 
-Document::SlotState Document::StateOf(int slot) const
+SlotState Document::StateOf(int slot) const
 {
     const auto at = static_cast<std::size_t>(slot);
     return {slot, (*table_)[slot], names_[at]};
 }
 
-std::vector<Document::SlotState> Document::StatesOf(const std::vector<int>& which) const
+std::vector<SlotState> Document::StatesOf(const std::vector<int>& which) const
 {
     std::vector<SlotState> states;
     for (int slot : which)
@@ -342,22 +317,15 @@ std::vector<Document::SlotState> Document::StatesOf(const std::vector<int>& whic
 void Document::Change(const QString& text, const std::vector<int>& which, const std::function<void()>& change,
                       bool committedNames)
 {
-    Step step{text, StatesOf(which), {}};
+    UndoStep step{text, StatesOf(which), {}};
     change();
     for (int slot : which)
         names_[static_cast<std::size_t>(slot)] =
             committedNames ? CommittedNames(*table_, slot) : LoadedNames(*table_, slot, textMode_);
     step.after = StatesOf(which);
-    Push(std::move(step));
+    if (changes_.Push(std::move(step)))
+        emit historyChanged();
     emit slotsChanged(which);
-}
-
-void Document::Push(Step step)
-{
-    steps_.resize(done_); // what was undone is gone once something new is done
-    steps_.push_back(std::move(step));
-    done_ = steps_.size();
-    emit historyChanged();
 }
 
 void Document::Apply(const std::vector<SlotState>& states)
@@ -544,26 +512,22 @@ Outcome Document::Clear(const std::vector<int>& which)
 
 QString Document::UndoText() const
 {
-    return CanUndo() ? steps_[done_ - 1].text : QString();
+    return changes_.UndoText();
 }
 
 QString Document::RedoText() const
 {
-    return CanRedo() ? steps_[done_].text : QString();
+    return changes_.RedoText();
 }
 
 void Document::Undo()
 {
-    if (!CanUndo())
-        return;
-    --done_;
-    Apply(steps_[done_].before);
+    if (const std::vector<SlotState>* states = changes_.Undo())
+        Apply(*states);
 }
 
 void Document::Redo()
 {
-    if (!CanRedo())
-        return;
-    ++done_;
-    Apply(steps_[done_ - 1].after);
+    if (const std::vector<SlotState>* states = changes_.Redo())
+        Apply(*states);
 }

@@ -3,9 +3,11 @@
 
 #include "document/FileHistory.h"
 #include "document/FileWatch.h"
-#include "document/OfficerCsv.h"
+#include "document/OfficerExchange.h"
 #include "document/RecordForm.h"
+#include "document/UndoHistory.h"
 #include "document/WholeOfficers.h"
+#include "edit/Edits.h"
 #include "officers/Error.h"
 #include "officers/Fields.h"
 #include "officers/OfficerTable.h"
@@ -57,15 +59,6 @@ struct Outcome {
     static Outcome Fail(Error e) { return {false, Question::None, {}, std::move(e)}; }
 };
 
-// The names a slot shows: in the officer list (GBK) and in the relation lists (GBK). A load
-// names an empty officer "新武将" + number; a commit does not.
-struct SlotNames {
-    QByteArray list;
-    QByteArray roster;
-
-    bool operator==(const SlotNames&) const = default;
-};
-
 class Document : public QObject {
     Q_OBJECT
 
@@ -109,15 +102,25 @@ public:
     // as the editor showed it. One step of the history when anything changed.
     Outcome Commit(int slot, const RecordForm& current, const RecordForm& shown, Allow allow = {});
 
-    // The exchange file: every row or none, as one step of the history (see ImportOfficerCsv).
-    Outcome Import(const QString& path, std::optional<int> intoSlot = std::nullopt);
+    // Applies the edits to every officer of `which` as one step of the history (see ApplyEdits):
+    // all of them, or nothing when one officer refuses a value, and then the refusal names him.
+    Outcome Edit(const std::vector<int>& which, const std::vector<FieldEdit>& edits);
+
+    // The exchange file: every row or none, as one step of the history (see ImportOfficers).
+    // Its format is `format`, or when that is null the one the file's extension names (CSV
+    // for any other). Columns of no officer's field are read past and named in the report.
+    Outcome Import(const QString& path, std::optional<int> intoSlot = std::nullopt,
+                   const ExchangeFormat* format = nullptr);
     // As Import, for a file already read (the front-end may look at it first).
-    Outcome Import(const OfficerCsv& csv, std::optional<int> intoSlot = std::nullopt);
-    // Reads an exchange file for Import; a refusal as Import gives it.
-    static Outcome ReadExchangeFile(const QString& path, OfficerCsv& csv);
-    // As ReadExchangeFile, for rows pasted from a spreadsheet.
-    static Outcome ReadExchangeText(const QByteArray& bytes, OfficerCsv& csv);
-    Outcome Export(const QString& path, const std::vector<int>& which) const;
+    Outcome Import(const ExchangeSheet& sheet, std::optional<int> intoSlot = std::nullopt);
+    // Reads an exchange file for Import, its format chosen as Import chooses it; a refusal as
+    // Import gives it.
+    static Outcome ReadExchangeFile(const QString& path, ExchangeSheet& sheet, const ExchangeFormat* format = nullptr);
+    // As ReadExchangeFile, for rows pasted from a spreadsheet (CSV, or its tab-separated text).
+    static Outcome ReadExchangeText(const QByteArray& bytes, ExchangeSheet& sheet);
+    // Writes the officers `which` in `format`, or when that is null the one the file's
+    // extension names (CSV for any other).
+    Outcome Export(const QString& path, const std::vector<int>& which, const ExchangeFormat* format = nullptr) const;
 
     // Officers as whole things. Each operation is one step of the history; an officer that
     // arrives in a slot brings its whole record, and the relations that name a moved officer
@@ -147,8 +150,10 @@ public:
     void ChangeSlots(const QString& text, const std::vector<int>& which,
                      const std::function<void(OfficerTable&)>& change);
 
-    bool CanUndo() const { return done_ > 0; }
-    bool CanRedo() const { return done_ < steps_.size(); }
+    // The changes of the table since the file was opened, for undo and redo.
+    const UndoHistory& Changes() const { return changes_; }
+    bool CanUndo() const { return changes_.CanUndo(); }
+    bool CanRedo() const { return changes_.CanRedo(); }
     QString UndoText() const;
     QString RedoText() const;
     void Undo();
@@ -168,30 +173,16 @@ signals:
     void changedOnDisk();
 
 private:
-    // Everything a slot holds, for the history. Whether the save writes the record whole is
-    // not kept: it follows from the record and the file as last loaded or saved.
-    struct SlotState {
-        int slot;
-        OfficerRecord officer;
-        SlotNames names;
-    };
-    struct Step {
-        QString text;
-        std::vector<SlotState> before, after;
-    };
-
     Outcome Load(const QString& path);
     SlotState StateOf(int slot) const;
     std::vector<SlotState> StatesOf(const std::vector<int>& which) const;
     // Runs `change` as one step covering `which`; the names of the slots are given anew.
     void Change(const QString& text, const std::vector<int>& which, const std::function<void()>& change,
                 bool committedNames = false);
-    void Push(Step step);
     void Apply(const std::vector<SlotState>& states);
     // Moves officers by a permutation (new slot of each old slot), relations following.
     void Permute(const QString& text, const std::vector<int>& newSlotOf);
     Outcome PasteAs(const std::vector<int>& targets, const OfficerGroup& group, Allow allow, bool merge);
-    void KeepSavedRecords(const OfficerTable& before);
     // Whether the save writes the slot's record whole rather than only its owned fields.
     bool WritesWhole(int slot) const;
 
@@ -207,6 +198,5 @@ private:
     FileWatch watch_;
     OpenMark mark_;
     FileHistory history_;
-    std::vector<Step> steps_;
-    std::size_t done_ = 0; // steps_[0, done_) are in the table
+    UndoHistory changes_;
 };

@@ -2,14 +2,13 @@
 #include "document/RecordForm.h"
 
 #include "document/GbkLimit.h"
+#include "edit/Values.h"
 #include "codeconv/Jislib.h"
 #include "officers/OfficerFile.h"
 #include "officers/Roster.h"
 #include "officers/Skills.h"
-#include "platform/Errors.h"
 #include "platform/Gbk.h"
 #include "platform/TextMode.h"
-#include "platform/StrToInt.h"
 
 #include <QByteArray>
 #include <stdexcept>
@@ -113,25 +112,16 @@ std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordFor
                              .arg(kFirstOfficerNumber)
                              .arg(kFirstOfficerNumber + kSlotCount - 1)};
 
-    // Everything is checked before anything is stored.
+    // Everything is checked before anything is stored; a number by the rule every front-end uses.
+    const ValueContext context{.source = import ? ValueSource::Exchange : ValueSource::Editor, .slot = slot};
     std::array<std::optional<std::uint16_t>, FormNumber::Count> numbers;
     for (int i = 0; i < FormNumber::Count; ++i) {
         if (current.numbers[i].isEmpty())
             continue;
-        const Field field = FormNumber::kFields[i];
-        const QString label = FieldLabel(field);
-        std::int32_t value = 0;
-        try {
-            value = StrToInt(current.numbers[i]);
-        } catch (const ConversionError& e) {
-            return Error{import ? e.message() : QCoreApplication::translate("RecordForm", "%1：%2").arg(label, e.message()),
-                             QCoreApplication::translate("RecordForm", "请输入 0 到 65535 之间的整数，可以留空表示不改动。"), field};
-        }
-        if (value < 0 || value > 65535)
-            return Error{import ? QCoreApplication::translate("RecordForm", "数值 %1 超出范围，应在 0 到 65535 之间。").arg(value)
-                                : QCoreApplication::translate("RecordForm", "%1：数值 %2 超出范围，应在 0 到 65535 之间。").arg(label).arg(value),
-                             QString(), field};
-        numbers[i] = static_cast<std::uint16_t>(value);
+        const ParsedValue value = ParseValue(FormNumber::kFields[i], current.numbers[i], context);
+        if (!value)
+            return value.error;
+        numbers[i] = value.value;
     }
 
     std::array<std::optional<QByteArray>, FormText::Count> texts;
@@ -222,6 +212,34 @@ QStringList TextsLosingKanji(const RecordForm& current, const RecordForm& shown,
             labels << FieldLabel(field);
     }
     return labels;
+}
+
+std::optional<Error> SetFormValue(RecordForm& form, Field field, const QString& text, const ValueContext& context)
+{
+    const int position = FormPosition(field);
+    if (position < 0)
+        return ParseValue(field, text, context).error;
+    const auto at = static_cast<std::size_t>(position);
+    switch (InfoOf(field).kind) {
+    case FieldKind::Text: form.texts[at] = text; return std::nullopt;
+    case FieldKind::Number:
+        if (text.isEmpty()) { // as an emptied edit: the field stays
+            form.numbers[at].clear();
+            return std::nullopt;
+        }
+        break;
+    default: break;
+    }
+    const ParsedValue value = ParseValue(field, text, context);
+    if (!value)
+        return value.error;
+    switch (InfoOf(field).kind) {
+    case FieldKind::Number: form.numbers[at] = QString::number(value.value); break;
+    case FieldKind::Choice: form.choices[at] = value.value; break;
+    case FieldKind::Relation: form.relations[at] = RelationToPosition(value.value); break;
+    default: break;
+    }
+    return std::nullopt;
 }
 
 void TickAllSkills(RecordForm& form)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/Choices.h"
+#include "edit/Values.h"
 #include "officers/Fields.h"
 #include "officers/Error.h"
 #include "officers/OfficerTable.h"
@@ -147,6 +148,13 @@ enum class FixIn : std::uint8_t { Editor, Import };
 // None in TextMode::Original, which shows every kanji as itself.
 QStringList TextsLosingKanji(const RecordForm& current, const RecordForm& shown, const OfficerTable& table,
                              const QByteArray& file, int slot, TextMode mode = TextMode::Simplified);
+
+// Sets the control of `field` from a value written as text, as the player sets it: a number
+// read by ParseValue and held in decimal (an empty text empties the edit, which leaves the field
+// alone), a choice's entry, a relation's person, a text as it is. What the commit then stores
+// is its business; a refused value changes nothing and is said in the context's words.
+[[nodiscard]] std::optional<Error> SetFormValue(RecordForm& form, Field field, const QString& text,
+                                                const ValueContext& context);
 
 // "全部技能": every skill box ticked.
 void TickAllSkills(RecordForm& form);

@@ -2,26 +2,16 @@
 // The main window's exchange file: officers exported to a spreadsheet file and imported back.
 #include "TForm_Main.h"
 
-#include "document/OfficerCsv.h"
+#include "document/OfficerExchange.h"
 #include "officers/Roster.h"
 #include "platform/Gbk.h"
 #include "ui_TForm_Main.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTreeWidget>
 #include <algorithm>
 #include <numeric>
-
-namespace {
-
-QString CsvFilter()
-{
-    return QCoreApplication::translate("TForm_Main", "CSV 表格 (*.csv)");
-}
-
-} // namespace
 
 std::optional<int> TForm_Main::SelectedSlot() const
 {
@@ -80,7 +70,8 @@ void TForm_Main::Menu_ExportClick()
 
     const QString name = officers.size() == 1 ? tr("武将%1.csv").arg(kFirstOfficerNumber + officers.front())
                                            : tr("新武将.csv");
-    const QString path = prompts_.SaveFileName(this, CsvFilter(), QFileInfo(FileName).dir().filePath(name));
+    // The format follows the name's extension: .json for JSON, CSV otherwise.
+    const QString path = prompts_.SaveFileName(this, ExchangeSaveFilters(), QFileInfo(FileName).dir().filePath(name));
     if (path.isEmpty())
         return;
     const Outcome outcome = document_.Export(path, officers);
@@ -99,11 +90,11 @@ void TForm_Main::Menu_ImportClick()
     // The import may replace the officer the editor shows.
     if (!MayLeaveEdits())
         return;
-    const QString path = prompts_.OpenFileName(this, CsvFilter());
+    const QString path = prompts_.OpenFileName(this, ExchangeOpenFilters());
     if (path.isEmpty())
         return;
-    OfficerCsv csv;
-    if (const Outcome read = Document::ReadExchangeFile(path, csv); read.error) {
+    ExchangeSheet sheet;
+    if (const Outcome read = Document::ReadExchangeFile(path, sheet); read.error) {
         prompts_.ErrorBox(this, read.error->Text());
         return;
     }
@@ -111,8 +102,8 @@ void TForm_Main::Menu_ImportClick()
     // One officer, shared from another file, may go into the selected slot instead of its own.
     std::optional<int> into;
     const std::optional<int> selected = SelectedSlot();
-    if (csv.rows.size() == 1 && selected) {
-        const std::optional<int> own = RowSlot(csv, csv.rows.front());
+    if (sheet.rows.size() == 1 && selected) {
+        const std::optional<int> own = RowSlot(sheet.rows.front());
         if (own != selected) {
             QStringList labels;
             if (own)
@@ -127,7 +118,7 @@ void TForm_Main::Menu_ImportClick()
         }
     }
 
-    const Outcome outcome = document_.Import(csv, into);
+    const Outcome outcome = document_.Import(sheet, into);
     if (outcome.error)
         prompts_.ErrorBox(this, outcome.error->Text());
     else

@@ -138,7 +138,7 @@ void TForm_Main::PasteText(const QByteArray& bytes)
     // Copied text is whole, even when its last row has no line break; only a file can be cut.
     if (!text.endsWith('\n') && !text.endsWith('\r'))
         text += "\r\n";
-    OfficerCsv csv;
+    ExchangeSheet csv;
     if (const Outcome read = Document::ReadExchangeText(text, csv); read.error) {
         prompts_.ErrorBox(this, read.error->Text());
         return;

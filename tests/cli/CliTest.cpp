@@ -2,7 +2,7 @@
 #include "support/FileBytes.h"
 #include "cli/Cli.h"
 #include "codeconv/Jislib.h"
-#include "document/OfficerCsv.h"
+#include "document/OfficerExchange.h"
 #include "officers/OfficerFile.h"
 #include "officers/OpenMark.h"
 
@@ -193,7 +193,7 @@ TEST_F(CliTest, SetRefusesABadValueNamingTheFieldAndChangesNothing)
     } cases[] = {
         {"not a number", {"武力=abc"}, "武力"},
         {"out of range", {"武力=70000"}, "武力"},
-        {"a later bad value undoes an earlier good one", {"武力=99", "智力=-1"}, "智力"},
+        {"a later bad value undoes an earlier good one", {"武力=99", "智力=70000"}, "智力"},
         {"no such entry", {"性格=勇敢"}, "性格"},
         {"index past the list", {"性别=2"}, "性别"},
         {"a name two persons have", {"父亲=刘备"}, "父亲"},
@@ -273,7 +273,7 @@ TEST_F(CliTest, ABadImportChangesNeitherTheFileNorItsBackup)
         {"a bad number", (header + "650,abc,冷静\n").toUtf8()},
         {"one bad row of two", (header + "650,99,冷静\n704,99,勇敢\n").toUtf8()},
         {"cut inside a row", (header + "650,99,\"冷").toUtf8()},
-        {"an unknown column", "编号,飞行\n650,1\n"},
+        {"a column twice", "编号,武力,武力\n650,1,2\n"},
         {"one officer twice", (header + "650,99,冷静\n650,98,冷静\n").toUtf8()},
         {"no officers", header.toUtf8()},
     };
@@ -321,6 +321,53 @@ TEST_F(CliTest, ExportIsTheWindowsExportByteForByte)
     }
     EXPECT_EQ(Bytes(path), Fixture());
     EXPECT_FALSE(QFileInfo::exists(path + ".bak")) << "an export writes nothing else";
+}
+
+// The exchange file's format is its extension's, or the one --format names; an import reads past
+// a column or key of no field and says which.
+TEST_F(CliTest, ExportAndImportTakeTheFormatOfTheExtensionOrOfFormat)
+{
+    auto table = std::make_unique<OfficerTable>();
+    ASSERT_FALSE(ReadOfficerFile(path, *table));
+    const struct {
+        const char* file;
+        QStringList options;
+        const ExchangeFormat& format;
+    } exports[] = {
+        {"out.json", {}, JsonExchange()},
+        {"out.JSON", {}, JsonExchange()},
+        {"out.csv", {}, CsvExchange()},
+        {"out.dat", {}, CsvExchange()},
+        {"out.dat", {"--format", "json"}, JsonExchange()},
+        {"out.json", {"--format=csv"}, CsvExchange()},
+    };
+    for (const auto& c : exports) {
+        SCOPED_TRACE(c.file + c.options.join(u' ').toStdString());
+        const QString out = dir.filePath(c.file);
+        QFile::remove(out);
+        const CliResult result = Run(c.options + QStringList{"export", path, out, "650"});
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(Bytes(out), ExportOfficers(c.format, *table, {0}));
+    }
+
+    const QString json = dir.filePath("in.txt");
+    Write(json, R"({"version": 1, "mine": 0, "officers": [{"Number": 650, "Wuli": 99, "备注": "x"}]})");
+    const CliResult asCsv = Run({"import", path, json});
+    EXPECT_EQ(asCsv.exitCode, 1) << "read as CSV by its extension";
+    ExpectUntouched(asCsv);
+    const CliResult asJson = Run({"--format", "json", "import", path, json});
+    EXPECT_EQ(asJson.exitCode, 0) << asJson.err.toStdString();
+    EXPECT_TRUE(asJson.err.contains("“mine”、“备注”")) << asJson.err.toStdString();
+    QByteArray expected = Fixture();
+    PutU16(expected, At(0, 0x18), 99);
+    EXPECT_EQ(Bytes(path), expected);
+
+    for (const QStringList& wrong : {QStringList{"--format", "xml", "export", path, json},
+                                     QStringList{"--format", "json", "show", path}}) {
+        const CliResult result = Run(wrong);
+        EXPECT_EQ(result.exitCode, 2) << wrong.join(u' ').toStdString();
+        EXPECT_TRUE(result.err.contains("--format")) << result.err.toStdString();
+    }
 }
 
 TEST_F(CliTest, CheckSaysWhatOpenRefusesAndWhatComesInAsQuestionMarks)

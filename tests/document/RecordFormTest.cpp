@@ -231,7 +231,7 @@ TEST_F(RecordFormTest, RefusedNumberStoresNothingAtAll)
          Field::DeadYear, true},
         {"past 32 bits", FormNumber::BornYear, "4294967296", "诞生年：'4294967296' is not a valid integer value.",
          Field::BornYear, true},
-        {"full-width digits", FormNumber::Meili, "９９", "魅力：'９９' is not a valid integer value.", Field::Meili,
+        {"full-width digits and a letter", FormNumber::Meili, "９ａ", "魅力：'９ａ' is not a valid integer value.", Field::Meili,
          true},
     };
     for (const Case& c : cases) {

@@ -93,9 +93,9 @@ protected:
 };
 
 // The exchange file of one officer, as the player would export it.
-OfficerCsv ExportedOfficer(const Document& document, int slot)
+ExchangeSheet ExportedOfficer(const Document& document, int slot)
 {
-    OfficerCsv csv;
+    ExchangeSheet csv;
     EXPECT_TRUE(Document::ReadExchangeText(ExportOfficerCsv(document.Table(), {slot}, document.Mode()), csv).done);
     return csv;
 }
@@ -456,6 +456,14 @@ TEST_F(UndoAfterSaveTest, ARandomWalkOfOperationsSavesUndosAndRedosAlwaysSavesWh
     for (int step = 0; step < steps; ++step) {
         const int what = pick(12);
         SCOPED_TRACE(testing::Message() << "step " << step << ", operation " << what);
+        // The document keeps a step only when it changed something; so does the reference.
+        const std::size_t stepsBefore = doc.Changes().Done();
+        const auto push = [&](State next) {
+            if (doc.Changes().Done() == stepsBefore + 1)
+                reference.Push(std::move(next));
+            else
+                EXPECT_EQ(doc.Changes().Done(), stepsBefore) << "a step not kept";
+        };
         switch (what) {
         case 0: { // a commit of the record editor
             const int slot = pick(110);
@@ -467,7 +475,7 @@ TEST_F(UndoAfterSaveTest, ARandomWalkOfOperationsSavesUndosAndRedosAlwaysSavesWh
             if (doc.Commit(slot, form, shown).done) {
                 State next = reference.Now();
                 Put16(next.file, At(slot, kWuli), wuli);
-                reference.Push(next);
+                push(next);
             }
             break;
         }
@@ -476,7 +484,7 @@ TEST_F(UndoAfterSaveTest, ARandomWalkOfOperationsSavesUndosAndRedosAlwaysSavesWh
             const int b = pick(110);
             say("swap", {a, b});
             if (a != b && doc.Swap(a, b).done)
-                reference.Push(Reference::Swap(reference.Now(), a, b));
+                push(Reference::Swap(reference.Now(), a, b));
             break;
         }
         case 2: { // a drag: onto an empty slot or an officer, nobody else moves
@@ -484,7 +492,7 @@ TEST_F(UndoAfterSaveTest, ARandomWalkOfOperationsSavesUndosAndRedosAlwaysSavesWh
             const int to = pick(110);
             say("move", {from, to});
             if (from != to && doc.Move(from, to).done)
-                reference.Push(Reference::Swap(reference.Now(), from, to));
+                push(Reference::Swap(reference.Now(), from, to));
             break;
         }
         case 3: { // copy within the file
@@ -492,7 +500,7 @@ TEST_F(UndoAfterSaveTest, ARandomWalkOfOperationsSavesUndosAndRedosAlwaysSavesWh
             const int to = pick(110);
             say("copy", {from, to});
             ASSERT_TRUE(doc.Paste({to}, doc.Officers({from}), replace).done);
-            reference.Push(Reference::Paste(reference.Now(), reference.Now(), {from}, {to}, true));
+            push(Reference::Paste(reference.Now(), reference.Now(), {from}, {to}, true));
             break;
         }
         case 4:
@@ -516,7 +524,7 @@ TEST_F(UndoAfterSaveTest, ARandomWalkOfOperationsSavesUndosAndRedosAlwaysSavesWh
             ASSERT_TRUE(group);
             const Outcome outcome = what == 4 ? doc.Paste(targets, *group, replace) : doc.Merge(targets, *group, replace);
             ASSERT_TRUE(outcome.done) << outcome.text.toStdString();
-            reference.Push(Reference::Paste(reference.Now(), StateOf(theirs), sources, targets, false));
+            push(Reference::Paste(reference.Now(), StateOf(theirs), sources, targets, false));
             break;
         }
         case 6: {
@@ -525,7 +533,7 @@ TEST_F(UndoAfterSaveTest, ARandomWalkOfOperationsSavesUndosAndRedosAlwaysSavesWh
                 which.push_back(which[0] + 1);
             say("clear", {which.front(), which.back()});
             ASSERT_TRUE(doc.Clear(which).done);
-            reference.Push(Reference::Clear(reference.Now(), which));
+            push(Reference::Clear(reference.Now(), which));
             break;
         }
         case 7: { // one officer's exchange row into another slot
@@ -535,7 +543,7 @@ TEST_F(UndoAfterSaveTest, ARandomWalkOfOperationsSavesUndosAndRedosAlwaysSavesWh
             const OfficerTable before = doc.Table();
             const Outcome outcome = doc.Import(ExportedOfficer(doc, from), to);
             if (outcome.done && !(doc.Table() == before)) {
-                reference.Push(Reference::Fields(reference.Now(), doc.Table(), to));
+                push(Reference::Fields(reference.Now(), doc.Table(), to));
                 ++imports;
             } else {
                 EXPECT_TRUE(doc.Table() == before);

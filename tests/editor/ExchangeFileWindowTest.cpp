@@ -82,7 +82,7 @@ TEST_F(ExchangeFileWindowTest, OneChangedCellChangesExactlyThatField)
     EXPECT_EQ(prompts.shown[0].kind, Kind::Choose);
     const QString name = Control<QComboBox>("ComboBox_Father")->itemText(652);
     EXPECT_EQ(prompts.shown[0].caption.split(u'\n'), (QStringList{"全部 110 名", QStringLiteral("选中的 652 %1").arg(name)}));
-    EXPECT_EQ(prompts.shown[1], (RecordingPrompts::Shown{Kind::SaveFile, "CSV 表格 (*.csv)", game.filePath("My Documents/Koei/San10/TPrsn/新武将.csv")}));
+    EXPECT_EQ(prompts.shown[1], (RecordingPrompts::Shown{Kind::SaveFile, "CSV 表格 (*.csv);;JSON 文件 (*.json)", game.filePath("My Documents/Koei/San10/TPrsn/新武将.csv")}));
     EXPECT_EQ(prompts.shown[2], (RecordingPrompts::Shown{Kind::Message, QStringLiteral("已导出 110 名武将到“%1”。").arg(csv), {}}));
 
     // The file as exported changes nothing, and so is no step to undo.
@@ -112,6 +112,7 @@ TEST_F(ExchangeFileWindowTest, OneChangedCellChangesExactlyThatField)
     Menu("Menu_Import");
     ASSERT_EQ(prompts.shown.size(), 2u) << prompts.Texts().join(u'\n').toStdString();
     EXPECT_EQ(prompts.shown[0].kind, Kind::OpenFile);
+    EXPECT_EQ(prompts.shown[0].text, "武将交换文件 (*.csv *.json);;CSV 表格 (*.csv);;JSON 文件 (*.json)");
     EXPECT_EQ(prompts.shown[1], (RecordingPrompts::Shown{Kind::Message,
                                                          QStringLiteral("已导入文件中的 110 名武将，其中 1 名有改动：\n"
                                                                         "652 %1\n"

@@ -3,7 +3,7 @@
 // move, and the merge from another officer file; each one step that undo takes back whole.
 #include "support/MainWindowFixture.h"
 
-#include "document/OfficerCsv.h"
+#include "document/OfficerExchange.h"
 #include "document/MergePlan.h"
 #include "officers/Roster.h"
 

@@ -1,25 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/OfficerCsv.h"
+#include "document/OfficerExchange.h"
 
 #include "codeconv/Jislib.h"
 #include "document/RecordForm.h"
+#include "exchange/ExchangeColumns.h"
 #include "i18n/Language.h"
-#include "officers/SafeFile.h"
 #include "officers/Skills.h"
 
-#include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <numeric>
 #include <string_view>
-#include <sys/stat.h>
 #include <type_traits>
 
 namespace {
@@ -49,15 +44,16 @@ QByteArray Utf8WithBom(const QString& text)
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 
-OfficerCsvImport Import(const QByteArray& bytes, const OfficerTable& table, std::optional<int> into = {})
+OfficerImport Import(const QByteArray& bytes, const OfficerTable& table, std::optional<int> into = {},
+                     const ExchangeFormat& format = CsvExchange())
 {
-    const OfficerCsvRead read = ParseOfficerCsv(bytes);
+    const ExchangeRead read = format.Read(bytes);
     if (!read.errors.isEmpty()) {
-        OfficerCsvImport refused;
+        OfficerImport refused;
         refused.errors = read.errors;
         return refused;
     }
-    return ImportOfficerCsv(read.csv, table, into);
+    return ImportOfficers(read.sheet, table, into);
 }
 
 void FillRandomly(OfficerTable& table, quint32 seed)
@@ -69,7 +65,7 @@ void FillRandomly(OfficerTable& table, quint32 seed)
 }
 
 // Random bytes in every field of every slot, so that anything an import should not touch shows.
-class OfficerCsvTest : public ::testing::Test {
+class OfficerExchangeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -98,9 +94,11 @@ protected:
 // table no slot changes; into one whose numbers, choices, relations and skills were scrambled
 // every exported value must be read back rather than kept, unlisted choice bytes and relations
 // of 860 and more included.
-TEST(OfficerCsvRoundTripTest, RandomTablesComeBackByteIdentical)
+TEST(OfficerExchangeRoundTripTest, RandomTablesComeBackByteIdenticalInEveryFormat)
 {
+    for (const ExchangeFormat* format : ExchangeFormats())
     for (const quint32 seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(format->Name().toStdString());
         auto original = std::make_unique<OfficerTable>();
         FillRandomly(*original, seed);
         int unlisted = 0;
@@ -111,9 +109,9 @@ TEST(OfficerCsvRoundTripTest, RandomTablesComeBackByteIdentical)
         }
         ASSERT_GT(unlisted, 0);
         ASSERT_GT(beyondRoster, 0);
-        const QByteArray file = ExportOfficerCsv(*original, AllSlots());
+        const QByteArray file = ExportOfficers(*format, *original, AllSlots());
 
-        const OfficerCsvImport same = Import(file, *original);
+        const OfficerImport same = Import(file, *original, {}, *format);
         ASSERT_TRUE(same.table) << seed << ": " << same.errors.join(u'\n').toStdString();
         EXPECT_EQ(same.officers, AllSlots());
         EXPECT_TRUE(same.changed.empty()) << seed;
@@ -131,7 +129,7 @@ TEST(OfficerCsvRoundTripTest, RandomTablesComeBackByteIdentical)
                 skills[b] ^= static_cast<std::uint8_t>(random.bounded(256)) & kSkillBitsInUse[b];
             (*scrambled)[slot].SetSkills(skills);
         }
-        const OfficerCsvImport other = Import(file, *scrambled);
+        const OfficerImport other = Import(file, *scrambled, {}, *format);
         ASSERT_TRUE(other.table) << seed << ": " << other.errors.join(u'\n').toStdString();
         EXPECT_EQ(other.changed, AllSlots()) << seed;
         EXPECT_TRUE(SameTable(*other.table, *original)) << seed;
@@ -141,7 +139,7 @@ TEST(OfficerCsvRoundTripTest, RandomTablesComeBackByteIdentical)
 // A file travels between windows of different languages: an export writes its header in the
 // window's language and only its header; a window in Chinese reads it back to the same bytes, and
 // each of its labels names its own column. The record's names ("Wuli") are read too.
-TEST(OfficerCsvLanguageTest, AFileExportedInAnotherLanguageImportsByteIdenticallyInChinese)
+TEST(OfficerExchangeLanguageTest, AFileExportedInAnotherLanguageImportsByteIdenticallyInChinese)
 {
     auto original = std::make_unique<OfficerTable>();
     FillRandomly(*original, 7);
@@ -153,28 +151,28 @@ TEST(OfficerCsvLanguageTest, AFileExportedInAnotherLanguageImportsByteIdenticall
         {
             const AppLanguage window{QString::fromLatin1(language)};
             file = ExportOfficerCsv(*original, AllSlots());
-            labels = OfficerCsvLabels();
+            labels = ExchangeColumnLabels();
         }
         QLocale::setDefault(QLocale::c());
         EXPECT_EQ(file.mid(file.indexOf('\n')), chinese.mid(chinese.indexOf('\n'))) << "the cells are the same";
         for (qsizetype k = 0; k < labels.size(); ++k)
-            EXPECT_EQ(OfficerCsvColumn(labels[k]), k) << labels[k].toStdString();
-        const OfficerCsvImport result = Import(file, *original);
+            EXPECT_EQ(ExchangeColumnOfHeader(labels[k]), k) << labels[k].toStdString();
+        const OfficerImport result = Import(file, *original);
         ASSERT_TRUE(result.table) << result.errors.join(u'\n').toStdString();
         EXPECT_EQ(result.officers, AllSlots());
         EXPECT_TRUE(result.changed.empty());
         EXPECT_TRUE(SameTable(*result.table, *original));
     }
-    const qsizetype wuli = OfficerCsvLabels().indexOf(QStringLiteral("武力"));
+    const qsizetype wuli = ExchangeColumnLabels().indexOf(QStringLiteral("武力"));
     ASSERT_GE(wuli, 0);
-    EXPECT_EQ(OfficerCsvColumn(QStringLiteral("Wuli")), wuli);
-    EXPECT_EQ(OfficerCsvColumn(QStringLiteral("wuli")), wuli);
-    EXPECT_EQ(OfficerCsvColumn(QStringLiteral("Wuli2")), -1);
+    EXPECT_EQ(ExchangeColumnOfHeader(QStringLiteral("Wuli")), wuli);
+    EXPECT_EQ(ExchangeColumnOfHeader(QStringLiteral("wuli")), wuli);
+    EXPECT_EQ(ExchangeColumnOfHeader(QStringLiteral("Wuli2")), -1);
 }
 
 // Export then import changes no byte: random bytes everywhere, slot 0 all zeros, slot 109 all
 // ones, and slot 54 with texts that need quoting, line breaks of every kind and raw 读音 bytes.
-TEST_F(OfficerCsvTest, ExportThenImportChangesNoByte)
+TEST_F(OfficerExchangeTest, ExportThenImportChangesNoByte)
 {
     auto setSlot = [&](int slot, unsigned char byte) {
         for (const FieldInfo& info : kFields) {
@@ -201,14 +199,17 @@ TEST_F(OfficerCsvTest, ExportThenImportChangesNoByte)
     table[54].SetValue(Field::Character, 0); // "小心 ", whose blank a spreadsheet might lose
     table[54].SetSkills({0x00, 0xFF, 0x5A, 0x00, 0x01, 0xFC});
 
-    const QByteArray file = ExportOfficerCsv(table, AllSlots());
-    const OfficerCsvImport result = Import(file, table);
-    ASSERT_TRUE(result.table) << result.errors.join(u'\n').toStdString();
-    EXPECT_EQ(result.officers, AllSlots());
-    EXPECT_TRUE(SameTable(*result.table, table));
+    for (const ExchangeFormat* format : ExchangeFormats()) {
+        SCOPED_TRACE(format->Name().toStdString());
+        const QByteArray file = ExportOfficers(*format, table, AllSlots());
+        const OfficerImport result = Import(file, table, {}, *format);
+        ASSERT_TRUE(result.table) << result.errors.join(u'\n').toStdString();
+        EXPECT_EQ(result.officers, AllSlots());
+        EXPECT_TRUE(SameTable(*result.table, table));
+    }
 }
 
-TEST_F(OfficerCsvTest, ExportWritesReadableCells)
+TEST_F(OfficerExchangeTest, ExportWritesReadableCells)
 {
     PutBytes(table[2].Bytes(Field::Xing), std::string_view("\xD5\xC5\0", 3)); // 张
     PutBytes(table[2].Bytes(Field::Ming), std::string_view("\xB7\xC9\0", 3)); // 飞
@@ -252,7 +253,7 @@ TEST_F(OfficerCsvTest, ExportWritesReadableCells)
 
 // A file as a spreadsheet saves it: byte order mark, CR LF, quoted cells, columns reordered
 // and left out. Exactly the given fields change.
-TEST_F(OfficerCsvTest, SpreadsheetSavedFileChangesOnlyItsCells)
+TEST_F(OfficerExchangeTest, SpreadsheetSavedFileChangesOnlyItsCells)
 {
     PutBytes(table[54].Bytes(Field::Story), std::string_view("old\0tail", 8));
     const QString text = QStringLiteral(
@@ -296,7 +297,7 @@ TEST_F(OfficerCsvTest, SpreadsheetSavedFileChangesOnlyItsCells)
         {"semicolons", Utf8WithBom(semicolons)},
     };
     for (const auto& [name, bytes] : files) {
-        const OfficerCsvImport result = Import(bytes, table);
+        const OfficerImport result = Import(bytes, table);
         ASSERT_TRUE(result.table) << name << ": " << result.errors.join(u'\n').toStdString();
         EXPECT_EQ(result.officers, (std::vector<int>{54, 2})) << name;
         EXPECT_TRUE(SameTable(*result.table, expected)) << name;
@@ -310,10 +311,10 @@ struct BadCell {
     QString error; // the whole message for row 2
 };
 
-class OfficerCsvBadCellTest : public OfficerCsvTest, public ::testing::WithParamInterface<BadCell> {};
+class OfficerExchangeBadCellTest : public OfficerExchangeTest, public ::testing::WithParamInterface<BadCell> {};
 
 // Every kind of bad cell names its row and column, and gives no table.
-TEST_P(OfficerCsvBadCellTest, NamesRowAndColumnAndStoresNothing)
+TEST_P(OfficerExchangeBadCellTest, NamesRowAndColumnAndStoresNothing)
 {
     const BadCell& c = GetParam();
     table[2].SetValue(Field::Type, 0);
@@ -322,14 +323,14 @@ TEST_P(OfficerCsvBadCellTest, NamesRowAndColumnAndStoresNothing)
     if (cell.contains(u'"') || cell.contains(u',') || cell.contains(u'\n'))
         cell = u'"' + cell.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
     const QString text = QStringLiteral("编号,%1\r\n652,%2\r\n").arg(c.column, cell);
-    const OfficerCsvImport result = Import(Utf8WithBom(text), table);
+    const OfficerImport result = Import(Utf8WithBom(text), table);
     EXPECT_FALSE(result.table);
     EXPECT_TRUE(result.officers.empty());
     EXPECT_EQ(result.errors, QStringList{c.error});
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, OfficerCsvBadCellTest,
+    Cases, OfficerExchangeBadCellTest,
     ::testing::Values(
         BadCell{"number_not_a_number", "武力", "9a", "第 2 行“武力”列：“9a”不是整数"},
         BadCell{"number_too_big", "统率", "70000", "第 2 行“统率”列：数值 70000 超出范围，应在 0 到 65535 之间。"},
@@ -355,13 +356,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What the record editor's commit refuses is reported at the cell of its field, in a file with
 // every column: a number out of range, a name or biography the game cannot take.
-TEST_F(OfficerCsvTest, ARefusedCommitNamesTheColumnOfItsField)
+TEST_F(OfficerExchangeTest, ARefusedCommitNamesTheColumnOfItsField)
 {
-    OfficerCsvRead read = ParseOfficerCsv(ExportOfficerCsv(table, {2}));
+    ExchangeRead read = CsvExchange().Read(ExportOfficerCsv(table, {2}));
     ASSERT_TRUE(read.errors.isEmpty());
-    ASSERT_EQ(read.csv.rows.size(), 1u);
-    const QStringList exported = read.csv.rows[0].cells;
-    const QStringList labels = OfficerCsvLabels();
+    ASSERT_EQ(read.sheet.rows.size(), 1u);
+    const std::vector<ExchangeCell> exported = read.sheet.rows[0].cells;
+    const QStringList labels = ExchangeColumnLabels();
     for (const FieldInfo& info : kFields) {
         const bool number = info.kind == FieldKind::Number;
         if (!number && !(info.kind == FieldKind::Text && info.converted))
@@ -370,9 +371,9 @@ TEST_F(OfficerCsvTest, ARefusedCommitNamesTheColumnOfItsField)
         SCOPED_TRACE(label.toStdString());
         const qsizetype column = labels.indexOf(label);
         ASSERT_GE(column, 0);
-        read.csv.rows[0].cells = exported;
-        read.csv.rows[0].cells[column] = number ? QStringLiteral("70000") : QStringLiteral("涿");
-        const OfficerCsvImport result = ImportOfficerCsv(read.csv, table);
+        read.sheet.rows[0].cells = exported;
+        read.sheet.rows[0].cells[static_cast<std::size_t>(column)].text = number ? QStringLiteral("70000") : QStringLiteral("涿");
+        const OfficerImport result = ImportOfficers(read.sheet, table);
         EXPECT_FALSE(result.table);
         const QString reason = number ? QStringLiteral("数值 70000 超出范围，应在 0 到 65535 之间。")
                                       : QStringLiteral("“%1”中的“涿”无法写入游戏的文件：游戏的字库里没有对应的字。"
@@ -382,14 +383,13 @@ TEST_F(OfficerCsvTest, ARefusedCommitNamesTheColumnOfItsField)
     }
 }
 
-TEST_F(OfficerCsvTest, RefusesBadRowsAndHeaders)
+TEST_F(OfficerExchangeTest, RefusesBadRowsAndHeaders)
 {
     const std::pair<QString, QStringList> cases[] = {
         {"编号,武力\r\n649,1\r\n", {"第 2 行“编号”列：应为 650 到 759 的武将编号"}},
         {"编号,武力\r\nabc,1\r\n", {"第 2 行“编号”列：应为 650 到 759 的武将编号"}},
         {"编号,武力\r\n700,1\r\n701,2\r\n700,3\r\n", {"第 4 行“编号”列：与第 2 行是同一名武将"}},
         {"武力\r\n1\r\n", {"第 1 行：缺少“编号”列，不知道每行是哪一名武将。"}},
-        {"编号,武カ\r\n700,1\r\n", {"第 1 行：不认识的列“武カ”。"}},
         {"编号,武力,武力\r\n700,1,2\r\n", {"第 1 行：“武力”列出现了不止一次。"}},
         {"编号,,武力\r\n700,5,2\r\n", {"第 2 行：第 2 格所在的列没有列名。"}},
         {"编号,武力\r\n", {"文件里没有武将。"}},
@@ -399,17 +399,41 @@ TEST_F(OfficerCsvTest, RefusesBadRowsAndHeaders)
          {"第 2 行“武力”列：“x”不是整数", "第 3 行“类型”列：“无”不是可选的一项（平凡、猛将、识者、策士、将军、万能）"}},
     };
     for (const auto& [text, errors] : cases) {
-        const OfficerCsvImport result = Import(Utf8WithBom(text), table);
+        const OfficerImport result = Import(Utf8WithBom(text), table);
         EXPECT_FALSE(result.table) << text.toStdString();
         EXPECT_EQ(result.errors, errors) << text.toStdString();
     }
 }
 
+// A column of no officer's field, such as a player's own notes, is read past in every format and
+// named; the rows import as without it. A repeated unknown column is named once.
+TEST_F(OfficerExchangeTest, AnUnknownColumnIsReadPastAndNamed)
+{
+    SetReadableTexts();
+    const QByteArray csv = Utf8WithBom("备注,编号,武力,武カ,备注\r\n\"一, 二\",654,12,x,\r\n");
+    const QByteArray json = R"({"version": 1, "note": "mine", "officers": [{"Number": 654, "Wuli": 12, "备注": "一, 二", "wuli": 3}]})";
+    const std::tuple<const ExchangeFormat*, QByteArray, QStringList> cases[] = {
+        {&CsvExchange(), csv, {"备注", "武カ"}},
+        {&JsonExchange(), json, {"note", "wuli", "备注"}}, // keys are names as spelled
+    };
+    for (const auto& [format, bytes, ignored] : cases) {
+        SCOPED_TRACE(format->Name().toStdString());
+        const ExchangeRead read = format->Read(bytes);
+        ASSERT_EQ(read.errors, QStringList{});
+        EXPECT_EQ(read.sheet.ignored, ignored);
+        const OfficerImport result = ImportOfficers(read.sheet, table);
+        ASSERT_TRUE(result.table) << result.errors.join(u'\n').toStdString();
+        OfficerTable expected = table;
+        expected[4].SetValue(Field::Wuli, 12);
+        EXPECT_TRUE(SameTable(*result.table, expected));
+    }
+}
+
 // Empty header cells over empty columns, blank rows and empty lines (the last line above all)
 // are fine.
-TEST_F(OfficerCsvTest, ToleratesWhatSpreadsheetsAdd)
+TEST_F(OfficerExchangeTest, ToleratesWhatSpreadsheetsAdd)
 {
-    const OfficerCsvImport result = Import(Utf8WithBom("编号,武力,\r\n\r\n700,12,\r\n,,\r\n\r\n"), table);
+    const OfficerImport result = Import(Utf8WithBom("编号,武力,\r\n\r\n700,12,\r\n,,\r\n\r\n"), table);
     ASSERT_TRUE(result.table) << result.errors.join(u'\n').toStdString();
     EXPECT_EQ(result.officers, std::vector<int>{50});
     EXPECT_EQ((*result.table)[50].Value(Field::Wuli), 12);
@@ -417,7 +441,7 @@ TEST_F(OfficerCsvTest, ToleratesWhatSpreadsheetsAdd)
 
 // One officer into a chosen slot: its 编号 is ignored, the row's fields replace the slot's,
 // and no other slot changes.
-TEST_F(OfficerCsvTest, ImportsOneRowIntoAChosenSlot)
+TEST_F(OfficerExchangeTest, ImportsOneRowIntoAChosenSlot)
 {
     // Values any slot may take: a changed choice or relation must be one the editor offers.
     table[3].SetValue(Field::Type, 2);
@@ -438,7 +462,7 @@ TEST_F(OfficerCsvTest, ImportsOneRowIntoAChosenSlot)
     PutBytes(table[3].Bytes(Field::Yin), std::string_view("\x01\xFFz\0", 4));
     PutBytes(table[3].Bytes(Field::Story), std::string_view("a\r\nb\0", 5));
     const QByteArray one = ExportOfficerCsv(table, {3});
-    const OfficerCsvImport result = Import(one, table, 80);
+    const OfficerImport result = Import(one, table, 80);
     ASSERT_TRUE(result.table) << result.errors.join(u'\n').toStdString();
     EXPECT_EQ(result.officers, std::vector<int>{80});
 
@@ -458,7 +482,7 @@ TEST_F(OfficerCsvTest, ImportsOneRowIntoAChosenSlot)
 
 // A file cut at any byte is refused, naming the row it was cut in, unless the cut falls right
 // after a row's line break (or between its CR and LF), where every row before it is whole.
-TEST_F(OfficerCsvTest, AFileCutAnywhereIsRefusedNamingTheRow)
+TEST_F(OfficerExchangeTest, AFileCutAnywhereIsRefusedNamingTheRow)
 {
     SetReadableTexts();
     const std::vector<int> rows = {3, 4, 5};
@@ -469,7 +493,7 @@ TEST_F(OfficerCsvTest, AFileCutAnywhereIsRefusedNamingTheRow)
     ASSERT_EQ(rowEnds.back(), whole.size());
 
     for (qsizetype n = 4; n < whole.size(); ++n) { // from just after the byte order mark
-        const OfficerCsvRead read = ParseOfficerCsv(whole.left(n));
+        const ExchangeRead read = CsvExchange().Read(whole.left(n));
         int row = 1;                     // the row the cut falls in
         std::optional<std::size_t> whole; // the rows kept whole, when the cut ends a row
         for (std::size_t k = 0; k < rowEnds.size(); ++k) {
@@ -479,7 +503,7 @@ TEST_F(OfficerCsvTest, AFileCutAnywhereIsRefusedNamingTheRow)
         }
         if (whole) {
             EXPECT_TRUE(read.errors.isEmpty()) << n << ": " << read.errors.join(u'\n').toStdString();
-            EXPECT_EQ(read.csv.rows.size(), *whole) << n;
+            EXPECT_EQ(read.sheet.rows.size(), *whole) << n;
         } else {
             ASSERT_EQ(read.errors.size(), 1) << n;
             EXPECT_TRUE(read.errors[0].startsWith(QStringLiteral("第 %1 行：").arg(row))) << n << ": " << read.errors[0].toStdString();
@@ -487,7 +511,7 @@ TEST_F(OfficerCsvTest, AFileCutAnywhereIsRefusedNamingTheRow)
     }
 
     const QString cut = QStringLiteral("文件在这一行的中间就结束了（每一行都应以换行结束），文件不完整。请重新导出或重新保存后再导入。");
-    const qsizetype width = OfficerCsvLabels().size();
+    const qsizetype width = ExchangeColumnLabels().size();
     const QString cells = QStringLiteral("有 %1 个格子，标题行有 %2 个；这一行不完整，或多了、少了分隔符。");
     QByteArray shortRow = whole;
     shortRow.remove(shortRow.lastIndexOf(',', rowEnds[1]), rowEnds[1] - 2 - shortRow.lastIndexOf(',', rowEnds[1]));
@@ -511,13 +535,13 @@ TEST_F(OfficerCsvTest, AFileCutAnywhereIsRefusedNamingTheRow)
         {"row_over_one_field", longRow, {"第 2 行：" + cells.arg(width + 1).arg(width)}},
     };
     for (const auto& c : cases) {
-        const OfficerCsvImport result = Import(c.bytes, table);
+        const OfficerImport result = Import(c.bytes, table);
         EXPECT_EQ(result.errors, c.errors) << c.name;
         EXPECT_EQ(result.table != nullptr, c.errors.isEmpty()) << c.name;
     }
 }
 
-TEST_F(OfficerCsvTest, AFileInAnotherEncodingIsRefusedAsSuch)
+TEST_F(OfficerExchangeTest, AFileInAnotherEncodingIsRefusedAsSuch)
 {
     SetReadableTexts();
     const QString export3 = QString::fromUtf8(ExportOfficerCsv(table, {3, 4, 5}).mid(3));
@@ -537,85 +561,14 @@ TEST_F(OfficerCsvTest, AFileInAnotherEncodingIsRefusedAsSuch)
         {"not_gbk_either", QByteArray("\x81\x20\x81")},
     };
     for (const auto& [name, bytes] : refused)
-        EXPECT_EQ(ParseOfficerCsv(bytes).errors, QStringList{other}) << name;
+        EXPECT_EQ(CsvExchange().Read(bytes).errors, QStringList{other}) << name;
 
-    EXPECT_EQ(ParseOfficerCsv("\xEF\xBB\xBF编号\r\n\xFF\r\n").errors,
+    EXPECT_EQ(CsvExchange().Read("\xEF\xBB\xBF编号\r\n\xFF\r\n").errors,
               QStringList{"文件开头标明是 UTF-8 编码，其中却有不是 UTF-8 的字节。" + advice});
     // A GBK file with a mistyped column is a GBK file: the column is what is named.
-    EXPECT_EQ(ParseOfficerCsv(gbk.encode(QStringLiteral("编号,武历\r\n700,1\r\n"))).errors,
-              QStringList{"第 1 行：不认识的列“武历”。"});
-}
-
-TEST_F(OfficerCsvTest, FilesThatAreNotRegularAreRefused)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString fifo = dir.filePath("pipe.csv");
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString big = dir.filePath("big.csv");
-    {
-        QFile f(big);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(f.resize(5 * 1024 * 1024));
-    }
-    const std::pair<QString, QString> cases[] = {
-        {fifo, "它是一个命名管道（FIFO），不是普通文件。"},
-        {dir.path(), "它是一个文件夹，不是普通文件。"},
-        {dir.filePath("missing.csv"), "文件或文件夹不存在。请检查它是否被移动、改名或删除。"},
-        {big, "它有 5242880 字节，超过了 4194304 字节的上限。"},
-    };
-    for (const auto& [path, reason] : cases)
-        EXPECT_EQ(ReadOfficerCsvFile(path).errors, QStringList{QStringLiteral("无法导入“%1”：").arg(path) + reason});
-}
-
-int FullDisk(FileStep step)
-{
-    return step == FileStep::Write ? ENOSPC : 0;
-}
-
-// An export replaces its file as a save does: a new file readable by all, a replaced one keeping
-// its permissions, a link kept; a failure says why and leaves the old file as it was.
-TEST_F(OfficerCsvTest, ExportReplacesTheFileWholeOrNotAtAll)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QByteArray bytes = ExportOfficerCsv(table, AllSlots());
-    auto modeOf = [](const QString& path) {
-        struct stat info {};
-        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : mode_t{0};
-    };
-    auto contents = [](const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
-    };
-
-    const QString written = dir.filePath("new.csv");
-    ASSERT_EQ(WriteOfficerCsvFile(written, bytes), std::nullopt);
-    EXPECT_EQ(modeOf(written) & 0777, 0644u);
-    EXPECT_EQ(contents(written), bytes);
-    EXPECT_EQ(ReadOfficerCsvFile(written).csv.rows.size(), 110u);
-
-    ASSERT_EQ(::chmod(QFile::encodeName(written).constData(), 0600), 0);
-    const QString link = dir.filePath("link.csv");
-    ASSERT_TRUE(QFile::link(written, link));
-    ASSERT_EQ(WriteOfficerCsvFile(link, "x\r\n"), std::nullopt);
-    EXPECT_TRUE(S_ISLNK(modeOf(link)));
-    EXPECT_EQ(modeOf(written) & 0777, 0600u);
-    EXPECT_EQ(contents(written), "x\r\n");
-
-    file_testing::SetStepHook(FullDisk);
-    const std::optional<QString> full = WriteOfficerCsvFile(written, bytes);
-    file_testing::SetStepHook(nullptr);
-    EXPECT_EQ(full, QStringLiteral("无法导出到“%1”：磁盘空间不足。请腾出一些空间后再试。文件未写入；原有的文件（如果有）未改动。")
-                        .arg(written));
-    EXPECT_EQ(contents(written), "x\r\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System), (QStringList{"link.csv", "new.csv"}));
-
-    // A folder that cannot be made, whoever runs the test: its parent is a file.
-    const QString nowhere = written + "/out.csv";
-    EXPECT_EQ(WriteOfficerCsvFile(nowhere, "x"),
-              QStringLiteral("无法导出到“%1”：路径中有一部分不是文件夹。请检查文件的位置。文件未写入；原有的文件（如果有）未改动。")
-                  .arg(nowhere));
+    const ExchangeRead mistyped = CsvExchange().Read(gbk.encode(QStringLiteral("编号,武历\r\n700,1\r\n")));
+    EXPECT_EQ(mistyped.errors, QStringList{});
+    EXPECT_EQ(mistyped.sheet.ignored, QStringList{"武历"});
 }
 
 } // namespace

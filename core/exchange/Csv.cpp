@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/Csv.h"
+#include "exchange/Csv.h"
 
 #include <QCoreApplication>
 

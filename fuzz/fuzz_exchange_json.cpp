@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exchange file as JSON, from any bytes: the values of every kind, the skills' names and
+// the keys read past. See ExchangeCheck.h for the property.
+#include "fuzz/ExchangeCheck.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    return exchange_fuzz::Initialize();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    exchange_fuzz::Check(JsonExchange(), JsonExchange().Read(bytes), std::nullopt);
+    return 0;
+}
