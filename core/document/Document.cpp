@@ -82,6 +82,14 @@ Document::Document(QString marksFolder, QString historyRoot, QObject* parent)
 
 Document::~Document() = default;
 
+QStringList Document::Roster() const
+{
+    QStringList roster = InitialRoster(textMode_);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        roster[kRosterFirstOfficer + slot] = ShowText(names_[static_cast<std::size_t>(slot)].roster);
+    return roster;
+}
+
 bool Document::IsModified() const
 {
     return !(*table_ == *saved_);

@@ -17,6 +17,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,6 +78,9 @@ public:
     // The file's bytes as last loaded or saved.
     const QByteArray& FileBytes() const { return watch_.Known(); }
     const SlotNames& Names(int slot) const { return names_.at(static_cast<std::size_t>(slot)); }
+    // The relation lists' entries in roster order: the game's persons, then the file's officers
+    // under the names their slots show, in the document's code.
+    QStringList Roster() const;
 
     // While the front-end asks a question about the file, a change the game makes is looked at
     // only afterwards, so that two questions never stand on each other.

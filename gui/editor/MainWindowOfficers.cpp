@@ -3,6 +3,7 @@
 // and the merge from another officer file.
 #include "TForm_Main.h"
 
+#include "editor/BatchEditDialog.h"
 #include "editor/CompareDialog.h"
 #include "editor/HistoryDialog.h"
 #include "editor/MergeDialog.h"
@@ -171,6 +172,22 @@ void TForm_Main::Menu_ClearClick()
     if (!MayChangeOfficers())
         return;
     Settle([&](const Allow&) { return document_.Clear(which); });
+}
+
+void TForm_Main::Menu_BatchEditClick()
+{
+    const std::vector<int> which = SelectedSlots();
+    if (which.empty() && !FileName.isEmpty()) {
+        prompts_.ShowMessage(this, tr("请先在列表中选中要修改的武将（按住 Ctrl 或 Shift 可以选中多名）。"));
+        return;
+    }
+    if (!MayChangeOfficers())
+        return;
+    BatchEditDialog dialog(this, OfficerTable, which, document_.Roster(), document_.Mode());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const std::optional<std::vector<FieldEdit>> edits = dialog.Edits())
+        Settle([&](const Allow&) { return document_.Edit(which, *edits); }, false);
 }
 
 void TForm_Main::ListView_SelPrsnDragDrop(const QTreeWidgetItem* dragged, const QTreeWidgetItem* onto)

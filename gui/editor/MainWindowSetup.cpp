@@ -259,6 +259,7 @@ void TForm_Main::ConnectHandlers()
     on(ui_->Menu_Paste, &TForm_Main::Menu_PasteClick);
     on(ui_->Menu_Swap, &TForm_Main::Menu_SwapClick);
     on(ui_->Menu_Clear, &TForm_Main::Menu_ClearClick);
+    on(ui_->Menu_BatchEdit, &TForm_Main::Menu_BatchEditClick);
     on(ui_->Menu_Undo, &TForm_Main::Menu_UndoClick);
     on(ui_->Menu_Redo, &TForm_Main::Menu_RedoClick);
     auto* textModes = new QActionGroup(this);

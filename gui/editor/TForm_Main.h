@@ -68,6 +68,8 @@ public:
     void Menu_PasteClick();
     void Menu_SwapClick();
     void Menu_ClearClick();
+    // Changes the selected officers at once, after a preview (BatchEditDialog), as one step.
+    void Menu_BatchEditClick();
     // A row dragged onto another row: the officer moves there, those between move up or down.
     void ListView_SelPrsnDragDrop(const QTreeWidgetItem* dragged, const QTreeWidgetItem* onto);
 

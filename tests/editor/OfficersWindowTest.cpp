@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -98,7 +99,7 @@ TEST_F(OfficersWindowTest, TheOperationsAreInTheEditMenuAndTheListsContextMenu)
         if (!a->isSeparator())
             edit << a->objectName() + u' ' + a->shortcut().toString();
     EXPECT_EQ(edit, (QStringList{"Menu_Undo Ctrl+Z", "Menu_Redo Ctrl+Y", "Menu_Copy Ctrl+C", "Menu_Paste Ctrl+V",
-                                 "Menu_Swap ", "Menu_Clear Del"}));
+                                 "Menu_Swap ", "Menu_Clear Del", "Menu_BatchEdit "}));
     QTreeWidget* list = List(*window);
     EXPECT_EQ(list->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList context;
@@ -272,6 +273,47 @@ TEST_F(OfficersWindowTest, APasteOntoOfficersAsksFirst)
     window->Menu_PasteClick();
     EXPECT_EQ(window->OfficerTable[1].Value(Field::Wuli), before[kZhaoFei].Value(Field::Wuli));
     ExpectOneStepUndone(before, rowBefore, 1);
+}
+
+// 编辑 > 批量修改…: ten officers +5 武力 in one step, previewed first; one officer who would leave
+// the field's range keeps every officer as he was and is named.
+TEST_F(OfficersWindowTest, ABatchEditPreviewsThenChangesTheSelectedOfficersInOneStep)
+{
+    std::vector<int> ten(10);
+    std::iota(ten.begin(), ten.end(), 0);
+    const OfficerTable before = window->OfficerTable;
+    const QStringList rowBefore = Row(*window, 3);
+    Select(*window, ten);
+    int previewed = 0;
+    const auto edit = WhenDialog("BatchEditDialog", [&](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("Edit_Wuli")->setText("+5");
+        dialog->findChild<QCheckBox*>("Check_Wuli")->setChecked(true);
+        previewed = dialog->findChild<QTreeWidget*>("Tree_Preview")->topLevelItemCount();
+        dialog->findChild<QPushButton*>("Btn_Apply")->click();
+    });
+    Action("Menu_BatchEdit")->trigger();
+    EXPECT_EQ(previewed, 10);
+    for (int slot : ten)
+        EXPECT_EQ(window->OfficerTable[slot].Value(Field::Wuli), before[slot].Value(Field::Wuli) + 5) << slot;
+    EXPECT_EQ(window->OfficerTable[10], before[10]);
+    EXPECT_EQ(Row(*window, 3)[3], QString::number(before[3].Value(Field::Wuli) + 5)) << "the list follows";
+    ExpectOneStepUndone(before, rowBefore, 3);
+
+    ASSERT_TRUE(window->Doc().Edit({4}, {FieldEdit{Field::Wuli, FieldEdit::Op::Set, 65534, {}}}).done);
+    const OfficerTable held = window->OfficerTable;
+    QString problem;
+    bool offered = true;
+    const auto refused = WhenDialog("BatchEditDialog", [&](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>("Edit_Wuli")->setText("+5");
+        dialog->findChild<QCheckBox*>("Check_Wuli")->setChecked(true);
+        problem = dialog->findChild<QLabel*>("Label_Problem")->text();
+        offered = dialog->findChild<QPushButton*>("Btn_Apply")->isEnabled();
+        dialog->findChild<QPushButton*>("Btn_Cancel")->click();
+    });
+    Action("Menu_BatchEdit")->trigger();
+    EXPECT_FALSE(offered);
+    EXPECT_TRUE(problem.contains(QStringLiteral("654"))) << problem.toStdString();
+    EXPECT_TRUE(window->OfficerTable == held);
 }
 
 TEST_F(OfficersWindowTest, ASortKeepsEverySelectedRow)
