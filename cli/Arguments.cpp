@@ -3,6 +3,7 @@
 
 #include "exchange/ExchangeFormat.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace {
@@ -17,18 +18,22 @@ struct CommandEntry {
 
 constexpr int kAny = std::numeric_limits<int>::max();
 
+// The operands as the usage error names them, translated where they are shown.
 const CommandEntry kCommands[] = {
-    {"show", CliCommand::Action::Show, 1, kAny, "文件 [武将…]"},
-    {"export", CliCommand::Action::Export, 2, kAny, "文件 交换文件 [武将…]"},
-    {"import", CliCommand::Action::Import, 2, 2, "文件 交换文件"},
-    {"set", CliCommand::Action::Set, 3, kAny, "文件 武将 项=值…"},
-    {"check", CliCommand::Action::Check, 1, 1, "文件"},
-    {"copy", CliCommand::Action::Copy, 3, 3, "文件 来源武将 目标武将"},
-    {"swap", CliCommand::Action::Swap, 3, 3, "文件 武将 武将"},
-    {"merge", CliCommand::Action::Merge, 3, kAny, "文件 另一个文件 武将[=目标]…"},
-    {"history", CliCommand::Action::History, 1, 1, "文件"},
-    {"diff", CliCommand::Action::Diff, 1, 2, "文件 [另一个文件 | --bak | --generation N]"},
+    {"show", CliCommand::Action::Show, 1, kAny, QT_TRANSLATE_NOOP("Cli", "文件 [武将…]")},
+    {"export", CliCommand::Action::Export, 2, kAny, QT_TRANSLATE_NOOP("Cli", "文件 交换文件|- [武将…]")},
+    {"import", CliCommand::Action::Import, 2, 2, QT_TRANSLATE_NOOP("Cli", "文件 交换文件|-")},
+    {"set", CliCommand::Action::Set, 3, kAny, QT_TRANSLATE_NOOP("Cli", "文件 武将 项=值…")},
+    {"check", CliCommand::Action::Check, 1, 1, QT_TRANSLATE_NOOP("Cli", "文件")},
+    {"copy", CliCommand::Action::Copy, 3, 3, QT_TRANSLATE_NOOP("Cli", "文件 来源武将 目标武将")},
+    {"swap", CliCommand::Action::Swap, 3, 3, QT_TRANSLATE_NOOP("Cli", "文件 武将 武将")},
+    {"merge", CliCommand::Action::Merge, 3, kAny, QT_TRANSLATE_NOOP("Cli", "文件 另一个文件 武将[=目标]…")},
+    {"history", CliCommand::Action::History, 1, 1, QT_TRANSLATE_NOOP("Cli", "文件")},
+    {"diff", CliCommand::Action::Diff, 1, 2, QT_TRANSLATE_NOOP("Cli", "文件 [另一个文件 | --bak | --generation N]")},
 };
+
+// The formats show prints besides the exchange formats: the list, tab-separated.
+const QString kTsv = QStringLiteral("tsv");
 
 CliCommand Usage(const QString& why)
 {
@@ -71,7 +76,7 @@ CliCommand ParseCliArguments(const QStringList& arguments)
                 bool ok = false;
                 generation = value.toInt(&ok);
                 if (!ok || generation < 1)
-                    return Usage(QStringLiteral("--generation 后面应是历史版本的序号（1 是最新的一个）。"));
+                    return Usage(QCoreApplication::translate("Cli", "--generation 后面应是历史版本的序号（1 是最新的一个）。"));
             }
             else if (argument == QStringLiteral("--text") || argument.startsWith(QStringLiteral("--text="))) {
                 const QString value = argument.contains(u'=') ? argument.section(u'=', 1)
@@ -81,13 +86,13 @@ CliCommand ParseCliArguments(const QStringList& arguments)
                 else if (value == QStringLiteral("simplified"))
                     text = TextMode::Simplified;
                 else
-                    return Usage(QStringLiteral("--text 后面应是 original（原文，游戏字形）或 simplified（简体中文，转换）。"));
+                    return Usage(QCoreApplication::translate("Cli", "--text 后面应是 original（原文，游戏字形）或 simplified（简体中文，转换）。"));
             }
             else if (argument == QStringLiteral("--format") || argument.startsWith(QStringLiteral("--format="))) {
                 format = argument.contains(u'=') ? argument.section(u'=', 1)
                                                  : (i + 1 < arguments.size() ? arguments[++i] : QString());
-                if (!ExchangeFormatNamed(format))
-                    return Usage(QStringLiteral("--format 后面应是交换文件的格式：%1。").arg(ExchangeFormatNames()));
+                if (!ExchangeFormatNamed(format) && format.compare(kTsv, Qt::CaseInsensitive) != 0)
+                    return Usage(QCoreApplication::translate("Cli", "--format 后面应是 %1 或 tsv（只用于 show）。").arg(ExchangeFormatNames()));
             }
             else if (unknown.isEmpty())
                 unknown = argument;
@@ -106,42 +111,50 @@ CliCommand ParseCliArguments(const QStringList& arguments)
         return command;
     }
     if (!unknown.isEmpty())
-        return Usage(QStringLiteral("不认识的选项“%1”。").arg(unknown));
+        return Usage(QCoreApplication::translate("Cli", "不认识的选项“%1”。").arg(unknown));
     if (positional.isEmpty())
-        return Usage(QStringLiteral("没有给出命令（show、export、import、set、check、copy、swap、merge、history 或 diff）。"));
+        return Usage(QCoreApplication::translate("Cli", "没有给出命令（show、export、import、set、check、copy、swap、merge、history 或 diff）。"));
 
     const QString name = positional.takeFirst();
     for (const CommandEntry& entry : kCommands) {
         if (name != QLatin1String(entry.name))
             continue;
         if (positional.size() < entry.least || positional.size() > entry.most)
-            return Usage(QStringLiteral("命令 %1 的参数应为：%2").arg(name, QString::fromUtf8(entry.operands)));
+            return Usage(QCoreApplication::translate("Cli", "命令 %1 的参数应为：%2")
+                             .arg(name, QCoreApplication::translate("Cli", entry.operands)));
         if ((bak || generation) && entry.action != CliCommand::Action::Diff)
-            return Usage(QStringLiteral("--bak 和 --generation 只用于 diff。"));
-        if (!format.isEmpty() && entry.action != CliCommand::Action::Export && entry.action != CliCommand::Action::Import)
-            return Usage(QStringLiteral("--format 只用于 export 和 import。"));
+            return Usage(QCoreApplication::translate("Cli", "--bak 和 --generation 只用于 diff。"));
+        if (!format.isEmpty()) {
+            const bool exchange = entry.action == CliCommand::Action::Export || entry.action == CliCommand::Action::Import;
+            if (entry.action != CliCommand::Action::Show && !exchange)
+                return Usage(QCoreApplication::translate("Cli", "--format 只用于 show、export 和 import。"));
+            if (exchange && !ExchangeFormatNamed(format))
+                return Usage(QCoreApplication::translate("Cli", "export 和 import 的 --format 应是 %1。").arg(ExchangeFormatNames()));
+        }
         if (entry.action == CliCommand::Action::Diff && (bak + (generation > 0) + (positional.size() > 1)) != 1)
-            return Usage(QStringLiteral("diff 要和一样东西比较：另一个文件、--bak 或 --generation N，只能选一个。"));
+            return Usage(QCoreApplication::translate("Cli", "diff 要和一样东西比较：另一个文件、--bak 或 --generation N，只能选一个。"));
         command.action = entry.action;
         command.operands = positional;
         command.force = force;
         command.bak = bak;
         command.generation = generation;
         command.text = text;
-        command.format = format;
+        command.format = format.toLower();
         return command;
     }
-    return Usage(QStringLiteral("不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff）。").arg(name));
+    return Usage(QCoreApplication::translate("Cli", "不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff）。")
+                     .arg(name));
 }
 
 QString CliUsageText(const QString& program, const QString& why)
 {
-    return QStringLiteral("%1：%2\n用法见 %1 --help。\n").arg(program, why);
+    return QCoreApplication::translate("Cli", "%1：%2\n用法见 %1 --help。\n").arg(program, why);
 }
 
 QString CliHelpText(const QString& program)
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "Cli",
                "用法：%1 [选项] 命令 参数…\n"
                "Quillmark 的命令行版本：不开窗口，查看、导出、导入和修改三国志X的新武将档（TPERSON.S10）。\n"
                "修改过的文件与窗口保存的一样：先备份为“文件.bak”，再整个替换。\n"
@@ -150,11 +163,16 @@ QString CliHelpText(const QString& program)
                "  show 文件 [武将…]\n"
                "      不给武将时列出全部武将：编号、姓名、统率、武力、智力、政治、魅力，以制表符分隔。\n"
                "      给出武将编号（650 到 759）时列出每名武将的每一项。\n"
+               "      --format tsv 总是给出上面的列表（只列给出的武将）；--format csv 或 json 把武将\n"
+               "      （默认全部）按交换文件的格式写到标准输出，供脚本读取。\n"
                "  export 文件 交换文件 [武将…]\n"
-               "      把武将（默认全部 110 名）导出为交换文件，与窗口的“导出”相同。\n"
+               "      把武将（默认全部 110 名）导出为交换文件，与窗口的“导出”相同。交换文件写 - 时\n"
+               "      写到标准输出。只替换普通文件：符号链接保留，替换它指向的文件；命名管道、设备、\n"
+               "      文件夹和指向不存在的文件的符号链接都被拒绝。\n"
                "      交换文件的格式按扩展名：.json 是 JSON，其他（.csv）是 CSV 表格；也可用 --format 指定。\n"
                "  import 文件 交换文件\n"
                "      从交换文件（CSV 或 JSON，格式同上）导入武将，与窗口的“导入”相同，然后保存。\n"
+               "      交换文件写 - 时从标准输入读取；也可以是命名管道。\n"
                "      文件有任何错误时什么也不改；不认识的列（或 JSON 的键）略过，并在报告中列出。\n"
                "  set 文件 武将 项=值…\n"
                "      按编辑器“确认修改”的规则修改武将：任何一项被拒绝时什么也不改，否则保存。\n"
@@ -180,7 +198,9 @@ QString CliHelpText(const QString& program)
                "  history 文件\n"
                "      列出每次保存前留下的历史版本：序号（1 是最新的）、时间，以及与文件现在不同的武将。\n"
                "  diff 文件 另一个文件 | --bak | --generation N\n"
-               "      逐个武将列出文件与另一个文件、备份或第 N 个历史版本的不同：项目、旧值 → 文件中的值。\n"
+               "      逐个武将列出两个状态的不同：项目、旧值 → 新值。diff A B 从 A 到 B；\n"
+               "      --bak 和 --generation N 从备份或第 N 个历史版本到文件现在的内容。\n"
+               "      退出码与 diff(1) 相同：0 相同，1 不同，2 出错。\n"
                "\n"
                "选项：\n"
                "  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开、\n"
@@ -190,19 +210,22 @@ QString CliHelpText(const QString& program)
                "                 show、export、import、set 中姓、名、字和列传的文字：original 是原文\n"
                "                 （游戏字形，不转换、不丢字，只能输入游戏字库里的字）；simplified 是\n"
                "                 简体中文（转换，默认）。\n"
-               "  --format csv | json\n"
-               "                 export、import 的交换文件格式；不给时按文件的扩展名。\n"
+               "  --format csv | json | tsv\n"
+               "                 export、import 的交换文件格式（csv 或 json），不给时按文件的扩展名；\n"
+               "                 show 的输出格式（见上）。\n"
                "  -h, --help     显示本帮助后退出。\n"
                "  -v, --version  显示版本后退出。\n"
                "\n"
                "退出码：0 完成；1 被拒绝，原因写在标准错误上，文件未改动；2 命令行用法有误。\n"
+               "diff 除外（见上）。语言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，窗口中选过语言时按窗口的设置。\n"
                "\n"
                "例：\n"
                "  %1 show TPERSON.S10 650\n"
                "  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业\n"
                "  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业\n"
                "  %1 export TPERSON.S10 武将.csv\n"
-               "  %1 export TPERSON.S10 武将.json 650 651\n"
+               "  %1 export TPERSON.S10 - 650 651 | less\n"
+               "  %1 show --format json TPERSON.S10 650\n"
                "  %1 swap TPERSON.S10 650 655\n"
                "  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662\n")
         .arg(program);

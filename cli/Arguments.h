@@ -15,8 +15,9 @@ struct CliCommand {
     bool bak = false;    // diff: against the .bak
     int generation = 0;  // diff: against the history's generation N (1 the newest); 0 for none
     TextMode text = TextMode::Simplified; // --text: how show, export, import and set read the texts
-    QString format;       // --format: the exchange file's format for export and import; empty for its extension's
-    QString usageError;   // for Usage: what is wrong, in Chinese
+    QString format;       // --format, lower case: the exchange file's for export and import (empty for its
+                          // extension's), or what show prints (tsv, csv, json; empty for the list or the fields)
+    QString usageError;   // for Usage: what is wrong, in the program's language
 };
 
 // `arguments` as QCoreApplication::arguments() gives them, the program first.

@@ -5,20 +5,16 @@
 #include "officers/Roster.h"
 #include "officers/Skills.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <variant>
 
 namespace {
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 AssignmentError Refused(const FieldInfo& info, const QString& reason)
 {
-    return {Utf8(info.label) + u'：' + reason, false};
+    return {QCoreApplication::translate("Cli", "%1：%2").arg(ShownFieldText(info.label), reason), false};
 }
 
 AssignmentError Refused(const Error& error)
@@ -38,11 +34,11 @@ std::optional<AssignmentError> AssignText(const FieldInfo& info, const QString& 
     if (typed == text)
         return std::nullopt; // as shown: the field keeps its bytes, whatever they are
     if (info.field != Field::Story && (typed.contains(u'\n') || typed.contains(u'\r')))
-        return Refused(info, QStringLiteral("不能换行。"));
+        return Refused(info, QCoreApplication::translate("Cli", "不能换行。"));
     // The editor's controls take no more than this; a longer text would be cut when stored.
     const int bytes = GbkByteLength(typed, info.converted ? mode : TextMode::Simplified);
     if (bytes > info.textLimit)
-        return Refused(info, QStringLiteral("有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）。")
+        return Refused(info, QCoreApplication::translate("Cli", "有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）。")
                                  .arg(bytes)
                                  .arg(info.textLimit));
     text = typed; // the commit refuses characters that cannot be stored
@@ -81,7 +77,7 @@ Target TargetOf(const QString& assignment, QString& value)
 {
     const qsizetype equals = assignment.indexOf(u'=');
     if (equals <= 0)
-        return QStringLiteral("“%1”不是“项=值”的形式。").arg(assignment);
+        return QCoreApplication::translate("Cli", "“%1”不是“项=值”的形式。").arg(assignment);
     const QString name = assignment.left(equals).trimmed();
     value = assignment.mid(equals + 1);
     if (const SkillInfo* skill = SkillNamed(name))
@@ -89,9 +85,9 @@ Target TargetOf(const QString& assignment, QString& value)
     const QByteArray utf8 = name.toUtf8();
     const std::optional<Field> field = FieldNamed(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     if (!field)
-        return QStringLiteral("没有名为“%1”的项；项写标签（如 武力）、字段名（如 Wuli）或技能名（如 农业）。").arg(name);
+        return QCoreApplication::translate("Cli", "没有名为“%1”的项；项写标签（如 武力）、字段名（如 Wuli）或技能名（如 农业）。").arg(name);
     if (InfoOf(*field).kind != FieldKind::Skills && FormPosition(*field) < 0)
-        return QStringLiteral("“%1”由保存写入，不能直接修改。").arg(Utf8(InfoOf(*field).label));
+        return QCoreApplication::translate("Cli", "“%1”由保存写入，不能直接修改。").arg(ShownFieldText(InfoOf(*field).label));
     return *field;
 }
 
@@ -140,7 +136,7 @@ std::optional<QString> AssignmentUsageError(const QString& assignment, bool seve
     if (const QString* usage = std::get_if<QString>(&target))
         return *usage;
     if (const Field* field = std::get_if<Field>(&target); field && severalOfficers && InfoOf(*field).kind == FieldKind::Text)
-        return QStringLiteral("“%1”是文字，一次只能改一名武将。").arg(Utf8(InfoOf(*field).label));
+        return QCoreApplication::translate("Cli", "“%1”是文字，一次只能改一名武将。").arg(ShownFieldText(InfoOf(*field).label));
     return std::nullopt;
 }
 

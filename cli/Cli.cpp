@@ -9,20 +9,29 @@
 #include "document/ComparePlan.h"
 #include "document/Document.h"
 #include "document/MergePlan.h"
+#include "document/OfficerExchange.h"
+#include "exchange/ExchangeFile.h"
 #include "officers/OfficerFile.h"
 #include "officers/SafeFile.h"
 #include "officers/Roster.h"
 #include "platform/Gbk.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
 #include <numeric>
+#include <unistd.h>
 
 namespace {
 
 constexpr int kLastOfficerNumber = kFirstOfficerNumber + kSlotCount - 1;
 
+// The name that stands for standard input or output in place of a file, as for cat and tar.
+const QString kStandardStream = QStringLiteral("-");
+
+// As many errors of an exchange file as the window's import names.
+constexpr qsizetype kErrorsShown = 15;
 
 // A report of Document::Paste with its first line, the count, replaced by `first`.
 QString PasteReport(const QString& first, const QString& pasted)
@@ -42,11 +51,11 @@ QString Unanswered(Question question)
 {
     switch (question) {
     case Question::ChangedOnDisk:
-        return QStringLiteral("文件未保存，也未改动。再运行一次这条命令，就在文件现在的内容上修改；"
-                              "加上 --force 则用这里的修改覆盖其他程序的改动。");
+        return QCoreApplication::translate("Cli", "文件未保存，也未改动。再运行一次这条命令，就在文件现在的内容上修改；"
+                                                  "加上 --force 则用这里的修改覆盖其他程序的改动。");
     case Question::ReadOnly:
-        return QStringLiteral("文件未保存，也未改动。确实要写入这个只读文件时，加上 --force 再运行一次（保存后它仍是只读的）。");
-    default: return QStringLiteral("命令行上无法回答这个问题，什么也没有改动。确实要这样做时，加上 --force 再运行一次。");
+        return QCoreApplication::translate("Cli", "文件未保存，也未改动。确实要写入这个只读文件时，加上 --force 再运行一次（保存后它仍是只读的）。");
+    default: return QCoreApplication::translate("Cli", "命令行上无法回答这个问题，什么也没有改动。确实要这样做时，加上 --force 再运行一次。");
     }
 }
 
@@ -80,8 +89,12 @@ private:
         std::vector<int> officers;
         if (!Officers(command_.operands.mid(1), officers) || !Open(false))
             return;
-        if (officers.empty()) {
-            result_.out += OfficerListText(document_);
+        if (const ExchangeFormat* format = ExchangeFormatNamed(command_.format)) {
+            result_.data += ExportOfficers(*format, document_.Table(), AllIfNone(officers), document_.Mode());
+            return;
+        }
+        if (officers.empty() || !command_.format.isEmpty()) {
+            result_.out += OfficerListText(document_, officers);
             return;
         }
         const QStringList roster = DocumentRoster(document_);
@@ -94,17 +107,20 @@ private:
         std::vector<int> officers;
         if (!Officers(command_.operands.mid(2), officers) || !Open(false))
             return;
-        // Two file names swapped or repeated would put a table where the officers were.
-        const QString target = QFileInfo(command_.operands[1]).canonicalFilePath();
-        if (!target.isEmpty() && target == QFileInfo(document_.FileName()).canonicalFilePath()) {
-            Usage(QStringLiteral("不能导出到武将档“%1”本身：它会被表格覆盖。").arg(command_.operands[1]));
+        const QString& path = command_.operands[1];
+        officers = AllIfNone(officers);
+        const ExchangeFormat* named = ExchangeFormatNamed(command_.format);
+        if (path == kStandardStream) {
+            result_.data += ExportOfficers(named ? *named : CsvExchange(), document_.Table(), officers, document_.Mode());
             return;
         }
-        if (officers.empty()) {
-            officers.resize(kSlotCount);
-            std::iota(officers.begin(), officers.end(), 0);
+        // Two file names swapped or repeated would put a table where the officers were.
+        const QString target = QFileInfo(path).canonicalFilePath();
+        if (!target.isEmpty() && target == QFileInfo(document_.FileName()).canonicalFilePath()) {
+            Usage(QCoreApplication::translate("Cli", "不能导出到武将档“%1”本身：它会被表格覆盖。").arg(path));
+            return;
         }
-        const Outcome exported = document_.Export(command_.operands[1], officers, ExchangeFormatNamed(command_.format));
+        const Outcome exported = document_.Export(path, officers, named);
         if (Settle(exported))
             Say(exported.text);
     }
@@ -113,23 +129,62 @@ private:
     {
         if (!Open(true))
             return;
-        const Outcome imported = document_.Import(command_.operands[1], std::nullopt, ExchangeFormatNamed(command_.format));
+        const std::optional<ExchangeSheet> sheet = ReadExchange(command_.operands[1]);
+        if (!sheet)
+            return;
+        const Outcome imported = document_.Import(*sheet);
         if (!Settle(imported))
             return;
         // The window's report speaks of undo before a save; here the save follows at once.
         QString report = imported.text;
-        report.remove(QStringLiteral("\n导入可以撤销，保存前不会写入存档。"));
+        report.remove(QCoreApplication::translate("Document", "\n导入可以撤销，保存前不会写入存档。"));
         if (document_.IsModified())
             Save(report);
         else
             Say(report);
     }
 
+    // The exchange file to import: a file, a FIFO or standard input ("-"), which a script may
+    // pipe in. Nothing, said why, when it cannot be read. A terminal is refused at once: it
+    // would wait for typing that nobody means to do.
+    std::optional<ExchangeSheet> ReadExchange(const QString& path)
+    {
+        const ExchangeFormat* named = ExchangeFormatNamed(command_.format);
+        ExchangeRead read;
+        if (path != kStandardStream) {
+            read = ReadExchangeFileOrPipe(path, named ? *named : ExchangeFormatFor(path));
+        } else if (::isatty(STDIN_FILENO)) {
+            Refuse(QCoreApplication::translate("Cli", "标准输入是终端，没有可导入的交换文件。请用管道或重定向把它传进来，"
+                                                      "例如 %1 import 文件 - < 武将.csv。什么也没有改动。")
+                       .arg(program_));
+            return std::nullopt;
+        } else {
+            read = ReadExchangeStream(STDIN_FILENO, QCoreApplication::translate("Cli", "标准输入"), named ? *named : CsvExchange());
+        }
+        if (read.errors.isEmpty())
+            return std::move(read.sheet);
+        QString text = QCoreApplication::translate("Cli", "导入未完成，没有改动任何武将：\n") + read.errors.mid(0, kErrorsShown).join(u'\n');
+        if (read.errors.size() > kErrorsShown)
+            text += QCoreApplication::translate("Cli", "\n……另有 %1 处错误。").arg(read.errors.size() - kErrorsShown);
+        Refuse(text);
+        return std::nullopt;
+    }
+
+    // Every slot when none is named.
+    static std::vector<int> AllIfNone(std::vector<int> officers)
+    {
+        if (officers.empty()) {
+            officers.resize(kSlotCount);
+            std::iota(officers.begin(), officers.end(), 0);
+        }
+        return officers;
+    }
+
     void Set()
     {
         const std::optional<std::vector<int>> officers = OfficerSlots(command_.operands[1]);
         if (!officers) {
-            Usage(QStringLiteral("“%1”不是武将编号（%2 到 %3），也不是它们的范围或列表（如 650-659,700）。")
+            Usage(QCoreApplication::translate("Cli", "“%1”不是武将编号（%2 到 %3），也不是它们的范围或列表（如 650-659,700）。")
                       .arg(command_.operands[1], QString::number(kFirstOfficerNumber), QString::number(kLastOfficerNumber)));
             return;
         }
@@ -161,24 +216,25 @@ private:
                 if (error->usage)
                     Usage(error->message);
                 else
-                    Refuse(error->message + QStringLiteral("\n什么也没有改动。"));
+                    Refuse(error->message + QCoreApplication::translate("Cli", "\n什么也没有改动。"));
                 return;
             }
         }
         const Outcome committed = document_.Commit(slot, form, shown, Allow{.replaceUnshown = command_.force});
         if (committed.error) {
-            // The editor's words name its button; here the command is what is run again.
+            // The editor's words name its button; here the command is what is run again. Only the
+            // source language's words are known here; a translation keeps the button's.
             Refuse(committed.error->Text().replace(QStringLiteral("后再确认修改"), QStringLiteral("后再运行"))
-                   + QStringLiteral("\n什么也没有改动。"));
+                   + QCoreApplication::translate("Cli", "\n什么也没有改动。"));
             return;
         }
         if (!Settle(committed))
             return;
         if (!document_.IsModified()) {
-            Say(QStringLiteral("武将 %1 的各项与文件中的相同，文件未写入。").arg(kFirstOfficerNumber + slot));
+            Say(QCoreApplication::translate("Cli", "武将 %1 的各项与文件中的相同，文件未写入。").arg(kFirstOfficerNumber + slot));
             return;
         }
-        Save(QStringLiteral("已修改武将 %1。").arg(kFirstOfficerNumber + slot));
+        Save(QCoreApplication::translate("Cli", "已修改武将 %1。").arg(kFirstOfficerNumber + slot));
     }
 
     // Several officers change as one: every value is read once, then applied to each of them;
@@ -192,19 +248,19 @@ private:
                 if (error->usage)
                     Usage(error->message);
                 else
-                    Refuse(error->message + QStringLiteral("\n什么也没有改动。"));
+                    Refuse(error->message + QCoreApplication::translate("Cli", "\n什么也没有改动。"));
                 return;
             }
         }
         const Outcome edited = document_.Edit(officers, edits);
         if (edited.error) {
-            Refuse(edited.error->Text() + QStringLiteral("\n什么也没有改动。"));
+            Refuse(edited.error->Text() + QCoreApplication::translate("Cli", "\n什么也没有改动。"));
             return;
         }
         if (!Settle(edited))
             return;
         if (!document_.IsModified()) {
-            Say(edited.text + QStringLiteral("文件未写入。"));
+            Say(edited.text + QCoreApplication::translate("Cli", "文件未写入。"));
             return;
         }
         Save(edited.text);
@@ -224,14 +280,14 @@ private:
         const int from = pair[0];
         const int to = pair[1];
         if (from == to) {
-            Usage(QStringLiteral("来源和目标是同一个位置 %1。").arg(kFirstOfficerNumber + from));
+            Usage(QCoreApplication::translate("Cli", "来源和目标是同一个位置 %1。").arg(kFirstOfficerNumber + from));
             return;
         }
         if (!Open(true) || !MayOverwrite({to}))
             return;
         const Outcome pasted = document_.Paste({to}, document_.Officers({from}), Replacing());
         if (Settle(pasted))
-            Save(PasteReport(QStringLiteral("已把武将 %1 复制到 %2。").arg(kFirstOfficerNumber + from).arg(kFirstOfficerNumber + to),
+            Save(PasteReport(QCoreApplication::translate("Cli", "已把武将 %1 复制到 %2。").arg(kFirstOfficerNumber + from).arg(kFirstOfficerNumber + to),
                              pasted.text));
     }
 
@@ -241,7 +297,7 @@ private:
         if (!Officers(command_.operands.mid(1), pair))
             return;
         if (pair[0] == pair[1]) {
-            Usage(QStringLiteral("要交换的是两名不同的武将，这里两次都是 %1。").arg(kFirstOfficerNumber + pair[0]));
+            Usage(QCoreApplication::translate("Cli", "要交换的是两名不同的武将，这里两次都是 %1。").arg(kFirstOfficerNumber + pair[0]));
             return;
         }
         if (!Open(true))
@@ -261,7 +317,7 @@ private:
             const std::optional<int> officer = Slot(equals < 0 ? operand : operand.left(equals));
             const std::optional<int> target = equals < 0 ? std::optional<int>(-1) : Slot(operand.mid(equals + 1));
             if (!officer || !target) {
-                Usage(QStringLiteral("“%1”应为 武将 或 武将=目标，两者都是武将编号（%2 到 %3）。")
+                Usage(QCoreApplication::translate("Cli", "“%1”应为 武将 或 武将=目标，两者都是武将编号（%2 到 %3）。")
                           .arg(operand, QString::number(kFirstOfficerNumber), QString::number(kLastOfficerNumber)));
                 return;
             }
@@ -269,19 +325,19 @@ private:
             chosen.push_back(*target);
         }
         if (HasDuplicate(officers)) {
-            Usage(QStringLiteral("同一名武将被列出了两次。"));
+            Usage(QCoreApplication::translate("Cli", "同一名武将被列出了两次。"));
             return;
         }
         std::vector<int> given;
         std::ranges::copy_if(chosen, std::back_inserter(given), [](int slot) { return slot >= 0; });
         if (HasDuplicate(given)) {
-            Usage(QStringLiteral("两名武将被指定到同一个目标。"));
+            Usage(QCoreApplication::translate("Cli", "两名武将被指定到同一个目标。"));
             return;
         }
         const QString other = command_.operands[1];
         const QString otherPath = QFileInfo(other).canonicalFilePath();
         if (!otherPath.isEmpty() && otherPath == QFileInfo(command_.operands[0]).canonicalFilePath()) {
-            Usage(QStringLiteral("另一个文件就是“%1”本身；在同一个文件中复制武将请用 copy。").arg(command_.operands[0]));
+            Usage(QCoreApplication::translate("Cli", "另一个文件就是“%1”本身；在同一个文件中复制武将请用 copy。").arg(command_.operands[0]));
             return;
         }
         if (!Open(true))
@@ -289,7 +345,7 @@ private:
         QString error;
         const std::optional<OfficerGroup> group = ReadOfficerGroup(other, officers, &error, document_.Mode());
         if (!group) {
-            Refuse(error + QStringLiteral("\n什么也没有改动。"));
+            Refuse(error + QCoreApplication::translate("Cli", "\n什么也没有改动。"));
             return;
         }
 
@@ -307,7 +363,7 @@ private:
         QStringList where;
         for (std::size_t k = 0; k < targets.size(); ++k)
             where << QStringLiteral("%1→%2").arg(kFirstOfficerNumber + officers[k]).arg(kFirstOfficerNumber + targets[k]);
-        Save(PasteReport(QStringLiteral("已从“%1”带来 %2 名武将：%3。").arg(other).arg(targets.size()).arg(where.join(QStringLiteral("、"))),
+        Save(PasteReport(QCoreApplication::translate("Cli", "已从“%1”带来 %2 名武将：%3。").arg(other).arg(targets.size()).arg(where.join(QCoreApplication::translate("Cli", "、"))),
                          pasted.text));
     }
 
@@ -330,8 +386,8 @@ private:
                 held << QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(document_.ShowText(document_.Names(slot).roster));
         if (held.isEmpty())
             return true;
-        Refuse(QStringLiteral("目标位置上已有武将：%1。\n什么也没有改动。确实要用带来的武将替换他们时，加上 --force 再运行一次。")
-                   .arg(held.join(QStringLiteral("、"))));
+        Refuse(QCoreApplication::translate("Cli", "目标位置上已有武将：%1。\n什么也没有改动。确实要用带来的武将替换他们时，加上 --force 再运行一次。")
+                   .arg(held.join(QCoreApplication::translate("Cli", "、", "between list items"))));
         return false;
     }
 
@@ -342,7 +398,7 @@ private:
             return;
         const std::vector<HistoryRow> rows = HistoryRows(document_);
         if (rows.empty()) {
-            result_.out += QStringLiteral("“%1”还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。\n")
+            result_.out += QCoreApplication::translate("Cli", "“%1”还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。\n")
                                .arg(document_.FileName());
             return;
         }
@@ -350,46 +406,56 @@ private:
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const HistoryRow& row = rows[i];
             const QString what = !row.readable     ? row.names
-                                 : row.differing == 0 ? QStringLiteral("与文件现在相同")
-                                                      : QStringLiteral("%1 名武将不同：%2").arg(row.differing).arg(row.names);
+                                 : row.differing == 0 ? QCoreApplication::translate("Cli", "与文件现在相同")
+                                                      : QCoreApplication::translate("Cli", "%1 名武将不同：%2").arg(row.differing).arg(row.names);
             result_.out += QStringLiteral("%1\t%2\t%3\n").arg(i + 1).arg(row.when, what);
         }
     }
 
+    // Old to new, as diff(1) reads: `diff A B` from A to B; from the .bak or a generation to the
+    // file as it is. Exits as diff(1) does: 0 the same, 1 different, 2 trouble.
     void Diff()
     {
         if (!Open(false))
             return;
         QString error;
-        std::optional<LoadedState> then;
+        std::optional<LoadedState> other;
         QString what;
         if (command_.bak) {
             what = document_.FileName() + QStringLiteral(".bak");
-            then = LoadState(document_, {StateKind::Backup, what, {}}, &error);
+            other = LoadState(document_, {StateKind::Backup, what, {}}, &error);
         } else if (command_.generation > 0) {
             const std::vector<Generation> generations = document_.History().List(document_.FileName());
             if (static_cast<std::size_t>(command_.generation) > generations.size())
-                return Refuse(QStringLiteral("没有第 %1 个历史版本：“%2”共有 %3 个。")
+                return Refuse(QCoreApplication::translate("Cli", "没有第 %1 个历史版本：“%2”共有 %3 个。")
                                   .arg(command_.generation)
                                   .arg(document_.FileName())
                                   .arg(generations.size()));
             const Generation& generation = generations[static_cast<std::size_t>(command_.generation - 1)];
-            what = QStringLiteral("历史版本 %1（%2）").arg(command_.generation).arg(GenerationTime(generation));
-            then = LoadState(document_, {StateKind::Generation, what, generation}, &error);
+            what = QCoreApplication::translate("Cli", "历史版本 %1（%2）").arg(command_.generation).arg(GenerationTime(generation));
+            other = LoadState(document_, {StateKind::Generation, what, generation}, &error);
         } else {
             what = command_.operands.at(1);
-            LoadedState other;
-            if (const std::optional<QString> failure = ReadOfficerFile(what, *other.table, nullptr, document_.Mode()))
+            LoadedState read;
+            if (const std::optional<QString> failure = ReadOfficerFile(what, *read.table, nullptr, document_.Mode()))
                 return Refuse(*failure);
-            other.mode = document_.Mode();
-            then = std::move(other);
+            read.mode = document_.Mode();
+            other = std::move(read);
         }
-        if (!then)
+        if (!other)
             return Refuse(error);
         // Just opened, the table is the file as it is now.
-        const std::optional<LoadedState> now = LoadState(document_, {StateKind::Table, {}, {}}, nullptr);
-        result_.out += QStringLiteral("从 %1 到 %2：\n").arg(what, document_.FileName());
-        result_.out += DescribeChanges(CompareStates(then->View(), now->View()));
+        const std::optional<LoadedState> file = LoadState(document_, {StateKind::Table, {}, {}}, nullptr);
+        const bool toOther = !command_.bak && command_.generation == 0;
+        const LoadedState& from = toOther ? *file : *other;
+        const LoadedState& to = toOther ? *other : *file;
+        const QString fromName = toOther ? document_.FileName() : what;
+        const QString toName = toOther ? what : document_.FileName();
+        const std::vector<OfficerChange> changes = CompareStates(from.View(), to.View());
+        result_.out += QCoreApplication::translate("Cli", "从 %1 到 %2：\n").arg(fromName, toName);
+        result_.out += DescribeChanges(changes);
+        if (!changes.empty())
+            result_.exitCode = kCliDiffers;
     }
 
     bool Open(bool toChange)
@@ -408,7 +474,7 @@ private:
         if (!Settle(saved))
             return;
         Say(report);
-        Say(QStringLiteral("已保存“%1”，保存前的内容在“%1.bak”。").arg(document_.FileName()));
+        Say(QCoreApplication::translate("Cli", "已保存“%1”，保存前的内容在“%1.bak”。").arg(document_.FileName()));
         // What the save adds, such as a generation of the history that could not be kept: the
         // file is saved all the same, but the history lacks it.
         Say(saved.text);
@@ -420,7 +486,7 @@ private:
         for (const QString& number : numbers) {
             const std::optional<int> slot = Slot(number);
             if (!slot) {
-                Usage(QStringLiteral("“%1”不是武将编号（%2 到 %3）。")
+                Usage(QCoreApplication::translate("Cli", "“%1”不是武将编号（%2 到 %3）。")
                           .arg(number, QString::number(kFirstOfficerNumber), QString::number(kLastOfficerNumber)));
                 return false;
             }
@@ -461,7 +527,8 @@ private:
     void Refuse(const QString& text)
     {
         Say(text);
-        result_.exitCode = kCliRefused;
+        // For diff a 1 says "different"; whatever stops it is trouble.
+        result_.exitCode = command_.action == CliCommand::Action::Diff ? kCliTrouble : kCliRefused;
     }
 
     void Usage(const QString& why)
@@ -494,8 +561,8 @@ CliResult RunCli(const QStringList& arguments, const QString& marksFolder)
     }
     // No officer file may be read or written without the code table.
     if (!LoadCodeTable()) {
-        result.err = QStringLiteral("程序内置的编码对照表无法读取，程序无法运行。\n");
-        result.exitCode = kCliRefused;
+        result.err = QCoreApplication::translate("Cli", "程序内置的编码对照表无法读取，程序无法运行。\n");
+        result.exitCode = command.action == CliCommand::Action::Diff ? kCliTrouble : kCliRefused;
         return result;
     }
     Command(command, program, marksFolder, result).Run();

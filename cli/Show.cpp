@@ -7,14 +7,10 @@
 #include "officers/Skills.h"
 #include "platform/Gbk.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
-
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString Officer(const Document& document, int slot)
 {
@@ -43,8 +39,8 @@ QString SkillsOf(const OfficerTable& table, int slot)
     QStringList captions;
     for (const SkillInfo& skill : kSkills)
         if (HasSkill(skills, skill))
-            captions << Utf8(skill.caption);
-    return captions.isEmpty() ? QStringLiteral("无") : captions.join(QStringLiteral("、"));
+            captions << ShownSkillCaption(skill);
+    return captions.isEmpty() ? QCoreApplication::translate("Cli", "无") : captions.join(QCoreApplication::translate("Cli", "、", "between list items"));
 }
 
 QString ValueOf(const Document& document, const FieldInfo& info, int slot, const QStringList& roster)
@@ -55,12 +51,12 @@ QString ValueOf(const Document& document, const FieldInfo& info, int slot, const
     case FieldKind::Number: return QString::number(value);
     case FieldKind::Choice:
         if (value < info.choices.size())
-            return Utf8(info.choices[value]).trimmed();
-        return QStringLiteral("%1（不在选项中）").arg(value);
+            return ShownFieldText(info.choices[value]).trimmed();
+        return QCoreApplication::translate("Cli", "%1（不在选项中）").arg(value);
     case FieldKind::Relation:
         if (value >= kRosterNone || value >= roster.size())
-            return QStringLiteral("无");
-        return QStringLiteral("%1（%2）").arg(roster[value], QString::number(value));
+            return QCoreApplication::translate("Roster", "无");
+        return QCoreApplication::translate("Cli", "%1（%2）").arg(roster[value], QString::number(value));
     case FieldKind::Text: return TextOf(table, info.field, slot, document.Mode());
     case FieldKind::Skills: return SkillsOf(table, slot);
     case FieldKind::Registered: break;
@@ -78,12 +74,14 @@ QStringList DocumentRoster(const Document& document)
     return roster;
 }
 
-QString OfficerListText(const Document& document)
+QString OfficerListText(const Document& document, const std::vector<int>& which)
 {
-    QString text = QStringLiteral("编号\t姓名\t统率\t武力\t智力\t政治\t魅力\n");
-    ShownFlags all;
-    all.fill(1);
-    for (ListRow row : ListRows(document.Table(), all)) {
+    QString text = QCoreApplication::translate("Cli", "编号\t姓名\t统率\t武力\t智力\t政治\t魅力\n");
+    ShownFlags shown;
+    shown.fill(which.empty() ? 1 : 0);
+    for (int slot : which)
+        shown[static_cast<std::size_t>(slot)] = 1;
+    for (ListRow row : ListRows(document.Table(), shown)) {
         row.name = document.Names(row.slot).list;
         const std::array<QString, kListColumns> cells = ListRowCells(row, document.Mode());
         text += QStringList(cells.begin(), cells.end()).join(u'\t') + u'\n';
@@ -100,7 +98,7 @@ QString OfficerText(const Document& document, int slot, const QStringList& roste
         QString value = ValueOf(document, info, slot, roster);
         // The biography's further lines stand indented under its first.
         value.replace(u'\n', QStringLiteral("\n    "));
-        text += QStringLiteral("  %1：%2\n").arg(Utf8(info.label), value);
+        text += QCoreApplication::translate("Cli", "  %1：%2\n").arg(ShownFieldText(info.label), value);
     }
     return text;
 }
@@ -113,7 +111,7 @@ QString CheckText(const Document& document)
     for (int slot = 0; slot < kSlotCount; ++slot)
         if (FieldValue(table, Field::Type, slot) != kNoType)
             ++registered;
-    QString text = QStringLiteral("文件“%1”可以打开：%2 字节，%3 个武将位置（%4 到 %5），其中 %6 名已登录。\n")
+    QString text = QCoreApplication::translate("Cli", "文件“%1”可以打开：%2 字节，%3 个武将位置（%4 到 %5），其中 %6 名已登录。\n")
                        .arg(document.FileName(), QString::number(file.size()), QString::number(kSlotCount),
                             QString::number(kFirstOfficerNumber), QString::number(kFirstOfficerNumber + kSlotCount - 1),
                             QString::number(registered));
@@ -140,23 +138,23 @@ QString CheckText(const Document& document)
                 continue;
             total += count;
             shown.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
-            unshown << QStringLiteral("  %1 %2（%3 个）：%4")
-                           .arg(Officer(document, slot), Utf8(info.label), QString::number(count), shown);
+            unshown << QCoreApplication::translate("Cli", "  %1 %2（%3 个）：%4")
+                           .arg(Officer(document, slot), ShownFieldText(info.label), QString::number(count), shown);
         }
     }
     if (mode == TextMode::Original) {
         if (unshown.isEmpty())
-            return text + QStringLiteral("按文件中的原文显示，每个字都能显示。\n");
+            return text + QCoreApplication::translate("Cli", "按文件中的原文显示，每个字都能显示。\n");
         return text
-               + QStringLiteral("有 %1 处字节不是 Shift-JIS 的字，无法显示（显示为“\uFFFD”）。保存不会改动它们，"
+               + QCoreApplication::translate("Cli", "有 %1 处字节不是 Shift-JIS 的字，无法显示（显示为“\uFFFD”）。保存不会改动它们，"
                                 "但修改所在的项会失去它们：\n")
                      .arg(total)
                + unshown.join(u'\n') + u'\n';
     }
     if (unshown.isEmpty())
-        return text + QStringLiteral("没有显示为“? ”的字。\n");
+        return text + QCoreApplication::translate("Cli", "没有显示为“? ”的字。\n");
     return text
-           + QStringLiteral("有 %1 个字是本程序无法显示的日文汉字，显示为“? ”。保存不会改动它们，"
+           + QCoreApplication::translate("Cli", "有 %1 个字是本程序无法显示的日文汉字，显示为“? ”。保存不会改动它们，"
                             "但修改所在的项会失去它们：\n")
                  .arg(total)
            + unshown.join(u'\n') + u'\n';

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // What show and check print for a document: plain UTF-8 text, one record per line where it can
 // be, for a person or a script to read.
@@ -14,8 +15,8 @@
 QStringList DocumentRoster(const Document& document);
 
 // The officer list as the window shows it: 编号, 姓名 and the five abilities, separated by tabs,
-// under a header line.
-QString OfficerListText(const Document& document);
+// under a header line. Only the slots given, when any are.
+QString OfficerListText(const Document& document, const std::vector<int>& which = {});
 
 // Every field of one slot under its label: choices by entry, relations by name and roster
 // number, skills by caption.

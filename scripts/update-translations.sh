@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Refreshes translations/quillmark_<language>.ts from the texts of core/ and gui/: new texts are
+# Refreshes translations/quillmark_<language>.ts from the texts of core/, gui/ and cli/: new texts are
 # added unfinished, texts no longer in the code are dropped. Simplified Chinese is the source.
 set -eu
 cd "$(dirname "$0")/.."
@@ -10,5 +10,5 @@ if [ -z "${LUPDATE:-}" ]; then
 fi
 for language in zh_TW en ja; do
   "$LUPDATE" -silent -source-language zh_CN -target-language "$language" -locations none -no-obsolete \
-    -extensions cpp,h,ui core gui -ts "translations/quillmark_$language.ts"
+    -extensions cpp,h,ui core gui cli -ts "translations/quillmark_$language.ts"
 done

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -241,6 +242,110 @@ std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& co
     contents = {std::move(bytes), info.st_mode & 0777, info.st_uid, info.st_gid};
     if (keep)
         *keep = fd.release();
+    return std::nullopt;
+}
+
+namespace {
+
+// Reads a pipe or a socket to its end. Each read waits in poll first: a FIFO opened without
+// blocking has no writer yet, and a read would take that for its end; Linux reports no hangup
+// on it until a writer has come and gone. 0, EFBIG past maxSize, or the error number.
+int ReadToEnd(int fd, qint64 maxSize, QByteArray& bytes)
+{
+    bytes.clear();
+    char buffer[64 * 1024];
+    while (true) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return 0;
+        if (bytes.size() + n > maxSize)
+            return EFBIG;
+        bytes.append(buffer, static_cast<qsizetype>(n));
+    }
+}
+
+std::optional<FileFailure> PipeFailure(int error, qint64 maxSize, const QString& path)
+{
+    if (error == EFBIG)
+        return FileFailure{QCoreApplication::translate("SafeFile", "它超过了 %1 字节的上限。").arg(maxSize)};
+    return Failure(error, path);
+}
+
+} // namespace
+
+std::optional<FileFailure> ReadFileOrPipe(const QString& path, QByteArray& bytes, qint64 maxSize)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return Failure(errno, path);
+    if (!S_ISFIFO(info.st_mode)) {
+        FileContents contents;
+        if (std::optional<FileFailure> failure = ReadRegularFile(path, contents, maxSize))
+            return failure;
+        bytes = std::move(contents.bytes);
+        return std::nullopt;
+    }
+    // Non-blocking, so that neither a device put in the FIFO's place since the check above nor
+    // a FIFO without a writer holds up the open; the reads wait for the writer, as cat does.
+    Descriptor fd(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd)
+        return Failure(errno, path);
+    if (::fstat(fd.get(), &info) != 0)
+        return Failure(errno, path);
+    if (!S_ISFIFO(info.st_mode))
+        return NotRegular(info.st_mode);
+    const int error = ReadToEnd(fd.get(), maxSize, bytes);
+    return error ? PipeFailure(error, maxSize, path) : std::nullopt;
+}
+
+std::optional<FileFailure> ReadStream(int fd, QByteArray& bytes, qint64 maxSize)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return Failure(errno, QString());
+    if (!S_ISFIFO(info.st_mode) && !S_ISSOCK(info.st_mode) && !S_ISREG(info.st_mode))
+        return NotRegular(info.st_mode);
+    const int error = ReadToEnd(fd, maxSize, bytes);
+    return error ? PipeFailure(error, maxSize, QString()) : std::nullopt;
+}
+
+std::optional<FileFailure> ReplaceTarget(const QString& path, QString& target)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0) {
+        if (errno != ENOENT)
+            return Failure(errno, path);
+        target = path; // a new file
+        return std::nullopt;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        if (::stat(name.constData(), &info) != 0) {
+            if (errno == ENOENT)
+                return FileFailure{QCoreApplication::translate("SafeFile", "它是一个符号链接，指向的文件不存在。"), ENOENT};
+            return Failure(errno, path);
+        }
+        if (!S_ISREG(info.st_mode))
+            return NotRegular(info.st_mode);
+        target = QFileInfo(path).canonicalFilePath();
+        if (target.isEmpty())
+            return Failure(ENOENT, path);
+        return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode))
+        return NotRegular(info.st_mode);
+    target = path;
     return std::nullopt;
 }
 

@@ -41,6 +41,22 @@ struct FileFailure {
 [[nodiscard]] std::optional<FileFailure> ReadRegularFile(const QString& path, FileContents& contents,
                                                          qint64 maxSize = kMaxFileSize, int* keep = nullptr);
 
+// Reads a whole regular file, or a pipe to its end: a FIFO (waiting, as cat does, for its writer)
+// or a pipe the system names as a file (/dev/stdin). At most `maxSize` bytes either way. Folders,
+// devices and sockets are refused before they are opened for reading, as ReadRegularFile does.
+[[nodiscard]] std::optional<FileFailure> ReadFileOrPipe(const QString& path, QByteArray& bytes,
+                                                        qint64 maxSize = kMaxFileSize);
+
+// Reads an open descriptor (standard input) to its end: a pipe, a socket or a regular file from
+// where it stands. A terminal or another device is refused, never waited on.
+[[nodiscard]] std::optional<FileFailure> ReadStream(int fd, QByteArray& bytes, qint64 maxSize = kMaxFileSize);
+
+// Where a replace of `path` may put its file: `path` itself when it is a regular file or names
+// nothing yet, or the regular file a symbolic link at `path` names, so that the link stays.
+// Anything else (a folder, a FIFO, a device, a socket, a link to nothing) is refused: a replace
+// must never put a file where one of those was.
+[[nodiscard]] std::optional<FileFailure> ReplaceTarget(const QString& path, QString& target);
+
 // Reads a file kept open by ReadRegularFile again, whole; nothing when it cannot.
 std::optional<QByteArray> ReadAgain(int fd, qint64 maxSize = kMaxFileSize);
 

@@ -5,20 +5,27 @@
 #include "document/OfficerExchange.h"
 #include "officers/OfficerFile.h"
 #include "officers/OpenMark.h"
+#include "platform/Settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <numeric>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -363,7 +370,8 @@ TEST_F(CliTest, ExportAndImportTakeTheFormatOfTheExtensionOrOfFormat)
     EXPECT_EQ(Bytes(path), expected);
 
     for (const QStringList& wrong : {QStringList{"--format", "xml", "export", path, json},
-                                     QStringList{"--format", "json", "show", path}}) {
+                                     QStringList{"--format", "tsv", "export", path, json},
+                                     QStringList{"--format", "json", "check", path}}) {
         const CliResult result = Run(wrong);
         EXPECT_EQ(result.exitCode, 2) << wrong.join(u' ').toStdString();
         EXPECT_TRUE(result.err.contains("--format")) << result.err.toStdString();
@@ -484,7 +492,7 @@ TEST_F(CliTest, TextOriginalReadsEveryPathInTheFilesOwnCode)
 
     ASSERT_EQ(Run({"set", "--text", "original", path, "704", "名=辻"}).exitCode, 0);
     const CliResult diff = Run({"diff", "--text", "original", path, "--bak"});
-    ASSERT_EQ(diff.exitCode, 0) << diff.err.toStdString();
+    ASSERT_EQ(diff.exitCode, 1) << diff.err.toStdString();
     EXPECT_TRUE(diff.out.endsWith("704 柾木辻\n  名： → 辻\n")) << diff.out.toStdString();
 
     const QString other = dir.filePath("friend.S10");
@@ -573,30 +581,152 @@ TEST_F(CliTest, UsageErrorsExitWith2AndTouchNothing)
     }
 }
 
+// An export replaces a regular file or makes a new one; through a link it replaces the file the
+// link names. Whatever else stands at the name stays as it was.
+TEST_F(CliTest, ExportReplacesOnlyARegularFileAndLeavesAnythingElseAsItWas)
+{
+    const QString target = dir.filePath("out.csv");
+    const QString missing = dir.filePath("missing.csv");
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* says;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0600), 0); }, "命名管道"},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(target)); }, "文件夹"},
+        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(missing, target)); }, "符号链接"},
+        {"a link to a FIFO",
+         [&] {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(missing).constData(), 0600), 0);
+             ASSERT_TRUE(QFile::link(missing, target));
+         },
+         "命名管道"},
+    };
+    auto kind = [](const QString& at) {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(at).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const mode_t before = kind(target);
+        const mode_t beforeMissing = kind(missing);
+        const CliResult result = Run({"export", path, target});
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.says))) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(target)) << result.err.toStdString();
+        EXPECT_EQ(kind(target), before);
+        EXPECT_EQ(kind(missing), beforeMissing);
+        if (before == S_IFLNK) {
+            EXPECT_EQ(QFile::symLinkTarget(target), missing);
+        }
+        ExpectUntouched(result);
+        QDir().rmdir(target);
+        QFile::remove(target);
+        QFile::remove(missing);
+    }
+
+    // Through a link the link stays and the file it names takes the table.
+    const QString named = dir.filePath("named.csv");
+    Write(named, "old");
+    ASSERT_TRUE(QFile::link(named, target));
+    const CliResult result = Run({"export", path, target});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(kind(target), S_IFLNK);
+    EXPECT_EQ(QFile::symLinkTarget(target), named);
+    auto table = std::make_unique<OfficerTable>();
+    ASSERT_FALSE(ReadOfficerFile(path, *table));
+    std::vector<int> all(110);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(Bytes(named), ExportOfficerCsv(*table, all));
+}
+
+// `diff A B` reads from A to B, as diff(1) does, and answers as diff(1) and cmp do: 0 the same,
+// 1 different, 2 trouble. Against the .bak or a generation the file is the newer state.
+TEST_F(CliTest, DiffReadsOldToNewAndExitsAsDiffDoes)
+{
+    const QString same = dir.filePath("same.S10");
+    const QString raised = dir.filePath("raised.S10");
+    Write(same, Fixture());
+    Write(raised, Fixture());
+    ASSERT_EQ(Run({"set", raised, "650", "武力=99"}).exitCode, 0);
+    const QString from = QStringLiteral("从 %1 到 %2：\n");
+    const struct {
+        const char* name;
+        QStringList args;
+        int exitCode;
+        QString out; // the whole output, or its start when `field` is given
+        const char* field;
+    } cases[] = {
+        {"the same", {"diff", path, same}, 0, from.arg(path, same) + "没有不同。\n", nullptr},
+        {"A to B", {"diff", path, raised}, 1, from.arg(path, raised), "  武力：88 → 99\n"},
+        {"B to A", {"diff", raised, path}, 1, from.arg(raised, path), "  武力：99 → 88\n"},
+        {"the .bak to the file", {"diff", raised, "--bak"}, 1, from.arg(raised + ".bak", raised), "  武力：88 → 99\n"},
+        {"no such file", {"diff", path, dir.filePath("none.S10")}, 2, "", nullptr},
+        {"no .bak", {"diff", path, "--bak"}, 2, "", nullptr},
+        {"no such generation", {"diff", path, "--generation", "9"}, 2, "", nullptr},
+        {"nothing to compare with", {"diff", path}, 2, "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliResult result = Run(c.args);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err.toStdString();
+        if (c.field) {
+            EXPECT_TRUE(result.out.startsWith(c.out)) << result.out.toStdString();
+            EXPECT_TRUE(result.out.contains(QString::fromUtf8(c.field))) << result.out.toStdString();
+        } else {
+            EXPECT_EQ(result.out, c.out);
+        }
+        EXPECT_EQ(result.err.isEmpty(), c.exitCode < 2) << result.err.toStdString();
+    }
+}
+
 // The program itself, as a script runs it: exit codes, and UTF-8 on the right stream.
 class Program : public testing::Test {
 protected:
     struct Result {
         int exitCode;
         QString out, err;
+        QByteArray data; // standard output as it came
     };
 
-    Result Run(const QStringList& args, const QString& stateHome = {})
+    // `input` goes to standard input, a pipe closed after it; `settings` (NAME=VALUE) to the
+    // environment, after the locale's variables are cleared.
+    Result Run(const QStringList& args, const QString& stateHome = {}, const QByteArray& input = {},
+               const QStringList& settings = {})
     {
         QProcess process;
+        StartIn(process, args, stateHome, settings);
+        process.write(input);
+        process.closeWriteChannel();
+        return Finish(process);
+    }
+
+    void StartIn(QProcess& process, const QStringList& args, const QString& stateHome = {},
+                 const QStringList& settings = {})
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (!stateHome.isEmpty())
             env.insert("XDG_STATE_HOME", stateHome);
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LC_ALL"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             env.remove(name);
         // A missing runtime folder must not put Qt's English warning before our messages.
         env.remove("XDG_RUNTIME_DIR");
         env.insert("HOME", dir.path());
+        // The window's settings are the run's own, never the tester's.
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        for (const QString& setting : settings)
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(QUILLMARK_CLI_EXE), args);
+    }
+
+    static Result Finish(QProcess& process)
+    {
         EXPECT_TRUE(process.waitForFinished(30000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+        const QByteArray data = process.readAllStandardOutput();
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromUtf8(data),
+                QString::fromUtf8(process.readAllStandardError()), data};
     }
 
     QTemporaryDir dir;
@@ -652,6 +782,127 @@ TEST_F(Program, AGenerationThatCannotBeKeptIsSaidAndTheSaveStands)
     EXPECT_TRUE(set.err.contains(notAFolder)) << set.err.toStdString();
     EXPECT_EQ(static_cast<unsigned char>(Bytes(path)[At(0, 0x18)]), 99);
     EXPECT_EQ(Bytes(path + ".bak"), Fixture());
+}
+
+// "-" is standard input or output, so that the program stands in a pipe.
+TEST_F(Program, ExportShowAndImportStreamThroughPipes)
+{
+    const QString path = dir.filePath("TPERSON.S10");
+    Write(path, Fixture());
+    const QString file = dir.filePath("all.csv");
+    ASSERT_EQ(Run({"export", path, file}).exitCode, 0);
+
+    const Result exported = Run({"export", path, "-"});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_EQ(exported.data, Bytes(file)) << "the file's bytes, its byte order mark included";
+    EXPECT_EQ(exported.err, "");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("-")));
+    EXPECT_EQ(Run({"show", "--format", "csv", path}).data, Bytes(file));
+
+    const Result json = Run({"show", "--format=json", path, "650"});
+    EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const QJsonObject officer = QJsonDocument::fromJson(json.data).object().value("officers").toArray().at(0).toObject();
+    EXPECT_EQ(officer.value("Number").toInt(), 650);
+    EXPECT_EQ(officer.value("Wuli").toInt(), 88);
+    const Result tsv = Run({"show", "--format", "tsv", path, "650", "704"});
+    EXPECT_EQ(tsv.out.count(u'\n'), 3) << tsv.out.toStdString();
+    EXPECT_TRUE(tsv.out.contains("\n650\t刘备 \t70\t88\t")) << tsv.out.toStdString();
+
+    // 650 with 武力 99, as another file exports him.
+    const QString raised = dir.filePath("raised.S10");
+    Write(raised, Fixture());
+    ASSERT_EQ(Run({"set", raised, "650", "武力=99"}).exitCode, 0);
+    const QByteArray csv = Run({"export", raised, "-", "650"}).data;
+    const QByteArray asJson = Run({"export", "--format", "json", raised, "-", "650"}).data;
+    const struct {
+        const char* name;
+        QStringList args;
+        QByteArray input;
+    } imports[] = {
+        {"standard input", {"import", path, "-"}, csv},
+        {"/dev/stdin", {"import", path, "/dev/stdin"}, csv},
+        {"JSON named by --format", {"import", "--format", "json", path, "-"}, asJson},
+    };
+    for (const auto& c : imports) {
+        SCOPED_TRACE(c.name);
+        Write(path, Fixture());
+        const Result imported = Run(c.args, {}, c.input);
+        EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+        EXPECT_EQ(static_cast<unsigned char>(Bytes(path)[At(0, 0x18)]), 99);
+    }
+    Write(path, Fixture());
+    const Result broken = Run({"import", path, "-"}, {}, "编号,武力\n650,abc\n");
+    EXPECT_EQ(broken.exitCode, 1);
+    EXPECT_TRUE(broken.err.contains("第 2 行")) << broken.err.toStdString();
+    EXPECT_EQ(Bytes(path), Fixture());
+}
+
+// A FIFO is read when its writer comes, even one that writes and closes before the program looks.
+TEST_F(Program, ImportReadsAFifoToItsWritersEnd)
+{
+    const QString path = dir.filePath("TPERSON.S10");
+    Write(path, Fixture());
+    const QString raised = dir.filePath("raised.S10");
+    Write(raised, Fixture());
+    ASSERT_EQ(Run({"set", raised, "650", "武力=99"}).exitCode, 0);
+    const QByteArray csv = Run({"export", raised, "-", "650"}).data;
+    const QString fifo = dir.filePath("in.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+    QProcess process;
+    StartIn(process, {"import", path, fifo});
+    process.closeWriteChannel();
+    // The program's open is the reader a writer waits for; until then there is none.
+    int writer = -1;
+    for (int tries = 0; writer < 0 && tries < 3000; ++tries) {
+        writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer < 0)
+            QThread::msleep(10);
+    }
+    ASSERT_GE(writer, 0) << "the program never opened the FIFO";
+    ASSERT_EQ(::write(writer, csv.constData(), static_cast<size_t>(csv.size())), csv.size());
+    ::close(writer);
+    const Result imported = Finish(process);
+    EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+    EXPECT_EQ(static_cast<unsigned char>(Bytes(path)[At(0, 0x18)]), 99);
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// The language of the locale's variables, in their usual order, unless the window chose one;
+// the translations are the window's own.
+TEST_F(Program, SpeaksTheLanguageOfTheLocaleOrOfTheWindow)
+{
+    const struct {
+        const char* name;
+        QStringList settings;
+        const char* window; // the language chosen in the window; null for none
+        const char* help;   // how --help starts
+    } cases[] = {
+        {"no locale", {}, nullptr, "用法：quillmark-cli "},
+        {"English", {"LANG=en_US.UTF-8"}, nullptr, "Usage: quillmark-cli "},
+        {"Japanese", {"LANG=ja_JP.UTF-8"}, nullptr, "使い方：quillmark-cli "},
+        {"Traditional", {"LANG=zh_TW.UTF-8"}, nullptr, "用法：quillmark-cli "},
+        {"LC_ALL over LANG", {"LANG=ja_JP.UTF-8", "LC_ALL=en_US.UTF-8"}, nullptr, "Usage: "},
+        {"LC_MESSAGES over LANG", {"LANG=en_US.UTF-8", "LC_MESSAGES=ja_JP.UTF-8"}, nullptr, "使い方："},
+        {"LANGUAGE first", {"LANG=en_US.UTF-8", "LANGUAGE=ja:en"}, nullptr, "使い方："},
+        {"the window's choice", {"LANG=en_US.UTF-8"}, "ja", "使い方："},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings settings(Settings::FileIn(dir.filePath("config/quillmark")));
+        settings.SetLanguage(c.window ? QString::fromLatin1(c.window) : QString());
+        ASSERT_TRUE(settings.Sync());
+        const Result help = Run({"--help"}, {}, {}, c.settings);
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.out.startsWith(QString::fromUtf8(c.help))) << help.out.left(80).toStdString();
+    }
+    Settings(Settings::FileIn(dir.filePath("config/quillmark"))).SetLanguage({});
+    const Result usage = Run({"show"}, {}, {}, {"LANG=en_US.UTF-8"});
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_TRUE(usage.err.startsWith("quillmark-cli: ")) << usage.err.toStdString();
+    EXPECT_FALSE(usage.err.contains(QRegularExpression("\\p{Han}"))) << usage.err.toStdString();
 }
 
 } // namespace

@@ -10,7 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <span>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +32,7 @@ TEST(ExchangeFileTest, FilesThatAreNotRegularAreRefused)
     }
     const std::pair<QString, QString> cases[] = {
         {fifo, "它是一个命名管道（FIFO），不是普通文件。"},
+        {"/dev/null", "它是一个设备，不是普通文件。"},
         {dir.path(), "它是一个文件夹，不是普通文件。"},
         {dir.filePath("missing.csv"), "文件或文件夹不存在。请检查它是否被移动、改名或删除。"},
         {big, "它有 5242880 字节，超过了 4194304 字节的上限。"},
@@ -35,6 +40,46 @@ TEST(ExchangeFileTest, FilesThatAreNotRegularAreRefused)
     for (const auto& [path, reason] : cases)
         for (const ExchangeFormat* format : ExchangeFormats())
             EXPECT_EQ(ReadExchangeFile(path, *format).errors, QStringList{QStringLiteral("无法导入“%1”：").arg(path) + reason});
+    // The command line's reading takes a FIFO (tests/cli), and refuses the rest the same way.
+    for (const auto& [path, reason] : std::span(cases).subspan(1))
+        EXPECT_EQ(ReadExchangeFileOrPipe(path, CsvExchange()).errors, QStringList{QStringLiteral("无法导入“%1”：").arg(path) + reason});
+}
+
+// A pipe is read to its writer's end, within the same limit as a file.
+TEST(ExchangeFileTest, APipeIsReadToItsEndWithinTheLimit)
+{
+    const QByteArray csv = CsvExchange().Write({QStringList(kExchangeColumnCount, QStringLiteral("1"))});
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList errors;
+    } cases[] = {
+        {"an exchange file", csv, {}},
+        {"past the limit", QByteArray(4 * 1024 * 1024 + 1, 'x'), {"无法导入“标准输入”：它超过了 4194304 字节的上限。"}},
+    };
+    // A writer cut off at the limit gets EPIPE, not a signal that ends the test.
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        std::thread writer([&] {
+            // The reader may stop at the limit and close its end; the rest then goes nowhere.
+            for (qsizetype at = 0; at < c.bytes.size();) {
+                const ssize_t n = ::write(ends[1], c.bytes.constData() + at, static_cast<size_t>(c.bytes.size() - at));
+                if (n <= 0)
+                    break;
+                at += n;
+            }
+            ::close(ends[1]);
+        });
+        const ExchangeRead read = ReadExchangeStream(ends[0], QStringLiteral("标准输入"), CsvExchange());
+        ::close(ends[0]);
+        writer.join();
+        EXPECT_EQ(read.errors, c.errors);
+        EXPECT_EQ(read.sheet.rows.size(), c.errors.isEmpty() ? 1u : 0u);
+    }
+    std::signal(SIGPIPE, previous);
 }
 
 int FullDisk(FileStep step)
