@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the portable bundle as a new player would meet it: in a minimal Debian 12 root
+# Checks the portable bundle as a new player would meet it: in a minimal Debian 12 (or 13) root
 # (debootstrap --variant=minbase) that has what every desktop has (glibc, the graphics driver's
 # OpenGL, the X11 and Wayland client libraries, the keyboard layouts, fontconfig with a Latin font,
 # GLib, D-Bus) but no Qt and no CJK font. There, as an ordinary user, it unpacks the bundle, finds every library each
 # of its programs loads either in the bundle or among those system libraries, runs --version of
-# both programs, runs install.sh and uninstall.sh, and starts quillmark on an X display (Xvfb
+# both programs through their launchers, runs install.sh and uninstall.sh (which must leave no
+# folder behind), and starts quillmark on an X display (Xvfb
 # outside the root, its socket shared) with a sample officer file, to the main window; and on a
 # headless Weston, as a native Wayland client. The screenshots are left in build/bundle/smoke.png
 # and smoke-wayland.png.
-#   scripts/bundle-smoke.sh [TARBALL]   (default: the newest build/bundle/quillmark-*-x86_64.tar.gz)
-# The root is made once into build/minroot (a minute or two) and kept; QM_MINROOT names another
-# folder, QM_DEBIAN_MIRROR another mirror. It needs root (debootstrap, chroot and mounts); without
+#   scripts/bundle-smoke.sh [--suite bookworm|trixie] [TARBALL]
+#   (default: Debian 12, bookworm, and the newest build/bundle/quillmark-*-x86_64.tar.gz)
+# --suite trixie checks it on Debian 13, whose GLib and FreeType link libatomic and libbz2.
+# The root is made once into build/minroot (build/minroot-SUITE for another suite; a minute or
+# two) and kept; QM_MINROOT names another folder, QM_DEBIAN_MIRROR another mirror. It needs root (debootstrap, chroot and mounts); without
 # root, or where mounts are not allowed, it says so and skips.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
+
+suite=bookworm
+if [ "${1:-}" = --suite ]; then
+  suite=${2:-}
+  shift 2 || true
+fi
+case $suite in
+  bookworm|trixie) ;;
+  *) echo "$0: --suite takes bookworm or trixie, not '$suite'" >&2; exit 2 ;;
+esac
 
 skip() {
   echo "bundle-smoke: SKIPPED: $*" >&2
@@ -35,14 +48,19 @@ fi
 tarball=$(readlink -f "$tarball")
 name=$(basename "$tarball" .tar.gz)
 version=${name#quillmark-}; version=${version%-x86_64}
-echo "Checking $tarball ($(du -k "$tarball" | cut -f1) KiB)"
+echo "Checking $tarball ($(du -k "$tarball" | cut -f1) KiB) on Debian $suite"
 
 # What a desktop has that the bundle leaves to it; the matching sonames are in the bundle's
-# system-libraries.re, written by bundle.sh.
+# system-libraries.re, written by bundle.sh. Debian 13 renamed the packages of GLib and libpng
+# with its 64-bit time.
 system_packages=(libgl1 libegl1 libopengl0 libx11-6 libx11-xcb1 libxcb1 xkb-data libwayland-client0 libwayland-cursor0
-                 libwayland-egl1 libfontconfig1 libfreetype6 libpng16-16 libglib2.0-0 libdbus-1-3)
-root=$(readlink -f "${QM_MINROOT:-build/minroot}")
-stamp="bookworm minbase ${system_packages[*]}"
+                 libwayland-egl1 libfontconfig1 libfreetype6 libdbus-1-3 libatomic1 libbz2-1.0)
+case $suite in
+  bookworm) system_packages+=(libpng16-16 libglib2.0-0); default_root=build/minroot ;;
+  *) system_packages+=(libpng16-16t64 libglib2.0-0t64); default_root=build/minroot-$suite ;;
+esac
+root=$(readlink -f "${QM_MINROOT:-$default_root}")
+stamp="$suite minbase ${system_packages[*]}"
 if [ ! -f "$root/.quillmark-minroot" ] || [ "$(cat "$root/.quillmark-minroot")" != "$stamp" ]; then
   mirror=${QM_DEBIAN_MIRROR:-$(sed -n 's|^URIs: *\(http[^ ]*/debian\)/*$|\1|p' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -n1)}
   mirror=${mirror:-http://deb.debian.org/debian}
@@ -51,7 +69,7 @@ if [ ! -f "$root/.quillmark-minroot" ] || [ "$(cat "$root/.quillmark-minroot")" 
   mkdir -p "$(dirname "$root")"
   start=$SECONDS
   if ! debootstrap --variant=minbase --include="$(IFS=,; echo "${system_packages[*]}")" \
-       bookworm "$root.new" "$mirror" > "$root.log" 2>&1; then
+       "$suite" "$root.new" "$mirror" > "$root.log" 2>&1; then
     tail -n 20 "$root.log" >&2
     echo "$0: debootstrap failed (its log: $root.log)" >&2
     exit 1
@@ -125,7 +143,7 @@ dir=/home/player/Applications/$name
 # Each program's and plugin's libraries: in the bundle, or one of the system's own.
 SYSTEM_RE=$(cat "$(dirname "$tarball")/system-libraries.re")
 export SYSTEM_RE
-bad=$(as_player sh -c "cd '$dir' && for f in quillmark quillmark-cli lib/* plugins/*/*; do ldd \"\$f\" | sed \"s|^|\$f: |\"; done" |
+bad=$(as_player sh -c "cd '$dir' && for f in bin/quillmark bin/quillmark-cli lib/* plugins/*/*; do ldd \"\$f\" | sed \"s|^|\$f: |\"; done" |
       awk -v dir="$dir" '
         /not found/ { print; next }
         $3 == "=>" && $4 ~ /^\// && index($4, dir "/") != 1 && $2 !~ ENVIRON["SYSTEM_RE"] { print }')
@@ -139,22 +157,26 @@ out=$(as_player "$dir/quillmark" --version 2>&1) && [ "$out" = "quillmark $versi
 id=$(basename "$(ls "$root$dir"/share/applications/*.desktop)" .desktop)
 as_player "$dir/install.sh" >/dev/null
 entry=$root/home/player/.local/share/applications/$id.desktop
-if grep -qxF "Exec=\"$dir/quillmark\" %f" "$entry" 2>/dev/null && [ -s "$root/home/player/.local/share/icons/hicolor/256x256/apps/$id.png" ]; then
-  ok "install.sh made the menu entry and the icons"
+if grep -qxF "Exec=\"$dir/quillmark\" %f" "$entry" 2>/dev/null && [ -s "$root/home/player/.local/share/icons/hicolor/256x256/apps/$id.png" ] \
+   && grep -q '^MimeType=application/x-san10-officers;' "$entry" && [ -s "$root/home/player/.local/share/mime/packages/$id.xml" ]; then
+  ok "install.sh made the menu entry, the icons and the officer file's type"
 else
-  fail "install.sh: no entry naming $dir/quillmark, or no icon"
+  fail "install.sh: no entry naming $dir/quillmark, or no icon, or no file type"
 fi
+out=$(as_player /home/player/.local/bin/quillmark-cli --version 2>&1) && [ "$out" = "quillmark-cli $version" ] \
+  && ok "quillmark-cli runs through its link in ~/.local/bin" || fail "~/.local/bin/quillmark-cli --version printed: $out"
 as_player "$dir/uninstall.sh" >/dev/null
-if [ ! -e "$entry" ] && ! ls "$root"/home/player/.local/share/icons/hicolor/*/apps/"$id".* >/dev/null 2>&1; then
-  ok "uninstall.sh took them away"
+# The home had no ~/.local before install.sh: nothing of it may stay.
+if [ ! -e "$root/home/player/.local" ]; then
+  ok "uninstall.sh took everything away, folders included"
 else
-  fail "uninstall.sh left the entry or icons"
+  fail "uninstall.sh left:"; (cd "$root/home/player" && find .local) >&2
 fi
 
 # The window: the game found through tessovar.ini beside the program, which the bundle's
 # folder lets it keep; the officer file opened after the splash.
-printf '%s' /home/player/game > "$root$dir/tessovar.ini"
-chroot "$root" chown player:player "$dir/tessovar.ini"
+printf '%s' /home/player/game > "$root$dir/bin/tessovar.ini"
+chroot "$root" chown player:player "$dir/bin/tessovar.ini"
 as_player sh -c "mkdir -p -m 700 /tmp/qm-run && DISPLAY=$display XDG_RUNTIME_DIR=/tmp/qm-run WINEPREFIX=/nonexistent \
   exec '$dir/quillmark' '/home/player/game/My Documents/Koei/San10/TPrsn/TPERSON.S10'" > "$work/quillmark.log" 2>&1 &
 program=$!

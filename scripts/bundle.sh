@@ -4,7 +4,8 @@
 # in build/release: the program and quillmark-cli with the Qt libraries, plugins and translations
 # they load, the libraries those need that a desktop does not reliably have, a CJK font, and
 # install.sh / uninstall.sh for the menu entry. It runs from any folder on a system with the glibc
-# of Debian 12 (2.36) or newer. scripts/bundle-smoke.sh checks it in a minimal Debian root.
+# of Debian 12 (2.36) or newer; the programs in bin/ are started by a launcher that says so on an
+# older one. scripts/bundle-smoke.sh checks it in a minimal Debian root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -20,14 +21,14 @@ name=quillmark-$version-x86_64
 out=build/bundle
 stage=$out/$name
 rm -rf "$stage" "$out/$name.tar.gz"
-mkdir -p "$stage"/{lib,plugins,translations,fonts,licenses,share/applications}
+mkdir -p "$stage"/{bin,lib,plugins,translations,fonts,licenses,share/applications,share/mime/packages}
 
 qtlib=$(dirname "$(readlink -f "$(ldd "$build/cli/quillmark-cli" | awk '/libQt6Core/ {print $3}')")")
 qtplugins=$qtlib/qt6/plugins
 qttranslations=/usr/share/qt6/translations
 
-install -m 755 "$build/gui/app/quillmark" "$build/cli/quillmark-cli" "$stage/"
-strip --strip-unneeded "$stage/quillmark" "$stage/quillmark-cli"
+install -m 755 "$build/gui/app/quillmark" "$build/cli/quillmark-cli" "$stage/bin/"
+strip --strip-unneeded "$stage/bin/quillmark" "$stage/bin/quillmark-cli"
 
 # The plugins the window loads. Platforms: X11 (xcb, with its GL integrations) and Wayland (its
 # shell integration, Qt's own title bar and the EGL buffer integration); input methods: compose
@@ -57,21 +58,22 @@ done
 # the newer one); OpenGL/EGL, which belong to the machine's graphics driver; the X11 and Wayland
 # client libraries, which the display server's own side matches; fontconfig and FreeType, which
 # must read the system's font configuration in its own version; GLib and D-Bus with what they
-# link. Every desktop with glibc 2.36 has these, and the keyboard layouts (xkb-data) that
-# libxkbcommon reads. Everything else is bundled.
+# link, among them libatomic and libbz2, which the GLib and FreeType of Debian 13 and later link.
+# Every desktop with glibc 2.36 has these, and the keyboard layouts (xkb-data) that libxkbcommon
+# reads. Everything else is bundled.
 system_re='^(ld-linux-x86-64\.so\.2|libc\.so\.6|libm\.so\.6|libdl\.so\.2|libpthread\.so\.0|librt\.so\.1|libresolv\.so\.2'
-system_re+='|libstdc\+\+\.so\.6|libgcc_s\.so\.1'
+system_re+='|libstdc\+\+\.so\.6|libgcc_s\.so\.1|libatomic\.so\.1'
 system_re+='|libGL\.so\.1|libEGL\.so\.1|libGLX\.so\.0|libOpenGL\.so\.0|libGLdispatch\.so\.0'
 system_re+='|libX11\.so\.6|libX11-xcb\.so\.1|libxcb\.so\.1|libXau\.so\.6|libXdmcp\.so\.6|libbsd\.so\.0|libmd\.so\.0'
 system_re+='|libwayland-client\.so\.0|libwayland-cursor\.so\.0|libwayland-egl\.so\.1|libffi\.so\.8'
-system_re+='|libfontconfig\.so\.1|libfreetype\.so\.6|libexpat\.so\.1|libpng16\.so\.16|libz\.so\.1|libbrotli(common|dec)\.so\.1|libuuid\.so\.1'
+system_re+='|libfontconfig\.so\.1|libfreetype\.so\.6|libexpat\.so\.1|libpng16\.so\.16|libz\.so\.1|libbrotli(common|dec)\.so\.1|libuuid\.so\.1|libbz2\.so\.1\.0'
 system_re+='|libglib-2\.0\.so\.0|libpcre2-8\.so\.0'
 system_re+='|libdbus-1\.so\.3|libsystemd\.so\.0|libcap\.so\.2|libgcrypt\.so\.20|libgpg-error\.so\.0|liblz4\.so\.1|liblzma\.so\.5|libzstd\.so\.1)$'
 printf '%s\n' "$system_re" > "$out/system-libraries.re"
 
 # ldd lists every library an ELF file needs, its own and theirs; whatever is not the system's is
 # copied under its soname.
-elves=("$stage/quillmark" "$stage/quillmark-cli")
+elves=("$stage/bin/quillmark" "$stage/bin/quillmark-cli")
 for p in "${plugins[@]}"; do elves+=("$stage/plugins/$p"); done
 missing=$(ldd "${elves[@]}" | grep 'not found' || true)
 if [ -n "$missing" ]; then
@@ -88,15 +90,25 @@ while read -r soname path; do
 done > "$out/bundled-from.txt"
 
 # Run paths relative to each file, so that the folder works wherever it is unpacked.
-patchelf --set-rpath '$ORIGIN/lib' "$stage/quillmark" "$stage/quillmark-cli"
+patchelf --set-rpath '$ORIGIN/../lib' "$stage/bin/quillmark" "$stage/bin/quillmark-cli"
 for f in "$stage"/lib/*; do patchelf --set-rpath '$ORIGIN' "$f"; done
 for p in "${plugins[@]}"; do patchelf --set-rpath '$ORIGIN/../../lib' "$stage/plugins/$p"; done
 
-# Qt reads qt.conf beside the program: plugins and translations are in this folder, not in the
-# paths compiled into the Qt libraries.
-cat > "$stage/qt.conf" <<'EOF'
+# The glibc of the system the bundle is made on, which the launchers check the system's against.
+# Its libraries were built and tested with that one; the symbol versions they ask for are a floor
+# only, and would let through a system (glibc 2.35) that nobody has run them on.
+glibc=$(getconf GNU_LIBC_VERSION | sed -n 's/^glibc \([0-9][0-9]*\.[0-9][0-9]*\).*/\1/p')
+[ -n "$glibc" ] || { echo "$0: cannot tell this system's glibc version" >&2; exit 1; }
+for program in quillmark quillmark-cli; do
+  sed "s/@QM_GLIBC@/$glibc/" packaging/bundle/launcher.sh > "$stage/$program"
+  chmod 755 "$stage/$program"
+done
+
+# Qt reads qt.conf beside the program: plugins and translations are in the bundle's folder, not
+# in the paths compiled into the Qt libraries.
+cat > "$stage/bin/qt.conf" <<'EOF'
 [Paths]
-Prefix = .
+Prefix = ..
 Plugins = plugins
 Translations = translations
 EOF
@@ -113,6 +125,7 @@ install -m 644 README.md LICENSE "$stage/"
 cp -r docs "$stage/"
 install -m 644 "$build/packaging/copyright" "$stage/COPYRIGHT"
 install -m 644 "$desktop" "$stage/share/applications/"
+install -m 644 packaging/quillmark.mime.xml "$stage/share/mime/packages/$id.xml"
 for icon in resources/pictures/icon_*.png; do
   size=$(basename "$icon" .png); size=${size#icon_}
   install -D -m 644 "$icon" "$stage/share/icons/hicolor/${size}x$size/apps/$id.png"
@@ -146,4 +159,4 @@ grep -q "^$font_pkg " "$stage/licenses/THIRD-PARTY.txt"
 # The same bytes from the same tree: owner, order and times fixed.
 tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}" \
     -C "$out" -cf - "$name" | gzip -9n > "$out/$name.tar.gz"
-echo "Built $out/$name.tar.gz: $(du -k "$out/$name.tar.gz" | cut -f1) KiB packed, $(du -sk "$stage" | cut -f1) KiB unpacked."
+echo "Built $out/$name.tar.gz: $(du -k "$out/$name.tar.gz" | cut -f1) KiB packed, $(du -sk "$stage" | cut -f1) KiB unpacked; it needs glibc $glibc."

@@ -33,6 +33,7 @@ files=(
   usr/bin/quillmark
   usr/bin/quillmark-cli
   "usr/share/metainfo/$id.metainfo.xml"
+  "usr/share/mime/packages/$id.xml"
   "usr/share/icons/hicolor/scalable/apps/$id.svg"
   usr/share/man/man1/quillmark.1.gz
   usr/share/man/man1/quillmark-cli.1.gz
@@ -49,6 +50,15 @@ done
 grep -qx "Icon=$id" "${desktops[0]}" || fail "the desktop entry does not name the icon $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml" \
   || fail "the metainfo does not launch $id.desktop"
+
+# The officer file's type: the desktop entry offers Quillmark for it, and shared-mime-info knows
+# TPERSON.S10 by its name.
+type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$root/usr/share/mime/packages/$id.xml")
+grep -qx "MimeType=$type;" "${desktops[0]}" || fail "the desktop entry's MimeType does not name $type"
+mkdir -p "$root/mime-check/packages"
+cp "$root/usr/share/mime/packages/$id.xml" "$root/mime-check/packages/"
+update-mime-database "$root/mime-check" >/dev/null 2>&1 && grep -qx "[0-9]*:$type:tperson.s10" "$root/mime-check/globs2" \
+  || fail "shared-mime-info does not take $type for TPERSON.S10"
 
 desktop-file-validate "${desktops[0]}" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"

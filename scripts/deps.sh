@@ -23,7 +23,7 @@ QM_BUNDLE_PACKAGES=(patchelf fcitx5-frontend-qt6)
 # compositor, and a look at the window.
 QM_BUNDLE_CHECK_PACKAGES=(debootstrap xvfb xdotool imagemagick weston procps)
 # Checking the Debian package:
-QM_DEB_CHECK_PACKAGES=(lintian appstream desktop-file-utils)
+QM_DEB_CHECK_PACKAGES=(lintian appstream desktop-file-utils shared-mime-info)
 # The fuzz build (scripts/fuzz.sh) adds clang and its runtimes, where libFuzzer lives.
 QM_FUZZ_PACKAGES=(clang libclang-rt-dev)
 

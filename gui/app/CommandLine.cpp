@@ -47,3 +47,23 @@ CommandLine ParseCommandLine(const QStringList& arguments, bool strict)
         line.file = QFileInfo(files.first()).absoluteFilePath();
     return line;
 }
+
+bool LacksDisplay(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    if (!environment.value(QStringLiteral("DISPLAY")).isEmpty()
+        || !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
+        return false;
+    // Qt reads -platform (or --platform) before the environment; the last one on the line counts.
+    QString platforms = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QStringLiteral("-platform") || arguments[i] == QStringLiteral("--platform"))
+            platforms = arguments[++i];
+    }
+    // "wayland;xcb" is a list tried in turn; "xcb:option" carries options after the name.
+    for (const QString& platform : platforms.split(u';', Qt::SkipEmptyParts)) {
+        const QString name = platform.section(u':', 0, 0).trimmed();
+        if (name != QStringLiteral("xcb") && !name.startsWith(QStringLiteral("wayland")))
+            return false;
+    }
+    return true;
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -21,3 +22,9 @@ struct CommandLine {
 // `arguments` as QCoreApplication::arguments() gives them, the program first. `strict` refuses
 // options it does not know; without it they are left for Qt's own (-platform, -style).
 CommandLine ParseCommandLine(const QStringList& arguments, bool strict);
+
+// True when the window has nowhere to appear: neither DISPLAY nor WAYLAND_DISPLAY names a display,
+// and Qt is asked (by -platform on the line, else QT_QPA_PLATFORM) for none but X11 or Wayland,
+// or for nothing. A platform that needs no display server (offscreen, minimal, vnc, eglfs, ...)
+// is left to Qt. Qt itself would abort on such a start.
+bool LacksDisplay(const QStringList& arguments, const QProcessEnvironment& environment);

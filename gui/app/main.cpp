@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcessEnvironment>
 #include <cstdio>
 #include <memory>
 
@@ -76,11 +77,19 @@ int main(int argc, char** argv)
         }
         if (line.action == CommandLine::Action::PrintGameDir)
             return PrintGameDir();
+        if (LacksDisplay(QCoreApplication::arguments(), QProcessEnvironment::systemEnvironment())) {
+            std::fputs(QCoreApplication::translate("main", "Quillmark 的窗口需要桌面会话（X11 或 Wayland），但没有找到显示（DISPLAY 和 WAYLAND_DISPLAY 都没有设置）；"
+                                                           "不开窗口时可用 quillmark-cli。\n")
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+            return 1;
+        }
     }
 
     QApplication app(argc, argv);
-    // The portable bundle carries its CJK font in fonts/ beside the program.
-    AddFontsIn(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fonts")));
+    // The portable bundle carries its CJK font in its fonts/, beside the bin/ of the program.
+    AddFontsIn(QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../fonts")));
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName(DesktopFileName());
     const AppLanguage language(WindowLanguage());

@@ -26,5 +26,9 @@ QString ReadmePath(const QString& programDir)
     if (QFileInfo(beside).isFile())
         return beside;
     // QM_DOC_FROM_BIN is the doc folder relative to the bin folder, as the install rules lay them out.
-    return QDir::cleanPath(dir.filePath(QStringLiteral(QM_DOC_FROM_BIN "/README.md")));
+    const QString installed = QDir::cleanPath(dir.filePath(QStringLiteral(QM_DOC_FROM_BIN "/README.md")));
+    const QString above = QDir::cleanPath(dir.filePath(QStringLiteral("../README.md")));
+    if (!QFileInfo(installed).isFile() && QFileInfo(above).isFile())
+        return above;
+    return installed;
 }

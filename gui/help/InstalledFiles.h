@@ -13,6 +13,7 @@ QString DesktopFileName();
 // The program's icon, drawn for each of the sizes desktops ask for.
 QIcon ProgramIcon();
 
-// The README in or under programDir: beside the program when it runs from a build tree, else where
-// the install rules put it. When neither is there, the installed path, which then opens nothing.
+// The README in or near programDir: beside the program when it runs from a build tree, else where
+// the install rules put it, else in the folder above (the portable bundle's programs are in its
+// bin/). When none is there, the installed path, which then opens nothing.
 QString ReadmePath(const QString& programDir);

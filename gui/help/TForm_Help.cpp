@@ -6,8 +6,10 @@
 #include "ui_TForm_Help.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -36,6 +38,7 @@ TForm_Help::TForm_Help(QWidget* owner, const QString& gamePrefix)
         move(where->availableGeometry().center() - rect().center());
 
     ui_->Label1->setFont(ProgramFont(16));
+    ui_->Label2->setText(QStringLiteral("Quillmark " QM_VERSION));
     ui_->Label2->setFont(ProgramFont(16, true));
     SetColour(ui_->Label2, QColor(255, 0, 0));
     ui_->Label10->setFont(ProgramFont(20, true));
@@ -56,6 +59,10 @@ TForm_Help::TForm_Help(QWidget* owner, const QString& gamePrefix)
     prefix->setText(prefix->fontMetrics().elidedText(prefixText, Qt::ElideMiddle, prefix->width()));
     prefix->setToolTip(prefixText);
     prefix->setVisible(!gamePrefix.isEmpty());
+
+    // The release date the build sets, written as the window's language writes a date.
+    const QDate released = QDate::fromString(QStringLiteral(QM_RELEASE_DATE), Qt::ISODate);
+    ui_->Label17->setText(QLocale().toString(released, tr("yyyy年M月d日", "the release date's format (QDate::toString)")));
 
     ui_->Label_Licence->setFont(ProgramFont(11));
     SetColour(ui_->Label_Licence, QColor(128, 128, 128));

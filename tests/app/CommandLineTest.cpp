@@ -43,6 +43,36 @@ TEST(CommandLine, OneFileIsOpenedAnythingElseIsRefused)
     EXPECT_TRUE(ParseCommandLine({"quillmark", "--help"}, true).text.contains("--print-game-dir"));
 }
 
+TEST(CommandLine, ADisplayOrAPlatformThatNeedsNoneLetsTheWindowStart)
+{
+    const struct {
+        const char* name;
+        QStringList variables; // NAME=value
+        QStringList args;
+        bool lacks;
+    } cases[] = {
+        {"nothing set", {}, {}, true},
+        {"empty variables", {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}, {}, true},
+        {"X11", {"DISPLAY=:0"}, {}, false},
+        {"Wayland", {"WAYLAND_DISPLAY=wayland-0"}, {}, false},
+        {"asked for X11", {"QT_QPA_PLATFORM=xcb"}, {}, true},
+        {"asked for Wayland, then X11", {"QT_QPA_PLATFORM=wayland-egl;xcb"}, {}, true},
+        {"offscreen", {"QT_QPA_PLATFORM=offscreen"}, {}, false},
+        {"vnc with its options", {"QT_QPA_PLATFORM=vnc:size=800x600"}, {}, false},
+        {"X11, else offscreen", {"QT_QPA_PLATFORM=xcb;offscreen"}, {}, false},
+        {"-platform on the line", {}, {"-platform", "minimal"}, false},
+        {"--platform over the variable", {"QT_QPA_PLATFORM=offscreen"}, {"--platform", "xcb", "TPERSON.S10"}, true},
+        {"-platform without a name", {}, {"-platform"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment env;
+        for (const QString& variable : c.variables)
+            env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        EXPECT_EQ(LacksDisplay(QStringList{"quillmark"} + c.args, env), c.lacks);
+    }
+}
+
 // The program itself, as a script or a packager runs it: no display, and a home folder of our own.
 class Program : public testing::Test {
 protected:
@@ -78,6 +108,18 @@ TEST_F(Program, VersionAndHelpNeedNoDisplay)
     const Result help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
     EXPECT_TRUE(help.out.contains("--print-game-dir")) << help.out.toStdString();
+}
+
+TEST_F(Program, WithoutADisplayItSaysSoInOneLineInsteadOfAborting)
+{
+    for (const QStringList& args : {QStringList{}, QStringList{"TPERSON.S10"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Result result = Run(args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.count(u'\n'), 1) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains("WAYLAND_DISPLAY")) << result.err.toStdString();
+    }
 }
 
 TEST_F(Program, PrintsTheGameDirectoryItWouldUse)

@@ -15,12 +15,14 @@ struct Layout {
     const char* found;              // what ReadmePath answers for the prefix's bin folder
 };
 
-TEST(InstalledFilesTest, ReadmeBesideTheProgramElseUnderShareDoc)
+TEST(InstalledFilesTest, ReadmeBesideTheProgramElseUnderShareDocElseAbove)
 {
     const Layout layouts[] = {
         {"build tree", {"bin/README.md"}, "bin/README.md"},
         {"installed", {"share/doc/quillmark/README.md"}, "share/doc/quillmark/README.md"},
         {"both: the one beside wins", {"bin/README.md", "share/doc/quillmark/README.md"}, "bin/README.md"},
+        {"portable bundle", {"README.md"}, "README.md"},
+        {"installed wins over the folder above", {"README.md", "share/doc/quillmark/README.md"}, "share/doc/quillmark/README.md"},
         {"neither", {}, "share/doc/quillmark/README.md"},
     };
     for (const Layout& layout : layouts) {

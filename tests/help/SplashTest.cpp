@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help/TForm_Help.h"
 
+#include <QDate>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -78,6 +79,16 @@ TEST(SplashTest, IsAFramelessSquareOf433)
     TForm_Help splash;
     EXPECT_EQ(splash.size(), QSize(433, 433));
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST(SplashTest, NamesTheBuildsVersionAndReleaseDate)
+{
+    TForm_Help splash;
+    EXPECT_EQ(splash.findChild<QLabel*>("Label2")->text(), "Quillmark " QM_VERSION);
+    const QDate released = QDate::fromString(QM_RELEASE_DATE, Qt::ISODate);
+    ASSERT_TRUE(released.isValid()) << QM_RELEASE_DATE;
+    EXPECT_EQ(splash.findChild<QLabel*>("Label17")->text(),
+              QString("%1年%2月%3日").arg(released.year()).arg(released.month()).arg(released.day()));
 }
 
 TEST(SplashTest, NamesTheWinePrefixTheGameWasFoundIn)
