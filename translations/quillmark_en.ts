@@ -2,6 +2,564 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>BatchEditDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>批量修改</source>
+        <translation>Edit several officers</translation>
+    </message>
+    <message>
+        <source>修改选中的 %1 名武将：%2
+勾选要改的项目并填入新值；数值前加“+”或“-”表示增减（例如 +5）。</source>
+        <translation>Change the %1 selected officers: %2
+Tick the fields to change and give their new values; a “+” or “-” before a number raises or lowers it (for example +5).</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>list separator</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>如 80、+5、-10</source>
+        <translation>e.g. 80, +5, -10</translation>
+    </message>
+    <message>
+        <source>编号、姓名或“无”</source>
+        <translation>number, name or “None”</translation>
+    </message>
+    <message>
+        <source>技能（勾选：给予；取消勾选：去掉；半选：不变）</source>
+        <translation>Skills (ticked: give; cleared: take away; half-ticked: leave as is)</translation>
+    </message>
+    <message>
+        <source>武将 / 项目</source>
+        <translation>Officer / field</translation>
+    </message>
+    <message>
+        <source>原来</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>修改后</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>还没有要修改的项目。</source>
+        <translation>Nothing to change yet.</translation>
+    </message>
+    <message>
+        <source>这些修改不会改变任何武将。</source>
+        <translation>These changes would change no officer.</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>文件 [武将…]</source>
+        <translation>FILE [OFFICER…]</translation>
+    </message>
+    <message>
+        <source>文件 交换文件|- [武将…]</source>
+        <translation>FILE EXCHANGE-FILE|- [OFFICER…]</translation>
+    </message>
+    <message>
+        <source>文件 交换文件|-</source>
+        <translation>FILE EXCHANGE-FILE|-</translation>
+    </message>
+    <message>
+        <source>文件 武将 项=值…</source>
+        <translation>FILE OFFICERS FIELD=VALUE…</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>文件 来源武将 目标武将</source>
+        <translation>FILE FROM-OFFICER TO-OFFICER</translation>
+    </message>
+    <message>
+        <source>文件 武将 武将</source>
+        <translation>FILE OFFICER OFFICER</translation>
+    </message>
+    <message>
+        <source>文件 另一个文件 武将[=目标]…</source>
+        <translation>FILE OTHER-FILE OFFICER[=TARGET]…</translation>
+    </message>
+    <message>
+        <source>文件 [另一个文件 | --bak | --generation N]</source>
+        <translation>FILE [OTHER-FILE | --bak | --generation N]</translation>
+    </message>
+    <message>
+        <source>--generation 后面应是历史版本的序号（1 是最新的一个）。</source>
+        <translation>--generation must be followed by the number of a generation of the history (1 is the newest).</translation>
+    </message>
+    <message>
+        <source>--text 后面应是 original（原文，游戏字形）或 simplified（简体中文，转换）。</source>
+        <translation>--text must be followed by original (the file&apos;s own characters) or simplified (Simplified Chinese, converted).</translation>
+    </message>
+    <message>
+        <source>--format 后面应是 %1 或 tsv（只用于 show）。</source>
+        <translation>--format must be followed by %1 or tsv (show only).</translation>
+    </message>
+    <message>
+        <source>不认识的选项“%1”。</source>
+        <translation>Unknown option “%1”.</translation>
+    </message>
+    <message>
+        <source>没有给出命令（show、export、import、set、check、copy、swap、merge、history 或 diff）。</source>
+        <translation>No command given (show, export, import, set, check, copy, swap, merge, history or diff).</translation>
+    </message>
+    <message>
+        <source>命令 %1 的参数应为：%2</source>
+        <translation>The arguments of the command %1 are: %2</translation>
+    </message>
+    <message>
+        <source>--bak 和 --generation 只用于 diff。</source>
+        <translation>--bak and --generation are for diff only.</translation>
+    </message>
+    <message>
+        <source>--format 只用于 show、export 和 import。</source>
+        <translation>--format is for show, export and import only.</translation>
+    </message>
+    <message>
+        <source>export 和 import 的 --format 应是 %1。</source>
+        <translation>The --format of export and import must be %1.</translation>
+    </message>
+    <message>
+        <source>diff 要和一样东西比较：另一个文件、--bak 或 --generation N，只能选一个。</source>
+        <translation>diff compares with one thing: another file, --bak or --generation N; choose one.</translation>
+    </message>
+    <message>
+        <source>不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff）。</source>
+        <translation>Unknown command “%1” (the commands are: show, export, import, set, check, copy, swap, merge, history, diff).</translation>
+    </message>
+    <message>
+        <source>%1：%2
+用法见 %1 --help。
+</source>
+        <translation>%1: %2
+See %1 --help for usage.
+</translation>
+    </message>
+    <message>
+        <source>用法：%1 [选项] 命令 参数…
+Quillmark 的命令行版本：不开窗口，查看、导出、导入和修改三国志X的新武将档（TPERSON.S10）。
+修改过的文件与窗口保存的一样：先备份为“文件.bak”，再整个替换。
+
+命令：
+  show 文件 [武将…]
+      不给武将时列出全部武将：编号、姓名、统率、武力、智力、政治、魅力，以制表符分隔。
+      给出武将编号（650 到 759）时列出每名武将的每一项。
+      --format tsv 总是给出上面的列表（只列给出的武将）；--format csv 或 json 把武将
+      （默认全部）按交换文件的格式写到标准输出，供脚本读取。
+  export 文件 交换文件 [武将…]
+      把武将（默认全部 110 名）导出为交换文件，与窗口的“导出”相同。交换文件写 - 时
+      写到标准输出。只替换普通文件：符号链接保留，替换它指向的文件；命名管道、设备、
+      文件夹和指向不存在的文件的符号链接都被拒绝。
+      交换文件的格式按扩展名：.json 是 JSON，其他（.csv）是 CSV 表格；也可用 --format 指定。
+  import 文件 交换文件
+      从交换文件（CSV 或 JSON，格式同上）导入武将，与窗口的“导入”相同，然后保存。
+      交换文件写 - 时从标准输入读取；也可以是命名管道。
+      文件有任何错误时什么也不改；不认识的列（或 JSON 的键）略过，并在报告中列出。
+  set 文件 武将 项=值…
+      按编辑器“确认修改”的规则修改武将：任何一项被拒绝时什么也不改，否则保存。
+      武将写编号、范围或用逗号隔开的列表（650、650-659、650-659,700）；几名武将一起修改，
+      其中一名不能改时（数值增减后超出范围）谁也不改，并指出是哪一名。
+      项写标签或字段名（武力 或 Wuli）。数值写整数（全角数字也可以），带正负号时是增减
+      （武力=+5、智力=-10），结果须在 0 到 65535 之间；选项写选项的文字（简体、繁体、英文、
+      日文都可以）或序号（从 0 起）；父亲、母亲、配偶、相性写人物编号、名字或“无”；
+      姓、名、字、读音、列传写文字，一次只能改一名武将。
+      技能=农业,商业 只留下这些技能（技能= 去掉全部），技能=+农业 增加，技能=-农业 去掉；
+      农业=1 或 农业=0 增减一项技能。
+  check 文件
+      检查文件能否打开；能打开时给出概况，并列出显示为“? ”的字。
+  copy 文件 来源武将 目标武将
+      把一名武将整个（连同游戏自己的字节）复制到另一个位置，然后保存。
+  swap 文件 武将 武将
+      交换两名武将的位置，然后保存；指向他们的父亲、母亲、配偶、相性随之改变。
+  merge 文件 另一个文件 武将[=目标]…
+      把另一个武将档中的武将整个带进来，然后保存；另一个文件只读取，不会被写入。
+      武将写另一个文件中的编号，目标写本文件中的编号；不写目标时依次放进本文件的空位
+      （类型为 255、姓和名都空的位置）。一起带来的武将之间的关系随之改变；
+      指向没有一起带来的武将的关系改为“无”，并逐一列出。
+  history 文件
+      列出每次保存前留下的历史版本：序号（1 是最新的）、时间，以及与文件现在不同的武将。
+  diff 文件 另一个文件 | --bak | --generation N
+      逐个武将列出两个状态的不同：项目、旧值 → 新值。diff A B 从 A 到 B；
+      --bak 和 --generation N 从备份或第 N 个历史版本到文件现在的内容。
+      退出码与 diff(1) 相同：0 相同，1 不同，2 出错。
+
+选项：
+  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开、
+                 修改会把显示为“? ”的字写进文件，或 copy、merge 的目标上已有武将时，
+                 仍然继续；没有它时这些情况都会被拒绝。
+  --text original | simplified
+                 show、export、import、set 中姓、名、字和列传的文字：original 是原文
+                 （游戏字形，不转换、不丢字，只能输入游戏字库里的字）；simplified 是
+                 简体中文（转换，默认）。
+  --format csv | json | tsv
+                 export、import 的交换文件格式（csv 或 json），不给时按文件的扩展名；
+                 show 的输出格式（见上）。
+  -h, --help     显示本帮助后退出。
+  -v, --version  显示版本后退出。
+
+退出码：0 完成；1 被拒绝，原因写在标准错误上，文件未改动；2 命令行用法有误。
+diff 除外（见上）。语言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，窗口中选过语言时按窗口的设置。
+
+例：
+  %1 show TPERSON.S10 650
+  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
+  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
+  %1 export TPERSON.S10 武将.csv
+  %1 export TPERSON.S10 - 650 651 | less
+  %1 show --format json TPERSON.S10 650
+  %1 swap TPERSON.S10 650 655
+  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662
+</source>
+        <translation>Usage: %1 [options] command arguments…
+Quillmark on the command line: shows, exports, imports and changes the officer file of San10
+(TPERSON.S10) without a window. A changed file is saved as the window saves it: first backed up
+as “FILE.bak”, then replaced as a whole.
+
+Commands:
+  show FILE [OFFICER…]
+      Without officers, lists all officers: number, name, leadership, war, intelligence,
+      politics and charm, separated by tabs.
+      With officer numbers (650 to 759), lists every field of each officer.
+      --format tsv always gives the list above (of the named officers only); --format csv or
+      json writes the officers (all by default) to standard output in the exchange file&apos;s
+      format, for scripts.
+  export FILE EXCHANGE-FILE [OFFICER…]
+      Exports officers (all 110 by default) to an exchange file, as the window&apos;s Export does.
+      An exchange file of - is written to standard output. Only a regular file is replaced:
+      a symbolic link stays and the file it names is replaced; a named pipe, a device, a
+      folder and a link to nothing are refused.
+      The format follows the extension: .json is JSON, anything else (.csv) a CSV table;
+      --format chooses it too.
+  import FILE EXCHANGE-FILE
+      Imports officers from an exchange file (CSV or JSON, as above), as the window&apos;s Import
+      does, then saves. An exchange file of - is read from standard input; it may be a named
+      pipe too.
+      A file with any error changes nothing; unknown columns (or JSON keys) are skipped and
+      listed in the report.
+  set FILE OFFICERS FIELD=VALUE…
+      Changes officers by the rules of the editor&apos;s Confirm: when any value is refused,
+      nothing changes; otherwise the file is saved.
+      Officers are a number, a range or a comma list (650, 650-659, 650-659,700); several
+      change together, and when one of them cannot (a number raised or lowered out of range)
+      none changes, and the message names him.
+      A field is its label or its name (武力 or Wuli). A number is an integer (full-width
+      digits too); with a sign it raises or lowers (武力=+5, 智力=-10), the result within 0
+      to 65535. A choice is its entry (in Simplified or Traditional Chinese, English or
+      Japanese) or its index from 0. Father, mother, spouse and affinity are a person&apos;s
+      number, name or “无” (None). Family name, given name, style name, reading and biography
+      are texts, for one officer at a time.
+      技能=农业,商业 leaves exactly these skills (技能= takes them all), 技能=+农业 gives and
+      技能=-农业 takes one; 农业=1 or 农业=0 gives or takes one skill.
+  check FILE
+      Checks whether the file can be opened; if so, gives an overview and lists the
+      characters shown as “? ”.
+  copy FILE FROM-OFFICER TO-OFFICER
+      Copies an officer whole (the game&apos;s own bytes included) to another slot, then saves.
+  swap FILE OFFICER OFFICER
+      Swaps two officers&apos; slots, then saves; fathers, mothers, spouses and affinities that
+      name them follow.
+  merge FILE OTHER-FILE OFFICER[=TARGET]…
+      Brings officers whole from another officer file, then saves; the other file is only
+      read, never written.
+      OFFICER is a number in the other file, TARGET a number in this one; without a target,
+      officers go into this file&apos;s empty slots in order (type 255, no family or given name).
+      Relations among the officers brought along follow them; a relation to an officer left
+      behind becomes “无” (None), and each is listed.
+  history FILE
+      Lists the generations every save kept: the number (1 is the newest), the time, and the
+      officers that differ from the file now.
+  diff FILE OTHER-FILE | --bak | --generation N
+      Lists officer by officer how two states differ: the field, the old value → the new
+      one. diff A B goes from A to B; --bak and --generation N go from the backup or the Nth
+      generation to the file as it is now.
+      Exit status as for diff(1): 0 the same, 1 different, 2 trouble.
+
+Options:
+  -f, --force    Goes on when the file was changed by another program since it was read, the
+                 file is read-only, the file is open in a window, a change would write
+                 characters shown as “? ” into the file, or a target of copy or merge holds
+                 an officer; without it each of these is refused.
+  --text original | simplified
+                 The texts of family name, given name, style name and biography in show,
+                 export, import and set: original is the file&apos;s own characters (the game&apos;s
+                 glyphs, not converted, nothing lost, only characters of the game&apos;s font can
+                 be typed); simplified is Simplified Chinese (converted, the default).
+  --format csv | json | tsv
+                 The exchange file&apos;s format for export and import (csv or json); without it,
+                 the file&apos;s extension decides. What show prints (see above).
+  -h, --help     Shows this help and exits.
+  -v, --version  Shows the version and exits.
+
+Exit status: 0 done; 1 refused, the reason on standard error, the file unchanged; 2 a wrong
+command line. Except diff (see above). The language follows LANGUAGE, LC_ALL, LC_MESSAGES and
+LANG, or the window&apos;s setting when a language was chosen there.
+
+Examples:
+  %1 show TPERSON.S10 650
+  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
+  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
+  %1 export TPERSON.S10 officers.csv
+  %1 export TPERSON.S10 - 650 651 | less
+  %1 show --format json TPERSON.S10 650
+  %1 swap TPERSON.S10 650 655
+  %1 merge TPERSON.S10 friends-TPERSON.S10 660=651 661 662
+</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>不能换行。</source>
+        <translation>no line breaks are allowed.</translation>
+    </message>
+    <message>
+        <source>有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）。</source>
+        <translation>%1 bytes, but at most %2 fit (a Chinese character or a line break takes 2 bytes).</translation>
+    </message>
+    <message>
+        <source>“%1”不是“项=值”的形式。</source>
+        <translation>“%1” is not of the form FIELD=VALUE.</translation>
+    </message>
+    <message>
+        <source>没有名为“%1”的项；项写标签（如 武力）、字段名（如 Wuli）或技能名（如 农业）。</source>
+        <translation>There is no field named “%1”; a field is written as its label (such as 武力), its name (such as Wuli) or a skill (such as 农业).</translation>
+    </message>
+    <message>
+        <source>“%1”由保存写入，不能直接修改。</source>
+        <translation>“%1” is written by the save and cannot be set.</translation>
+    </message>
+    <message>
+        <source>“%1”是文字，一次只能改一名武将。</source>
+        <translation>“%1” is a text and can be set for only one officer at a time.</translation>
+    </message>
+    <message>
+        <source>文件未保存，也未改动。再运行一次这条命令，就在文件现在的内容上修改；加上 --force 则用这里的修改覆盖其他程序的改动。</source>
+        <translation>The file was neither saved nor changed. Run the command again to change the file as it is now; add --force to overwrite the other program&apos;s changes with these.</translation>
+    </message>
+    <message>
+        <source>文件未保存，也未改动。确实要写入这个只读文件时，加上 --force 再运行一次（保存后它仍是只读的）。</source>
+        <translation>The file was neither saved nor changed. To write to this read-only file anyway, run the command again with --force (the file stays read-only after the save).</translation>
+    </message>
+    <message>
+        <source>命令行上无法回答这个问题，什么也没有改动。确实要这样做时，加上 --force 再运行一次。</source>
+        <translation>This question cannot be answered on the command line; nothing was changed. To do it anyway, run the command again with --force.</translation>
+    </message>
+    <message>
+        <source>不能导出到武将档“%1”本身：它会被表格覆盖。</source>
+        <translation>Cannot export to the officer file “%1” itself: the table would overwrite it.</translation>
+    </message>
+    <message>
+        <source>标准输入是终端，没有可导入的交换文件。请用管道或重定向把它传进来，例如 %1 import 文件 - &lt; 武将.csv。什么也没有改动。</source>
+        <translation>Standard input is a terminal, so there is no exchange file to import. Pass it in through a pipe or a redirection, for example %1 import FILE - &lt; officers.csv. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>标准输入</source>
+        <translation>standard input</translation>
+    </message>
+    <message>
+        <source>导入未完成，没有改动任何武将：
+</source>
+        <translation>The import was not completed; no officers were changed:
+</translation>
+    </message>
+    <message>
+        <source>
+……另有 %1 处错误。</source>
+        <translation>
+…errors not shown: %1.</translation>
+    </message>
+    <message>
+        <source>“%1”不是武将编号（%2 到 %3），也不是它们的范围或列表（如 650-659,700）。</source>
+        <translation>“%1” is not an officer number (%2 to %3), nor a range or list of them (such as 650-659,700).</translation>
+    </message>
+    <message>
+        <source>
+什么也没有改动。</source>
+        <translation>
+Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>武将 %1 的各项与文件中的相同，文件未写入。</source>
+        <translation>Every field of officer %1 is as in the file already; the file was not written.</translation>
+    </message>
+    <message>
+        <source>已修改武将 %1。</source>
+        <translation>Changed officer %1.</translation>
+    </message>
+    <message>
+        <source>文件未写入。</source>
+        <translation>The file was not written.</translation>
+    </message>
+    <message>
+        <source>来源和目标是同一个位置 %1。</source>
+        <translation>The source and the target are the same slot, %1.</translation>
+    </message>
+    <message>
+        <source>已把武将 %1 复制到 %2。</source>
+        <translation>Copied officer %1 to %2.</translation>
+    </message>
+    <message>
+        <source>要交换的是两名不同的武将，这里两次都是 %1。</source>
+        <translation>A swap takes two different officers; both are %1 here.</translation>
+    </message>
+    <message>
+        <source>“%1”应为 武将 或 武将=目标，两者都是武将编号（%2 到 %3）。</source>
+        <translation>“%1” must be OFFICER or OFFICER=TARGET, both officer numbers (%2 to %3).</translation>
+    </message>
+    <message>
+        <source>同一名武将被列出了两次。</source>
+        <translation>The same officer is named twice.</translation>
+    </message>
+    <message>
+        <source>两名武将被指定到同一个目标。</source>
+        <translation>Two officers are given the same target.</translation>
+    </message>
+    <message>
+        <source>另一个文件就是“%1”本身；在同一个文件中复制武将请用 copy。</source>
+        <translation>The other file is “%1” itself; to copy officers within one file, use copy.</translation>
+    </message>
+    <message>
+        <source>已从“%1”带来 %2 名武将：%3。</source>
+        <translation>Brought %2 officer(s) from “%1”: %3.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>目标位置上已有武将：%1。
+什么也没有改动。确实要用带来的武将替换他们时，加上 --force 再运行一次。</source>
+        <translation>These targets already hold officers: %1.
+Nothing was changed. To replace them with the officers brought along, run the command again with --force.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between list items</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>“%1”还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。
+</source>
+        <translation>“%1” has no generations yet: before every save, the file&apos;s previous content is kept as a generation.
+</translation>
+    </message>
+    <message>
+        <source>与文件现在相同</source>
+        <translation>the same as the file now</translation>
+    </message>
+    <message>
+        <source>%1 名武将不同：%2</source>
+        <translation>%1 officer(s) differ: %2</translation>
+    </message>
+    <message>
+        <source>没有第 %1 个历史版本：“%2”共有 %3 个。</source>
+        <translation>There is no generation %1: “%2” has %3.</translation>
+    </message>
+    <message>
+        <source>历史版本 %1（%2）</source>
+        <translation>generation %1 (%2)</translation>
+    </message>
+    <message>
+        <source>从 %1 到 %2：
+</source>
+        <translation>From %1 to %2:
+</translation>
+    </message>
+    <message>
+        <source>已保存“%1”，保存前的内容在“%1.bak”。</source>
+        <translation>Saved “%1”; its previous content is in “%1.bak”.</translation>
+    </message>
+    <message>
+        <source>“%1”不是武将编号（%2 到 %3）。</source>
+        <translation>“%1” is not an officer number (%2 to %3).</translation>
+    </message>
+    <message>
+        <source>程序内置的编码对照表无法读取，程序无法运行。
+</source>
+        <translation>The program&apos;s built-in code table cannot be read; the program cannot run.
+</translation>
+    </message>
+    <message>
+        <source>程序内部出错，命令中止。
+</source>
+        <translation>An internal error occurred in the program; the command was stopped.
+</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>%1（不在选项中）</source>
+        <translation>%1 (not among the choices)</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>编号	姓名	统率	武力	智力	政治	魅力
+</source>
+        <translation>Number	Name	LDR	WAR	INT	POL	CHR
+</translation>
+    </message>
+    <message>
+        <source>  %1：%2
+</source>
+        <translation>  %1: %2
+</translation>
+    </message>
+    <message>
+        <source>文件“%1”可以打开：%2 字节，%3 个武将位置（%4 到 %5），其中 %6 名已登录。
+</source>
+        <translation>The file “%1” can be opened: %2 bytes, %3 officer slots (%4 to %5), %6 of them registered.
+</translation>
+    </message>
+    <message>
+        <source>  %1 %2（%3 个）：%4</source>
+        <translation>  %1 %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>按文件中的原文显示，每个字都能显示。
+</source>
+        <translation>Shown in the file&apos;s own characters, every character can be shown.
+</translation>
+    </message>
+    <message>
+        <source>有 %1 处字节不是 Shift-JIS 的字，无法显示（显示为“�”）。保存不会改动它们，但修改所在的项会失去它们：
+</source>
+        <translation>%1 bytes are no Shift-JIS characters and cannot be shown (they show as “�”). A save does not change them, but changing their field loses them:
+</translation>
+    </message>
+    <message>
+        <source>没有显示为“? ”的字。
+</source>
+        <translation>No character is shown as “? ”.
+</translation>
+    </message>
+    <message>
+        <source>有 %1 个字是本程序无法显示的日文汉字，显示为“? ”。保存不会改动它们，但修改所在的项会失去它们：
+</source>
+        <translation>%1 characters are Japanese kanji this program cannot show; they show as “? ”. A save does not change them, but changing their field loses them:
+</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillmark：三国志X新武将档（TPERSON.S10）编辑器</source>
@@ -389,6 +947,106 @@ The officers put there will replace them (this can be undone). Replace them?</tr
 </source>
         <translation>Cleared %1 officers. These relations named a cleared officer and are now “None” (this can be undone):
 </translation>
+    </message>
+    <message>
+        <source>这些武将的各项已是要改成的样子，没有改动任何武将。</source>
+        <translation>These officers already hold these values; no officer was changed.</translation>
+    </message>
+    <message>
+        <source>修改多名武将</source>
+        <translation>Edit several officers</translation>
+    </message>
+    <message>
+        <source>已修改 %1 名武将。</source>
+        <translation>Changed %1 officers.</translation>
+    </message>
+    <message>
+        <source>
+文件中不认识的列已略过：“%1”。</source>
+        <translation>
+Unrecognised columns of the file were skipped: “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>Edits</name>
+    <message>
+        <source>%1的%2是 %3，加上 %4 就是 %5，超出了 %6 到 %7 的范围。</source>
+        <translation>%2 of %1 is %3; adding %4 makes %5, outside %6 to %7.</translation>
+    </message>
+    <message>
+        <source>%1的%2是 %3，减去 %4 就是 %5，超出了 %6 到 %7 的范围。</source>
+        <translation>%2 of %1 is %3; taking away %4 makes %5, outside %6 to %7.</translation>
+    </message>
+    <message>
+        <source>请先单独修改这名武将，或把他从要修改的武将中去掉。</source>
+        <translation>Change this officer on his own first, or leave him out of the officers to change.</translation>
+    </message>
+    <message>
+        <source>没有编号为 %1 的武将。</source>
+        <translation>There is no officer with number %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Exchange</name>
+    <message>
+        <source>缺少“Number”，不知道是哪一名武将。</source>
+        <translation>“Number” is missing, so it cannot be told which officer this is.</translation>
+    </message>
+    <message>
+        <source>与第 %1 个武将是同一名武将</source>
+        <translation>is the same officer as officer %1</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>武将交换文件 (%1)</source>
+        <translation>Officer exchange files (%1)</translation>
+    </message>
+    <message>
+        <source>第 %1 个武将：%2</source>
+        <translation>Officer %1: %2</translation>
+    </message>
+    <message>
+        <source>第 %1 个武将的“%2”：%3</source>
+        <translation>Officer %1, “%2”: %3</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>JSON files (*.json)</translation>
+    </message>
+    <message>
+        <source>第 %1 行：这不是完整有效的 JSON（%2）。</source>
+        <translation>Line %1: this is not complete, valid JSON (%2).</translation>
+    </message>
+    <message>
+        <source>文件不是武将的 JSON 交换文件：应是一个含有“version”和“officers”数组的对象。</source>
+        <translation>The file is not an officer JSON exchange file: it should be an object holding “version” and an “officers” array.</translation>
+    </message>
+    <message>
+        <source>文件的版本是 %1，这里只认识版本 %2。</source>
+        <translation>The file is version %1; only version %2 is understood here.</translation>
+    </message>
+    <message>
+        <source>应是一个对象（{…}）。</source>
+        <translation>should be an object ({…}).</translation>
+    </message>
+    <message>
+        <source>应为人物编号或 null（无）</source>
+        <translation>should be a person number or null (none)</translation>
+    </message>
+    <message>
+        <source>应为文字或数字</source>
+        <translation>should be text or a number</translation>
+    </message>
+    <message>
+        <source>“%1”应为技能名称的数组</source>
+        <translation>“%1” should be an array of skill names</translation>
+    </message>
+    <message>
+        <source>“%1”中的“%2”不是技能的名称</source>
+        <translation>“%2” in “%1” is not a skill name</translation>
     </message>
 </context>
 <context>
@@ -920,10 +1578,6 @@ This officer file has no registered officers; all %1 of its slots are listed bel
         <translation>The file is empty; it has no header row.</translation>
     </message>
     <message>
-        <source>不认识的列“%1”。</source>
-        <translation>Unknown column “%1”.</translation>
-    </message>
-    <message>
         <source>“%1”列出现了不止一次。</source>
         <translation>The column “%1” appears more than once.</translation>
     </message>
@@ -1071,10 +1725,6 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     <message>
         <source>数值 %1 超出范围，应在 0 到 65535 之间。</source>
         <translation>The value %1 is out of range; it must be from 0 to 65535.</translation>
-    </message>
-    <message>
-        <source>%1：数值 %2 超出范围，应在 0 到 65535 之间。</source>
-        <translation>%1: the value %2 is out of range; it must be from 0 to 65535.</translation>
     </message>
     <message>
         <source>“%1”中不能有换行。</source>
@@ -1325,6 +1975,14 @@ This officer file has no registered officers; all %1 of its slots are listed bel
         <source>另一个程序（也许是本编辑器的另一个窗口）正在保存这个文件。请等它保存完，再保存一次。</source>
         <translation>Another program (perhaps another window of this editor) is saving this file. Please wait until it has finished, then save again.</translation>
     </message>
+    <message>
+        <source>它超过了 %1 字节的上限。</source>
+        <translation>It exceeds the limit of %1 bytes.</translation>
+    </message>
+    <message>
+        <source>它是一个符号链接，指向的文件不存在。</source>
+        <translation>It is a symbolic link to a file that does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>Skills</name>
@@ -1508,10 +2166,6 @@ This officer file has no registered officers; all %1 of its slots are listed bel
         <translation>Welcome to</translation>
     </message>
     <message>
-        <source>Quillmark 1.0</source>
-        <translation>Quillmark 1.0</translation>
-    </message>
-    <message>
         <source>本程序由</source>
         <translation>Made by</translation>
     </message>
@@ -1572,10 +2226,6 @@ This officer file has no registered officers; all %1 of its slots are listed bel
         <translation>Author: Quill&apos;s Quillmark team</translation>
     </message>
     <message>
-        <source>2026年12月11日</source>
-        <translation>December 11, 2026</translation>
-    </message>
-    <message>
         <source>Wine 前缀：%1</source>
         <translation>Wine prefix: %1</translation>
     </message>
@@ -1586,6 +2236,11 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     <message>
         <source>Quillmark 是自由软件：您可以依照自由软件基金会发布的 GNU 通用公共许可证第 3 版或（由您选择）任何更新版本再发布和修改它。本程序不提供任何担保。许可证全文见随程序发布的 LICENSE 文件（Debian 软件包中为 /usr/share/common-licenses/GPL-3）。</source>
         <translation>Quillmark is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. This program comes with no warranty. The full text of the license is in the LICENSE file distributed with the program (in the Debian package, /usr/share/common-licenses/GPL-3).</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <comment>the release date&apos;s format (QDate::toString)</comment>
+        <translation>MMMM d, yyyy</translation>
     </message>
 </context>
 <context>
@@ -2035,10 +2690,6 @@ This officer file has no registered officers; all %1 of its slots are listed bel
         <translation>Ctrl+H</translation>
     </message>
     <message>
-        <source>CSV 表格 (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
-    </message>
-    <message>
         <source>请先打开一个存档文件！</source>
         <translation>Please open a file first.</translation>
     </message>
@@ -2085,10 +2736,6 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     <message>
         <source>查找条件请输入整数，例如 80；留空表示不按这一项查找。</source>
         <translation>Please enter whole numbers as search values, such as 80. Leave a box blank to not search by it.</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; 不是新武将编号（650 到 759）。</source>
-        <translation>&apos;%1&apos; is not a new officer number (650 to 759).</translation>
     </message>
     <message>
         <source>三国志X自登陆武将文件 (*.S10);;所有文件 (*)</source>
@@ -2226,6 +2873,14 @@ This officer file has no registered officers; all %1 of its slots are listed bel
         <source>替换</source>
         <translation>Replace</translation>
     </message>
+    <message>
+        <source>批量修改(&amp;B)…</source>
+        <translation>Edit &amp;several officers…</translation>
+    </message>
+    <message>
+        <source>请先在列表中选中要修改的武将（按住 Ctrl 或 Shift 可以选中多名）。</source>
+        <translation>First select the officers to change in the list (hold Ctrl or Shift to select several).</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPic</name>
@@ -2236,10 +2891,6 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     <message>
         <source>转到</source>
         <translation>Go</translation>
-    </message>
-    <message>
-        <source>紫光拼音输入法</source>
-        <translation>Unispim Pinyin input method</translation>
     </message>
     <message>
         <source>Go</source>
@@ -2291,6 +2942,90 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     </message>
 </context>
 <context>
+    <name>Values</name>
+    <message>
+        <source>没有名为“%1”的技能。</source>
+        <translation>There is no skill named “%1”.</translation>
+    </message>
+    <message>
+        <source>技能写它的名字（如 农业），几项之间用逗号隔开。</source>
+        <translation>Write a skill by its name (e.g. Farming), several separated by commas.</translation>
+    </message>
+    <message>
+        <source>“%1”没有写出要增减的技能。</source>
+        <translation>“%1” names no skill to give or take.</translation>
+    </message>
+    <message>
+        <source>例如 +农业 给出农业，-农业 去掉农业。</source>
+        <translation>For example +Farming gives Farming, -Farming takes it away.</translation>
+    </message>
+    <message>
+        <source>文字一次只能改一名武将。</source>
+        <translation>A text can be changed for one officer at a time.</translation>
+    </message>
+    <message>
+        <source>由保存写入，不能直接修改。</source>
+        <translation>Written by the save; it cannot be changed directly.</translation>
+    </message>
+    <message>
+        <source>应为 1（有此技能）或 0（没有），而不是“%1”。</source>
+        <translation>Should be 1 (has the skill) or 0 (has not), not “%1”.</translation>
+    </message>
+    <message>
+        <source>请写 0 到 65535 之间的整数（全角数字也可以）。</source>
+        <translation>Write a whole number from 0 to 65535 (full-width digits work too).</translation>
+    </message>
+    <message>
+        <source>请填 0 到 65535 之间的整数后重新导入。</source>
+        <translation>Enter a whole number from 0 to 65535 and import again.</translation>
+    </message>
+    <message>
+        <source>“%1”不是可选的一项。</source>
+        <translation>“%1” is not one of the options.</translation>
+    </message>
+    <message>
+        <source>可选的有：%1，或序号 0 到 %2。</source>
+        <translation>The options are: %1, or an index from 0 to %2.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>list separator</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>请写人物编号（0 到 %1）、名字或“无”。</source>
+        <translation>Write a person’s number (0 to %1), a name or “None”.</translation>
+    </message>
+    <message>
+        <source>人物编号 %1 不在 0 到 %2 之间。</source>
+        <translation>Person number %1 is not between 0 and %2.</translation>
+    </message>
+    <message>
+        <source>没有名为“%1”的人物。</source>
+        <translation>There is no person named “%1”.</translation>
+    </message>
+    <message>
+        <source>名为“%1”的人物不止一名（编号 %2）。</source>
+        <translation>More than one person is named “%1” (numbers %2).</translation>
+    </message>
+    <message>
+        <source>请写人物编号。</source>
+        <translation>Write the person’s number.</translation>
+    </message>
+    <message>
+        <source>%1的%2：%3</source>
+        <translation>%2 of %1: %3</translation>
+    </message>
+    <message>
+        <source>“%1”不是数值、选项或人物。</source>
+        <translation>“%1” is not a number, an option or a person.</translation>
+    </message>
+    <message>
+        <source>不能为空。</source>
+        <translation>Must not be empty.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>未找到三国志X的安装目录。
@@ -2301,6 +3036,12 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     <message>
         <source>程序内置的编码对照表无法读取，程序无法运行。</source>
         <translation>The program&apos;s built-in encoding table could not be read, so the program cannot run.</translation>
+    </message>
+    <message>
+        <source>Quillmark 的窗口需要桌面会话（X11 或 Wayland），但没有找到显示（DISPLAY 和 WAYLAND_DISPLAY 都没有设置）；不开窗口时可用 quillmark-cli。
+</source>
+        <translation>Quillmark's window needs a desktop session (X11 or Wayland), but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set); without a window, use quillmark-cli.
+</translation>
     </message>
 </context>
 </TS>

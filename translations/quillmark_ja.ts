@@ -2,6 +2,551 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="zh_CN">
 <context>
+    <name>BatchEditDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>批量修改</source>
+        <translation>一括変更</translation>
+    </message>
+    <message>
+        <source>修改选中的 %1 名武将：%2
+勾选要改的项目并填入新值；数值前加“+”或“-”表示增减（例如 +5）。</source>
+        <translation>選択した %1 人の武将を変更します：%2
+変更する項目にチェックを入れて新しい値を入力します。数値の前の「+」「-」は増減を表します（例：+5）。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>list separator</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>如 80、+5、-10</source>
+        <translation>例：80、+5、-10</translation>
+    </message>
+    <message>
+        <source>编号、姓名或“无”</source>
+        <translation>番号、名前または「なし」</translation>
+    </message>
+    <message>
+        <source>技能（勾选：给予；取消勾选：去掉；半选：不变）</source>
+        <translation>特技（チェック：付ける／チェックなし：外す／中間：そのまま）</translation>
+    </message>
+    <message>
+        <source>武将 / 项目</source>
+        <translation>武将 / 項目</translation>
+    </message>
+    <message>
+        <source>原来</source>
+        <translation>変更前</translation>
+    </message>
+    <message>
+        <source>修改后</source>
+        <translation>変更後</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>还没有要修改的项目。</source>
+        <translation>変更する項目がまだありません。</translation>
+    </message>
+    <message>
+        <source>这些修改不会改变任何武将。</source>
+        <translation>この変更で変わる武将はいません。</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>文件 [武将…]</source>
+        <translation>ファイル [武将…]</translation>
+    </message>
+    <message>
+        <source>文件 交换文件|- [武将…]</source>
+        <translation>ファイル 交換ファイル|- [武将…]</translation>
+    </message>
+    <message>
+        <source>文件 交换文件|-</source>
+        <translation>ファイル 交換ファイル|-</translation>
+    </message>
+    <message>
+        <source>文件 武将 项=值…</source>
+        <translation>ファイル 武将 項目=値…</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>文件 来源武将 目标武将</source>
+        <translation>ファイル 元の武将 先の武将</translation>
+    </message>
+    <message>
+        <source>文件 武将 武将</source>
+        <translation>ファイル 武将 武将</translation>
+    </message>
+    <message>
+        <source>文件 另一个文件 武将[=目标]…</source>
+        <translation>ファイル 別のファイル 武将[=先]…</translation>
+    </message>
+    <message>
+        <source>文件 [另一个文件 | --bak | --generation N]</source>
+        <translation>ファイル [別のファイル | --bak | --generation N]</translation>
+    </message>
+    <message>
+        <source>--generation 后面应是历史版本的序号（1 是最新的一个）。</source>
+        <translation>--generation の後には履歴の版の番号（1 が最新）を指定してください。</translation>
+    </message>
+    <message>
+        <source>--text 后面应是 original（原文，游戏字形）或 simplified（简体中文，转换）。</source>
+        <translation>--text の後には original（原文、ゲームの字形）または simplified（簡体字中国語、変換あり）を指定してください。</translation>
+    </message>
+    <message>
+        <source>--format 后面应是 %1 或 tsv（只用于 show）。</source>
+        <translation>--format の後には %1 または tsv（show のみ）を指定してください。</translation>
+    </message>
+    <message>
+        <source>不认识的选项“%1”。</source>
+        <translation>不明なオプション「%1」です。</translation>
+    </message>
+    <message>
+        <source>没有给出命令（show、export、import、set、check、copy、swap、merge、history 或 diff）。</source>
+        <translation>コマンドが指定されていません（show、export、import、set、check、copy、swap、merge、history または diff）。</translation>
+    </message>
+    <message>
+        <source>命令 %1 的参数应为：%2</source>
+        <translation>コマンド %1 の引数は次のとおりです：%2</translation>
+    </message>
+    <message>
+        <source>--bak 和 --generation 只用于 diff。</source>
+        <translation>--bak と --generation は diff 専用です。</translation>
+    </message>
+    <message>
+        <source>--format 只用于 show、export 和 import。</source>
+        <translation>--format は show、export、import 専用です。</translation>
+    </message>
+    <message>
+        <source>export 和 import 的 --format 应是 %1。</source>
+        <translation>export と import の --format は %1 のいずれかです。</translation>
+    </message>
+    <message>
+        <source>diff 要和一样东西比较：另一个文件、--bak 或 --generation N，只能选一个。</source>
+        <translation>diff の比較相手は 1 つだけです：別のファイル、--bak、--generation N のいずれかを選んでください。</translation>
+    </message>
+    <message>
+        <source>不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff）。</source>
+        <translation>不明なコマンド「%1」です（使えるコマンド：show、export、import、set、check、copy、swap、merge、history、diff）。</translation>
+    </message>
+    <message>
+        <source>%1：%2
+用法见 %1 --help。
+</source>
+        <translation>%1：%2
+使い方は %1 --help を参照してください。
+</translation>
+    </message>
+    <message>
+        <source>用法：%1 [选项] 命令 参数…
+Quillmark 的命令行版本：不开窗口，查看、导出、导入和修改三国志X的新武将档（TPERSON.S10）。
+修改过的文件与窗口保存的一样：先备份为“文件.bak”，再整个替换。
+
+命令：
+  show 文件 [武将…]
+      不给武将时列出全部武将：编号、姓名、统率、武力、智力、政治、魅力，以制表符分隔。
+      给出武将编号（650 到 759）时列出每名武将的每一项。
+      --format tsv 总是给出上面的列表（只列给出的武将）；--format csv 或 json 把武将
+      （默认全部）按交换文件的格式写到标准输出，供脚本读取。
+  export 文件 交换文件 [武将…]
+      把武将（默认全部 110 名）导出为交换文件，与窗口的“导出”相同。交换文件写 - 时
+      写到标准输出。只替换普通文件：符号链接保留，替换它指向的文件；命名管道、设备、
+      文件夹和指向不存在的文件的符号链接都被拒绝。
+      交换文件的格式按扩展名：.json 是 JSON，其他（.csv）是 CSV 表格；也可用 --format 指定。
+  import 文件 交换文件
+      从交换文件（CSV 或 JSON，格式同上）导入武将，与窗口的“导入”相同，然后保存。
+      交换文件写 - 时从标准输入读取；也可以是命名管道。
+      文件有任何错误时什么也不改；不认识的列（或 JSON 的键）略过，并在报告中列出。
+  set 文件 武将 项=值…
+      按编辑器“确认修改”的规则修改武将：任何一项被拒绝时什么也不改，否则保存。
+      武将写编号、范围或用逗号隔开的列表（650、650-659、650-659,700）；几名武将一起修改，
+      其中一名不能改时（数值增减后超出范围）谁也不改，并指出是哪一名。
+      项写标签或字段名（武力 或 Wuli）。数值写整数（全角数字也可以），带正负号时是增减
+      （武力=+5、智力=-10），结果须在 0 到 65535 之间；选项写选项的文字（简体、繁体、英文、
+      日文都可以）或序号（从 0 起）；父亲、母亲、配偶、相性写人物编号、名字或“无”；
+      姓、名、字、读音、列传写文字，一次只能改一名武将。
+      技能=农业,商业 只留下这些技能（技能= 去掉全部），技能=+农业 增加，技能=-农业 去掉；
+      农业=1 或 农业=0 增减一项技能。
+  check 文件
+      检查文件能否打开；能打开时给出概况，并列出显示为“? ”的字。
+  copy 文件 来源武将 目标武将
+      把一名武将整个（连同游戏自己的字节）复制到另一个位置，然后保存。
+  swap 文件 武将 武将
+      交换两名武将的位置，然后保存；指向他们的父亲、母亲、配偶、相性随之改变。
+  merge 文件 另一个文件 武将[=目标]…
+      把另一个武将档中的武将整个带进来，然后保存；另一个文件只读取，不会被写入。
+      武将写另一个文件中的编号，目标写本文件中的编号；不写目标时依次放进本文件的空位
+      （类型为 255、姓和名都空的位置）。一起带来的武将之间的关系随之改变；
+      指向没有一起带来的武将的关系改为“无”，并逐一列出。
+  history 文件
+      列出每次保存前留下的历史版本：序号（1 是最新的）、时间，以及与文件现在不同的武将。
+  diff 文件 另一个文件 | --bak | --generation N
+      逐个武将列出两个状态的不同：项目、旧值 → 新值。diff A B 从 A 到 B；
+      --bak 和 --generation N 从备份或第 N 个历史版本到文件现在的内容。
+      退出码与 diff(1) 相同：0 相同，1 不同，2 出错。
+
+选项：
+  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开、
+                 修改会把显示为“? ”的字写进文件，或 copy、merge 的目标上已有武将时，
+                 仍然继续；没有它时这些情况都会被拒绝。
+  --text original | simplified
+                 show、export、import、set 中姓、名、字和列传的文字：original 是原文
+                 （游戏字形，不转换、不丢字，只能输入游戏字库里的字）；simplified 是
+                 简体中文（转换，默认）。
+  --format csv | json | tsv
+                 export、import 的交换文件格式（csv 或 json），不给时按文件的扩展名；
+                 show 的输出格式（见上）。
+  -h, --help     显示本帮助后退出。
+  -v, --version  显示版本后退出。
+
+退出码：0 完成；1 被拒绝，原因写在标准错误上，文件未改动；2 命令行用法有误。
+diff 除外（见上）。语言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，窗口中选过语言时按窗口的设置。
+
+例：
+  %1 show TPERSON.S10 650
+  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
+  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
+  %1 export TPERSON.S10 武将.csv
+  %1 export TPERSON.S10 - 650 651 | less
+  %1 show --format json TPERSON.S10 650
+  %1 swap TPERSON.S10 650 655
+  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662
+</source>
+        <translation>使い方：%1 [オプション] コマンド 引数…
+Quillmark のコマンドライン版：ウィンドウを開かずに、三國志X の新武将ファイル（TPERSON.S10）を
+表示、エクスポート、インポート、変更します。変更したファイルはウィンドウと同じように保存されます：
+まず「ファイル.bak」としてバックアップし、それからファイル全体を置き換えます。
+
+コマンド：
+  show ファイル [武将…]
+      武将を指定しないと全武将を一覧表示します：番号、姓名、統率、武力、知力、政治、魅力をタブ区切りで。
+      武将番号（650～759）を指定すると、各武将のすべての項目を表示します。
+      --format tsv は常に上の一覧（指定した武将のみ）を出力し、--format csv または json は武将
+      （既定では全員）を交換ファイルの形式で標準出力に書き出します（スクリプト用）。
+  export ファイル 交換ファイル [武将…]
+      武将（既定では全 110 人）を交換ファイルにエクスポートします。ウィンドウの「エクスポート」と同じです。
+      交換ファイルに - を指定すると標準出力に書き出します。置き換えるのは通常のファイルだけです：
+      シンボリックリンクは残し、リンク先のファイルを置き換えます。名前付きパイプ、デバイス、
+      フォルダー、存在しないファイルへのシンボリックリンクは拒否します。
+      形式は拡張子で決まります：.json は JSON、それ以外（.csv）は CSV 表です。--format でも指定できます。
+  import ファイル 交換ファイル
+      交換ファイル（CSV または JSON、形式は上と同じ）から武将をインポートし、保存します。
+      ウィンドウの「インポート」と同じです。交換ファイルに - を指定すると標準入力から読み込みます。
+      名前付きパイプも使えます。
+      ファイルにエラーが 1 つでもあれば何も変更しません。不明な列（または JSON のキー）は読み飛ばし、
+      報告に列挙します。
+  set ファイル 武将 項目=値…
+      エディターの「変更を確定」と同じ規則で武将を変更します：どれか 1 つでも拒否されれば何も変更せず、
+      そうでなければ保存します。
+      武将は番号、範囲、またはコンマ区切りの一覧です（650、650-659、650-659,700）。複数の武将を
+      まとめて変更し、その 1 人でも変更できない場合（増減後の値が範囲外）は誰も変更せず、その武将を示します。
+      項目はラベルまたはフィールド名です（武力 または Wuli）。数値は整数（全角数字も可）で、
+      符号付きなら増減です（武力=+5、智力=-10）。結果は 0～65535 でなければなりません。選択肢は
+      その文字（簡体字、繁体字、英語、日本語のいずれも可）または番号（0 から）です。父、母、配偶者、
+      相性は人物の番号、名前、または「なし」です。姓、名、字、読み、列伝は文字列で、一度に 1 人だけ変更できます。
+      技能=农业,商业 はこれらの技能だけを残し（技能= ですべて外す）、技能=+农业 は追加、
+      技能=-农业 は削除します。农业=1 または 农业=0 で技能を 1 つ追加または削除します。
+  check ファイル
+      ファイルを開けるか確認します。開ける場合は概要を示し、「? 」と表示される字を列挙します。
+  copy ファイル 元の武将 先の武将
+      武将を丸ごと（ゲーム独自のバイトも含めて）別の位置にコピーし、保存します。
+  swap ファイル 武将 武将
+      2 人の武将の位置を入れ替えて保存します。彼らを指す父、母、配偶者、相性も追随します。
+  merge ファイル 別のファイル 武将[=先]…
+      別の武将ファイルから武将を丸ごと取り込み、保存します。別のファイルは読むだけで、書き込みません。
+      武将は別のファイルでの番号、先はこのファイルでの番号です。先を指定しないと、このファイルの
+      空き位置（タイプが 255 で姓と名が空の位置）に順に入ります。一緒に取り込んだ武将どうしの関係は
+      追随し、取り込まなかった武将への関係は「なし」になり、それぞれ列挙されます。
+  history ファイル
+      保存のたびに残された履歴の版を一覧表示します：番号（1 が最新）、日時、現在のファイルと異なる武将。
+  diff ファイル 別のファイル | --bak | --generation N
+      2 つの状態の違いを武将ごとに示します：項目、古い値 → 新しい値。diff A B は A から B へ、
+      --bak と --generation N はバックアップまたは N 番目の履歴の版から現在のファイルへ。
+      終了コードは diff(1) と同じです：0 同じ、1 違いあり、2 エラー。
+
+オプション：
+  -f, --force    保存前にファイルが他のプログラムに変更された、ファイルが読み取り専用、ファイルが
+                 ウィンドウで開かれている、変更で「? 」と表示される字がファイルに書き込まれる、
+                 copy や merge の先に武将がいる、といった場合でも続行します。これがないと、
+                 これらの場合はすべて拒否されます。
+  --text original | simplified
+                 show、export、import、set での姓、名、字、列伝の文字：original は原文
+                 （ゲームの字形、変換せず字も失わない、ゲームのフォントにある字だけ入力可）、
+                 simplified は簡体字中国語（変換あり、既定）です。
+  --format csv | json | tsv
+                 export と import の交換ファイルの形式（csv または json）。指定しないと拡張子で決まります。
+                 show の出力形式（上記参照）。
+  -h, --help     このヘルプを表示して終了します。
+  -v, --version  バージョンを表示して終了します。
+
+終了コード：0 完了、1 拒否（理由は標準エラー出力、ファイルは変更なし）、2 コマンドラインの誤り。
+diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、LANG に従います。ウィンドウで
+言語を選んだ場合はその設定に従います。
+
+例：
+  %1 show TPERSON.S10 650
+  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
+  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
+  %1 export TPERSON.S10 武将.csv
+  %1 export TPERSON.S10 - 650 651 | less
+  %1 show --format json TPERSON.S10 650
+  %1 swap TPERSON.S10 650 655
+  %1 merge TPERSON.S10 友人のTPERSON.S10 660=651 661 662
+</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>不能换行。</source>
+        <translation>改行は使えません。</translation>
+    </message>
+    <message>
+        <source>有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）。</source>
+        <translation>%1 バイトありますが、最大 %2 バイトです（漢字と改行はそれぞれ 2 バイト）。</translation>
+    </message>
+    <message>
+        <source>“%1”不是“项=值”的形式。</source>
+        <translation>「%1」は「項目=値」の形式ではありません。</translation>
+    </message>
+    <message>
+        <source>没有名为“%1”的项；项写标签（如 武力）、字段名（如 Wuli）或技能名（如 农业）。</source>
+        <translation>「%1」という項目はありません。項目はラベル（例：武力）、フィールド名（例：Wuli）または技能名（例：农业）で指定します。</translation>
+    </message>
+    <message>
+        <source>“%1”由保存写入，不能直接修改。</source>
+        <translation>「%1」は保存時に書き込まれるため、直接変更できません。</translation>
+    </message>
+    <message>
+        <source>“%1”是文字，一次只能改一名武将。</source>
+        <translation>「%1」は文字列なので、一度に 1 人の武将しか変更できません。</translation>
+    </message>
+    <message>
+        <source>文件未保存，也未改动。再运行一次这条命令，就在文件现在的内容上修改；加上 --force 则用这里的修改覆盖其他程序的改动。</source>
+        <translation>ファイルは保存も変更もされていません。このコマンドをもう一度実行すると、ファイルの現在の内容に対して変更します。--force を付けると、他のプログラムの変更をここでの変更で上書きします。</translation>
+    </message>
+    <message>
+        <source>文件未保存，也未改动。确实要写入这个只读文件时，加上 --force 再运行一次（保存后它仍是只读的）。</source>
+        <translation>ファイルは保存も変更もされていません。この読み取り専用ファイルに本当に書き込む場合は、--force を付けてもう一度実行してください（保存後も読み取り専用のままです）。</translation>
+    </message>
+    <message>
+        <source>命令行上无法回答这个问题，什么也没有改动。确实要这样做时，加上 --force 再运行一次。</source>
+        <translation>コマンドラインではこの質問に答えられないため、何も変更していません。本当に実行する場合は、--force を付けてもう一度実行してください。</translation>
+    </message>
+    <message>
+        <source>不能导出到武将档“%1”本身：它会被表格覆盖。</source>
+        <translation>武将ファイル「%1」自身にはエクスポートできません：表で上書きされてしまいます。</translation>
+    </message>
+    <message>
+        <source>标准输入是终端，没有可导入的交换文件。请用管道或重定向把它传进来，例如 %1 import 文件 - &lt; 武将.csv。什么也没有改动。</source>
+        <translation>標準入力が端末なので、インポートする交換ファイルがありません。パイプかリダイレクトで渡してください。例：%1 import ファイル - &lt; 武将.csv。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>标准输入</source>
+        <translation>標準入力</translation>
+    </message>
+    <message>
+        <source>导入未完成，没有改动任何武将：
+</source>
+        <translation>インポートを完了できませんでした。武将は変更されていません：
+</translation>
+    </message>
+    <message>
+        <source>
+……另有 %1 处错误。</source>
+        <translation>
+……ほかに %1 件のエラーがあります。</translation>
+    </message>
+    <message>
+        <source>“%1”不是武将编号（%2 到 %3），也不是它们的范围或列表（如 650-659,700）。</source>
+        <translation>「%1」は武将番号（%2～%3）でも、その範囲や一覧（例：650-659,700）でもありません。</translation>
+    </message>
+    <message>
+        <source>
+什么也没有改动。</source>
+        <translation>
+何も変更していません。</translation>
+    </message>
+    <message>
+        <source>武将 %1 的各项与文件中的相同，文件未写入。</source>
+        <translation>武将 %1 の各項目はファイルと同じなので、ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>已修改武将 %1。</source>
+        <translation>武将 %1 を変更しました。</translation>
+    </message>
+    <message>
+        <source>文件未写入。</source>
+        <translation>ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>来源和目标是同一个位置 %1。</source>
+        <translation>元と先が同じ位置 %1 です。</translation>
+    </message>
+    <message>
+        <source>已把武将 %1 复制到 %2。</source>
+        <translation>武将 %1 を %2 にコピーしました。</translation>
+    </message>
+    <message>
+        <source>要交换的是两名不同的武将，这里两次都是 %1。</source>
+        <translation>入れ替えるのは別々の 2 人の武将ですが、ここでは 2 回とも %1 です。</translation>
+    </message>
+    <message>
+        <source>“%1”应为 武将 或 武将=目标，两者都是武将编号（%2 到 %3）。</source>
+        <translation>「%1」は 武将 または 武将=先 の形で、どちらも武将番号（%2～%3）です。</translation>
+    </message>
+    <message>
+        <source>同一名武将被列出了两次。</source>
+        <translation>同じ武将が 2 回指定されています。</translation>
+    </message>
+    <message>
+        <source>两名武将被指定到同一个目标。</source>
+        <translation>2 人の武将が同じ先に指定されています。</translation>
+    </message>
+    <message>
+        <source>另一个文件就是“%1”本身；在同一个文件中复制武将请用 copy。</source>
+        <translation>別のファイルが「%1」自身です。同じファイル内で武将をコピーするには copy を使ってください。</translation>
+    </message>
+    <message>
+        <source>已从“%1”带来 %2 名武将：%3。</source>
+        <translation>「%1」から %2 人の武将を取り込みました：%3。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>目标位置上已有武将：%1。
+什么也没有改动。确实要用带来的武将替换他们时，加上 --force 再运行一次。</source>
+        <translation>先の位置にすでに武将がいます：%1。
+何も変更していません。取り込む武将で置き換える場合は、--force を付けてもう一度実行してください。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between list items</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>“%1”还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。
+</source>
+        <translation>「%1」にはまだ履歴の版がありません：保存のたびに、ファイルの元の内容が履歴の版として残ります。
+</translation>
+    </message>
+    <message>
+        <source>与文件现在相同</source>
+        <translation>現在のファイルと同じ</translation>
+    </message>
+    <message>
+        <source>%1 名武将不同：%2</source>
+        <translation>%1 人の武将が異なる：%2</translation>
+    </message>
+    <message>
+        <source>没有第 %1 个历史版本：“%2”共有 %3 个。</source>
+        <translation>履歴の版 %1 はありません：「%2」の版は %3 個です。</translation>
+    </message>
+    <message>
+        <source>历史版本 %1（%2）</source>
+        <translation>履歴の版 %1（%2）</translation>
+    </message>
+    <message>
+        <source>从 %1 到 %2：
+</source>
+        <translation>%1 から %2 へ：
+</translation>
+    </message>
+    <message>
+        <source>已保存“%1”，保存前的内容在“%1.bak”。</source>
+        <translation>「%1」を保存しました。保存前の内容は「%1.bak」にあります。</translation>
+    </message>
+    <message>
+        <source>“%1”不是武将编号（%2 到 %3）。</source>
+        <translation>「%1」は武将番号（%2～%3）ではありません。</translation>
+    </message>
+    <message>
+        <source>程序内置的编码对照表无法读取，程序无法运行。
+</source>
+        <translation>プログラム内蔵の文字コード対応表を読み込めないため、プログラムを実行できません。
+</translation>
+    </message>
+    <message>
+        <source>程序内部出错，命令中止。
+</source>
+        <translation>プログラム内部でエラーが発生したため、コマンドを中止しました。
+</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>%1（不在选项中）</source>
+        <translation>%1（選択肢にない値）</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>编号	姓名	统率	武力	智力	政治	魅力
+</source>
+        <translation>番号	姓名	統率	武力	知力	政治	魅力
+</translation>
+    </message>
+    <message>
+        <source>  %1：%2
+</source>
+        <translation>  %1：%2
+</translation>
+    </message>
+    <message>
+        <source>文件“%1”可以打开：%2 字节，%3 个武将位置（%4 到 %5），其中 %6 名已登录。
+</source>
+        <translation>ファイル「%1」は開けます：%2 バイト、武将の位置 %3 個（%4～%5）、うち %6 人が登録済み。
+</translation>
+    </message>
+    <message>
+        <source>  %1 %2（%3 个）：%4</source>
+        <translation>  %1 %2（%3 個）：%4</translation>
+    </message>
+    <message>
+        <source>按文件中的原文显示，每个字都能显示。
+</source>
+        <translation>ファイルの原文で表示しており、すべての字を表示できます。
+</translation>
+    </message>
+    <message>
+        <source>有 %1 处字节不是 Shift-JIS 的字，无法显示（显示为“�”）。保存不会改动它们，但修改所在的项会失去它们：
+</source>
+        <translation>%1 か所のバイトが Shift-JIS の字ではなく、表示できません（「�」と表示）。保存ではそのまま残りますが、その項目を変更すると失われます：
+</translation>
+    </message>
+    <message>
+        <source>没有显示为“? ”的字。
+</source>
+        <translation>「? 」と表示される字はありません。
+</translation>
+    </message>
+    <message>
+        <source>有 %1 个字是本程序无法显示的日文汉字，显示为“? ”。保存不会改动它们，但修改所在的项会失去它们：
+</source>
+        <translation>%1 個の字はこのプログラムで表示できない日本の漢字で、「? 」と表示されます。保存ではそのまま残りますが、その項目を変更すると失われます：
+</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillmark：三国志X新武将档（TPERSON.S10）编辑器</source>
@@ -389,6 +934,106 @@
 </source>
         <translation>%1 人の武将を消去しました。消去した武将を指していた次の関係は「なし」になりました（元に戻せます）：
 </translation>
+    </message>
+    <message>
+        <source>这些武将的各项已是要改成的样子，没有改动任何武将。</source>
+        <translation>これらの武将はすでにその値なので、どの武将も変更していません。</translation>
+    </message>
+    <message>
+        <source>修改多名武将</source>
+        <translation>複数の武将を変更</translation>
+    </message>
+    <message>
+        <source>已修改 %1 名武将。</source>
+        <translation>%1 人の武将を変更しました。</translation>
+    </message>
+    <message>
+        <source>
+文件中不认识的列已略过：“%1”。</source>
+        <translation>
+ファイル中の認識できない列は飛ばしました：「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>Edits</name>
+    <message>
+        <source>%1的%2是 %3，加上 %4 就是 %5，超出了 %6 到 %7 的范围。</source>
+        <translation>%1の%2は %3 で、%4 を足すと %5 になり、%6〜%7 の範囲を超えます。</translation>
+    </message>
+    <message>
+        <source>%1的%2是 %3，减去 %4 就是 %5，超出了 %6 到 %7 的范围。</source>
+        <translation>%1の%2は %3 で、%4 を引くと %5 になり、%6〜%7 の範囲を超えます。</translation>
+    </message>
+    <message>
+        <source>请先单独修改这名武将，或把他从要修改的武将中去掉。</source>
+        <translation>この武将を先に個別に変更するか、変更する武将から外してください。</translation>
+    </message>
+    <message>
+        <source>没有编号为 %1 的武将。</source>
+        <translation>番号 %1 の武将はいません。</translation>
+    </message>
+</context>
+<context>
+    <name>Exchange</name>
+    <message>
+        <source>缺少“Number”，不知道是哪一名武将。</source>
+        <translation>「Number」がないため、どの武将か分かりません。</translation>
+    </message>
+    <message>
+        <source>与第 %1 个武将是同一名武将</source>
+        <translation>%1 人目の武将と同じ武将です</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>武将交换文件 (%1)</source>
+        <translation>武将交換ファイル (%1)</translation>
+    </message>
+    <message>
+        <source>第 %1 个武将：%2</source>
+        <translation>%1 人目の武将：%2</translation>
+    </message>
+    <message>
+        <source>第 %1 个武将的“%2”：%3</source>
+        <translation>%1 人目の武将の「%2」：%3</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>JSON ファイル (*.json)</translation>
+    </message>
+    <message>
+        <source>第 %1 行：这不是完整有效的 JSON（%2）。</source>
+        <translation>%1 行目：完全で有効な JSON ではありません（%2）。</translation>
+    </message>
+    <message>
+        <source>文件不是武将的 JSON 交换文件：应是一个含有“version”和“officers”数组的对象。</source>
+        <translation>武将の JSON 交換ファイルではありません：「version」と「officers」配列を持つオブジェクトである必要があります。</translation>
+    </message>
+    <message>
+        <source>文件的版本是 %1，这里只认识版本 %2。</source>
+        <translation>ファイルのバージョンは %1 です。扱えるのはバージョン %2 のみです。</translation>
+    </message>
+    <message>
+        <source>应是一个对象（{…}）。</source>
+        <translation>オブジェクト（{…}）である必要があります。</translation>
+    </message>
+    <message>
+        <source>应为人物编号或 null（无）</source>
+        <translation>人物番号または null（なし）である必要があります</translation>
+    </message>
+    <message>
+        <source>应为文字或数字</source>
+        <translation>文字列または数値である必要があります</translation>
+    </message>
+    <message>
+        <source>“%1”应为技能名称的数组</source>
+        <translation>「%1」は特技名の配列である必要があります</translation>
+    </message>
+    <message>
+        <source>“%1”中的“%2”不是技能的名称</source>
+        <translation>「%1」の「%2」は特技名ではありません</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1564,6 @@
         <translation>ファイルが空で、見出し行がありません。</translation>
     </message>
     <message>
-        <source>不认识的列“%1”。</source>
-        <translation>不明な列「%1」があります。</translation>
-    </message>
-    <message>
         <source>“%1”列出现了不止一次。</source>
         <translation>「%1」列が複数回出現しています。</translation>
     </message>
@@ -1070,10 +1711,6 @@
     <message>
         <source>数值 %1 超出范围，应在 0 到 65535 之间。</source>
         <translation>値 %1 は範囲外です。0～65535 の範囲で指定してください。</translation>
-    </message>
-    <message>
-        <source>%1：数值 %2 超出范围，应在 0 到 65535 之间。</source>
-        <translation>%1：値 %2 は範囲外です。0～65535 の範囲で指定してください。</translation>
     </message>
     <message>
         <source>“%1”中不能有换行。</source>
@@ -1324,6 +1961,14 @@
         <source>另一个程序（也许是本编辑器的另一个窗口）正在保存这个文件。请等它保存完，再保存一次。</source>
         <translation>別のプログラム（このエディターの別のウィンドウかもしれません）がこのファイルを保存しています。保存が終わってから、もう一度保存してください。</translation>
     </message>
+    <message>
+        <source>它超过了 %1 字节的上限。</source>
+        <translation>上限の %1 バイトを超えています。</translation>
+    </message>
+    <message>
+        <source>它是一个符号链接，指向的文件不存在。</source>
+        <translation>これはシンボリックリンクで、リンク先のファイルが存在しません。</translation>
+    </message>
 </context>
 <context>
     <name>Skills</name>
@@ -1507,10 +2152,6 @@
         <translation>ようこそ</translation>
     </message>
     <message>
-        <source>Quillmark 1.0</source>
-        <translation>Quillmark 1.0</translation>
-    </message>
-    <message>
         <source>本程序由</source>
         <translation>開発：</translation>
     </message>
@@ -1571,10 +2212,6 @@
         <translation>作者：羽毛筆 Quillmark 開発チーム</translation>
     </message>
     <message>
-        <source>2026年12月11日</source>
-        <translation>2026年12月11日</translation>
-    </message>
-    <message>
         <source>Wine 前缀：%1</source>
         <translation>Wine プレフィックス：%1</translation>
     </message>
@@ -1585,6 +2222,11 @@
     <message>
         <source>Quillmark 是自由软件：您可以依照自由软件基金会发布的 GNU 通用公共许可证第 3 版或（由您选择）任何更新版本再发布和修改它。本程序不提供任何担保。许可证全文见随程序发布的 LICENSE 文件（Debian 软件包中为 /usr/share/common-licenses/GPL-3）。</source>
         <translation>Quillmark はフリーソフトウェアです。フリーソフトウェア財団が発行する GNU 一般公衆利用許諾書（GNU General Public License）のバージョン 3、または（あなたの選択により）それ以降のバージョンの条件の下で、再頒布や改変を行うことができます。本プログラムは無保証です。ライセンスの全文は、プログラムに同梱されている LICENSE ファイル（Debian パッケージでは /usr/share/common-licenses/GPL-3）をご覧ください。</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <comment>the release date&apos;s format (QDate::toString)</comment>
+        <translation>yyyy年M月d日</translation>
     </message>
 </context>
 <context>
@@ -2033,10 +2675,6 @@
         <translation>Ctrl+H</translation>
     </message>
     <message>
-        <source>CSV 表格 (*.csv)</source>
-        <translation>CSV ファイル (*.csv)</translation>
-    </message>
-    <message>
         <source>请先打开一个存档文件！</source>
         <translation>先にファイルを開いてください。</translation>
     </message>
@@ -2083,10 +2721,6 @@
     <message>
         <source>查找条件请输入整数，例如 80；留空表示不按这一项查找。</source>
         <translation>検索条件には 80 などの整数を入力してください。空欄の項目は検索条件に使用しません。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; 不是新武将编号（650 到 759）。</source>
-        <translation>「%1」は新武将の番号（650～759）ではありません。</translation>
     </message>
     <message>
         <source>三国志X自登陆武将文件 (*.S10);;所有文件 (*)</source>
@@ -2224,6 +2858,14 @@
         <source>替换</source>
         <translation>置き換える</translation>
     </message>
+    <message>
+        <source>批量修改(&amp;B)…</source>
+        <translation>一括変更(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>请先在列表中选中要修改的武将（按住 Ctrl 或 Shift 可以选中多名）。</source>
+        <translation>先に一覧で変更する武将を選んでください（Ctrl か Shift を押しながらで複数選べます）。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPic</name>
@@ -2234,10 +2876,6 @@
     <message>
         <source>转到</source>
         <translation>移動</translation>
-    </message>
-    <message>
-        <source>紫光拼音输入法</source>
-        <translation>紫光拼音输入法</translation>
     </message>
     <message>
         <source>Go</source>
@@ -2289,6 +2927,90 @@
     </message>
 </context>
 <context>
+    <name>Values</name>
+    <message>
+        <source>没有名为“%1”的技能。</source>
+        <translation>「%1」という特技はありません。</translation>
+    </message>
+    <message>
+        <source>技能写它的名字（如 农业），几项之间用逗号隔开。</source>
+        <translation>特技は名前で書き（例：農業）、複数はカンマで区切ります。</translation>
+    </message>
+    <message>
+        <source>“%1”没有写出要增减的技能。</source>
+        <translation>「%1」には増減する特技が書かれていません。</translation>
+    </message>
+    <message>
+        <source>例如 +农业 给出农业，-农业 去掉农业。</source>
+        <translation>例：+農業 で農業を付け、-農業 で外します。</translation>
+    </message>
+    <message>
+        <source>文字一次只能改一名武将。</source>
+        <translation>文字は一度に一人の武将しか変更できません。</translation>
+    </message>
+    <message>
+        <source>由保存写入，不能直接修改。</source>
+        <translation>保存時に書き込まれるため、直接は変更できません。</translation>
+    </message>
+    <message>
+        <source>应为 1（有此技能）或 0（没有），而不是“%1”。</source>
+        <translation>1（特技あり）か 0（なし）にしてください。「%1」ではありません。</translation>
+    </message>
+    <message>
+        <source>请写 0 到 65535 之间的整数（全角数字也可以）。</source>
+        <translation>0 から 65535 までの整数を書いてください（全角数字も可）。</translation>
+    </message>
+    <message>
+        <source>请填 0 到 65535 之间的整数后重新导入。</source>
+        <translation>0 から 65535 までの整数を入れて、もう一度インポートしてください。</translation>
+    </message>
+    <message>
+        <source>“%1”不是可选的一项。</source>
+        <translation>「%1」は選択肢にありません。</translation>
+    </message>
+    <message>
+        <source>可选的有：%1，或序号 0 到 %2。</source>
+        <translation>選択肢：%1、または番号 0〜%2。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>list separator</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>请写人物编号（0 到 %1）、名字或“无”。</source>
+        <translation>人物番号（0〜%1）、名前または「なし」を書いてください。</translation>
+    </message>
+    <message>
+        <source>人物编号 %1 不在 0 到 %2 之间。</source>
+        <translation>人物番号 %1 は 0〜%2 の範囲外です。</translation>
+    </message>
+    <message>
+        <source>没有名为“%1”的人物。</source>
+        <translation>「%1」という人物はいません。</translation>
+    </message>
+    <message>
+        <source>名为“%1”的人物不止一名（编号 %2）。</source>
+        <translation>「%1」という人物は複数います（番号 %2）。</translation>
+    </message>
+    <message>
+        <source>请写人物编号。</source>
+        <translation>人物番号を書いてください。</translation>
+    </message>
+    <message>
+        <source>%1的%2：%3</source>
+        <translation>%1の%2：%3</translation>
+    </message>
+    <message>
+        <source>“%1”不是数值、选项或人物。</source>
+        <translation>「%1」は数値・選択肢・人物のいずれでもありません。</translation>
+    </message>
+    <message>
+        <source>不能为空。</source>
+        <translation>空にはできません。</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>未找到三国志X的安装目录。
@@ -2299,6 +3021,12 @@
     <message>
         <source>程序内置的编码对照表无法读取，程序无法运行。</source>
         <translation>プログラムに内蔵されている文字コード対応表を読み込めないため、プログラムを実行できません。</translation>
+    </message>
+    <message>
+        <source>Quillmark 的窗口需要桌面会话（X11 或 Wayland），但没有找到显示（DISPLAY 和 WAYLAND_DISPLAY 都没有设置）；不开窗口时可用 quillmark-cli。
+</source>
+        <translation>Quillmark のウィンドウにはデスクトップセッション（X11 または Wayland）が必要ですが、ディスプレイが見つかりません（DISPLAY も WAYLAND_DISPLAY も設定されていません）。ウィンドウなしでは quillmark-cli を使ってください。
+</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,544 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
 <context>
+    <name>BatchEditDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>批量修改</source>
+        <translation>批次修改</translation>
+    </message>
+    <message>
+        <source>修改选中的 %1 名武将：%2
+勾选要改的项目并填入新值；数值前加“+”或“-”表示增减（例如 +5）。</source>
+        <translation>修改選中的 %1 名武將：%2
+勾選要改的項目並填入新值；數值前加「+」或「-」表示增減（例如 +5）。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>list separator</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>如 80、+5、-10</source>
+        <translation>如 80、+5、-10</translation>
+    </message>
+    <message>
+        <source>编号、姓名或“无”</source>
+        <translation>編號、姓名或「無」</translation>
+    </message>
+    <message>
+        <source>技能（勾选：给予；取消勾选：去掉；半选：不变）</source>
+        <translation>特技（勾選：給予；取消勾選：去掉；半選：不變）</translation>
+    </message>
+    <message>
+        <source>武将 / 项目</source>
+        <translation>武將 / 項目</translation>
+    </message>
+    <message>
+        <source>原来</source>
+        <translation>原來</translation>
+    </message>
+    <message>
+        <source>修改后</source>
+        <translation>修改後</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>还没有要修改的项目。</source>
+        <translation>還沒有要修改的項目。</translation>
+    </message>
+    <message>
+        <source>这些修改不会改变任何武将。</source>
+        <translation>這些修改不會改變任何武將。</translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>文件 [武将…]</source>
+        <translation>檔案 [武將…]</translation>
+    </message>
+    <message>
+        <source>文件 交换文件|- [武将…]</source>
+        <translation>檔案 交換檔案|- [武將…]</translation>
+    </message>
+    <message>
+        <source>文件 交换文件|-</source>
+        <translation>檔案 交換檔案|-</translation>
+    </message>
+    <message>
+        <source>文件 武将 项=值…</source>
+        <translation>檔案 武將 項=值…</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>文件 来源武将 目标武将</source>
+        <translation>檔案 來源武將 目標武將</translation>
+    </message>
+    <message>
+        <source>文件 武将 武将</source>
+        <translation>檔案 武將 武將</translation>
+    </message>
+    <message>
+        <source>文件 另一个文件 武将[=目标]…</source>
+        <translation>檔案 另一個檔案 武將[=目標]…</translation>
+    </message>
+    <message>
+        <source>文件 [另一个文件 | --bak | --generation N]</source>
+        <translation>檔案 [另一個檔案 | --bak | --generation N]</translation>
+    </message>
+    <message>
+        <source>--generation 后面应是历史版本的序号（1 是最新的一个）。</source>
+        <translation>--generation 後面應是歷史版本的序號（1 是最新的一個）。</translation>
+    </message>
+    <message>
+        <source>--text 后面应是 original（原文，游戏字形）或 simplified（简体中文，转换）。</source>
+        <translation>--text 後面應是 original（原文，遊戲字形）或 simplified（簡體中文，轉換）。</translation>
+    </message>
+    <message>
+        <source>--format 后面应是 %1 或 tsv（只用于 show）。</source>
+        <translation>--format 後面應是 %1 或 tsv（只用於 show）。</translation>
+    </message>
+    <message>
+        <source>不认识的选项“%1”。</source>
+        <translation>不認識的選項「%1」。</translation>
+    </message>
+    <message>
+        <source>没有给出命令（show、export、import、set、check、copy、swap、merge、history 或 diff）。</source>
+        <translation>沒有給出命令（show、export、import、set、check、copy、swap、merge、history 或 diff）。</translation>
+    </message>
+    <message>
+        <source>命令 %1 的参数应为：%2</source>
+        <translation>命令 %1 的參數應為：%2</translation>
+    </message>
+    <message>
+        <source>--bak 和 --generation 只用于 diff。</source>
+        <translation>--bak 和 --generation 只用於 diff。</translation>
+    </message>
+    <message>
+        <source>--format 只用于 show、export 和 import。</source>
+        <translation>--format 只用於 show、export 和 import。</translation>
+    </message>
+    <message>
+        <source>export 和 import 的 --format 应是 %1。</source>
+        <translation>export 和 import 的 --format 應是 %1。</translation>
+    </message>
+    <message>
+        <source>diff 要和一样东西比较：另一个文件、--bak 或 --generation N，只能选一个。</source>
+        <translation>diff 要和一樣東西比較：另一個檔案、--bak 或 --generation N，只能選一個。</translation>
+    </message>
+    <message>
+        <source>不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff）。</source>
+        <translation>不認識的命令「%1」（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff）。</translation>
+    </message>
+    <message>
+        <source>%1：%2
+用法见 %1 --help。
+</source>
+        <translation>%1：%2
+用法見 %1 --help。
+</translation>
+    </message>
+    <message>
+        <source>用法：%1 [选项] 命令 参数…
+Quillmark 的命令行版本：不开窗口，查看、导出、导入和修改三国志X的新武将档（TPERSON.S10）。
+修改过的文件与窗口保存的一样：先备份为“文件.bak”，再整个替换。
+
+命令：
+  show 文件 [武将…]
+      不给武将时列出全部武将：编号、姓名、统率、武力、智力、政治、魅力，以制表符分隔。
+      给出武将编号（650 到 759）时列出每名武将的每一项。
+      --format tsv 总是给出上面的列表（只列给出的武将）；--format csv 或 json 把武将
+      （默认全部）按交换文件的格式写到标准输出，供脚本读取。
+  export 文件 交换文件 [武将…]
+      把武将（默认全部 110 名）导出为交换文件，与窗口的“导出”相同。交换文件写 - 时
+      写到标准输出。只替换普通文件：符号链接保留，替换它指向的文件；命名管道、设备、
+      文件夹和指向不存在的文件的符号链接都被拒绝。
+      交换文件的格式按扩展名：.json 是 JSON，其他（.csv）是 CSV 表格；也可用 --format 指定。
+  import 文件 交换文件
+      从交换文件（CSV 或 JSON，格式同上）导入武将，与窗口的“导入”相同，然后保存。
+      交换文件写 - 时从标准输入读取；也可以是命名管道。
+      文件有任何错误时什么也不改；不认识的列（或 JSON 的键）略过，并在报告中列出。
+  set 文件 武将 项=值…
+      按编辑器“确认修改”的规则修改武将：任何一项被拒绝时什么也不改，否则保存。
+      武将写编号、范围或用逗号隔开的列表（650、650-659、650-659,700）；几名武将一起修改，
+      其中一名不能改时（数值增减后超出范围）谁也不改，并指出是哪一名。
+      项写标签或字段名（武力 或 Wuli）。数值写整数（全角数字也可以），带正负号时是增减
+      （武力=+5、智力=-10），结果须在 0 到 65535 之间；选项写选项的文字（简体、繁体、英文、
+      日文都可以）或序号（从 0 起）；父亲、母亲、配偶、相性写人物编号、名字或“无”；
+      姓、名、字、读音、列传写文字，一次只能改一名武将。
+      技能=农业,商业 只留下这些技能（技能= 去掉全部），技能=+农业 增加，技能=-农业 去掉；
+      农业=1 或 农业=0 增减一项技能。
+  check 文件
+      检查文件能否打开；能打开时给出概况，并列出显示为“? ”的字。
+  copy 文件 来源武将 目标武将
+      把一名武将整个（连同游戏自己的字节）复制到另一个位置，然后保存。
+  swap 文件 武将 武将
+      交换两名武将的位置，然后保存；指向他们的父亲、母亲、配偶、相性随之改变。
+  merge 文件 另一个文件 武将[=目标]…
+      把另一个武将档中的武将整个带进来，然后保存；另一个文件只读取，不会被写入。
+      武将写另一个文件中的编号，目标写本文件中的编号；不写目标时依次放进本文件的空位
+      （类型为 255、姓和名都空的位置）。一起带来的武将之间的关系随之改变；
+      指向没有一起带来的武将的关系改为“无”，并逐一列出。
+  history 文件
+      列出每次保存前留下的历史版本：序号（1 是最新的）、时间，以及与文件现在不同的武将。
+  diff 文件 另一个文件 | --bak | --generation N
+      逐个武将列出两个状态的不同：项目、旧值 → 新值。diff A B 从 A 到 B；
+      --bak 和 --generation N 从备份或第 N 个历史版本到文件现在的内容。
+      退出码与 diff(1) 相同：0 相同，1 不同，2 出错。
+
+选项：
+  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开、
+                 修改会把显示为“? ”的字写进文件，或 copy、merge 的目标上已有武将时，
+                 仍然继续；没有它时这些情况都会被拒绝。
+  --text original | simplified
+                 show、export、import、set 中姓、名、字和列传的文字：original 是原文
+                 （游戏字形，不转换、不丢字，只能输入游戏字库里的字）；simplified 是
+                 简体中文（转换，默认）。
+  --format csv | json | tsv
+                 export、import 的交换文件格式（csv 或 json），不给时按文件的扩展名；
+                 show 的输出格式（见上）。
+  -h, --help     显示本帮助后退出。
+  -v, --version  显示版本后退出。
+
+退出码：0 完成；1 被拒绝，原因写在标准错误上，文件未改动；2 命令行用法有误。
+diff 除外（见上）。语言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，窗口中选过语言时按窗口的设置。
+
+例：
+  %1 show TPERSON.S10 650
+  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
+  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
+  %1 export TPERSON.S10 武将.csv
+  %1 export TPERSON.S10 - 650 651 | less
+  %1 show --format json TPERSON.S10 650
+  %1 swap TPERSON.S10 650 655
+  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662
+</source>
+        <translation>用法：%1 [選項] 命令 參數…
+Quillmark 的命令列版本：不開視窗，檢視、匯出、匯入和修改三國志X的新武將檔（TPERSON.S10）。
+修改過的檔案與視窗儲存的一樣：先備份為「檔案.bak」，再整個替換。
+
+命令：
+  show 檔案 [武將…]
+      不給武將時列出全部武將：編號、姓名、統率、武力、智力、政治、魅力，以定位字元分隔。
+      給出武將編號（650 到 759）時列出每名武將的每一項。
+      --format tsv 總是給出上面的列表（只列給出的武將）；--format csv 或 json 把武將
+      （預設全部）按交換檔案的格式寫到標準輸出，供指令碼讀取。
+  export 檔案 交換檔案 [武將…]
+      把武將（預設全部 110 名）匯出為交換檔案，與視窗的「匯出」相同。交換檔案寫 - 時
+      寫到標準輸出。只替換一般檔案：符號連結保留，替換它指向的檔案；具名管道、裝置、
+      資料夾和指向不存在的檔案的符號連結都被拒絕。
+      交換檔案的格式按副檔名：.json 是 JSON，其他（.csv）是 CSV 表格；也可用 --format 指定。
+  import 檔案 交換檔案
+      從交換檔案（CSV 或 JSON，格式同上）匯入武將，與視窗的「匯入」相同，然後儲存。
+      交換檔案寫 - 時從標準輸入讀取；也可以是具名管道。
+      檔案有任何錯誤時什麼也不改；不認識的欄（或 JSON 的鍵）略過，並在報告中列出。
+  set 檔案 武將 項=值…
+      按編輯器「確認修改」的規則修改武將：任何一項被拒絕時什麼也不改，否則儲存。
+      武將寫編號、範圍或用逗號隔開的列表（650、650-659、650-659,700）；幾名武將一起修改，
+      其中一名不能改時（數值增減後超出範圍）誰也不改，並指出是哪一名。
+      項寫標籤或欄位名（武力 或 Wuli）。數值寫整數（全形數字也可以），帶正負號時是增減
+      （武力=+5、智力=-10），結果須在 0 到 65535 之間；選項寫選項的文字（簡體、繁體、英文、
+      日文都可以）或序號（從 0 起）；父親、母親、配偶、相性寫人物編號、名字或「無」；
+      姓、名、字、讀音、列傳寫文字，一次只能改一名武將。
+      技能=农业,商业 只留下這些技能（技能= 去掉全部），技能=+农业 增加，技能=-农业 去掉；
+      农业=1 或 农业=0 增減一項技能。
+  check 檔案
+      檢查檔案能否開啟；能開啟時給出概況，並列出顯示為「? 」的字。
+  copy 檔案 來源武將 目標武將
+      把一名武將整個（連同遊戲自己的位元組）複製到另一個位置，然後儲存。
+  swap 檔案 武將 武將
+      交換兩名武將的位置，然後儲存；指向他們的父親、母親、配偶、相性隨之改變。
+  merge 檔案 另一個檔案 武將[=目標]…
+      把另一個武將檔中的武將整個帶進來，然後儲存；另一個檔案只讀取，不會被寫入。
+      武將寫另一個檔案中的編號，目標寫本檔案中的編號；不寫目標時依次放進本檔案的空位
+      （類型為 255、姓和名都空的位置）。一起帶來的武將之間的關係隨之改變；
+      指向沒有一起帶來的武將的關係改為「無」，並逐一列出。
+  history 檔案
+      列出每次儲存前留下的歷史版本：序號（1 是最新的）、時間，以及與檔案現在不同的武將。
+  diff 檔案 另一個檔案 | --bak | --generation N
+      逐個武將列出兩個狀態的不同：項目、舊值 → 新值。diff A B 從 A 到 B；
+      --bak 和 --generation N 從備份或第 N 個歷史版本到檔案現在的內容。
+      結束碼與 diff(1) 相同：0 相同，1 不同，2 出錯。
+
+選項：
+  -f, --force    儲存前檔案被其他程式改動過、檔案是唯讀的、檔案正在視窗中開啟、
+                 修改會把顯示為「? 」的字寫進檔案，或 copy、merge 的目標上已有武將時，
+                 仍然繼續；沒有它時這些情況都會被拒絕。
+  --text original | simplified
+                 show、export、import、set 中姓、名、字和列傳的文字：original 是原文
+                 （遊戲字形，不轉換、不丟字，只能輸入遊戲字庫裡的字）；simplified 是
+                 簡體中文（轉換，預設）。
+  --format csv | json | tsv
+                 export、import 的交換檔案格式（csv 或 json），不給時按檔案的副檔名；
+                 show 的輸出格式（見上）。
+  -h, --help     顯示本說明後結束。
+  -v, --version  顯示版本後結束。
+
+結束碼：0 完成；1 被拒絕，原因寫在標準錯誤上，檔案未改動；2 命令列用法有誤。
+diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視窗中選過語言時按視窗的設定。
+
+例：
+  %1 show TPERSON.S10 650
+  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
+  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
+  %1 export TPERSON.S10 武將.csv
+  %1 export TPERSON.S10 - 650 651 | less
+  %1 show --format json TPERSON.S10 650
+  %1 swap TPERSON.S10 650 655
+  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662
+</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>不能换行。</source>
+        <translation>不能換行。</translation>
+    </message>
+    <message>
+        <source>有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）。</source>
+        <translation>有 %1 位元組，最多 %2 位元組（漢字和換行各算 2 位元組）。</translation>
+    </message>
+    <message>
+        <source>“%1”不是“项=值”的形式。</source>
+        <translation>「%1」不是「項=值」的形式。</translation>
+    </message>
+    <message>
+        <source>没有名为“%1”的项；项写标签（如 武力）、字段名（如 Wuli）或技能名（如 农业）。</source>
+        <translation>沒有名為「%1」的項；項寫標籤（如 武力）、欄位名（如 Wuli）或技能名（如 农业）。</translation>
+    </message>
+    <message>
+        <source>“%1”由保存写入，不能直接修改。</source>
+        <translation>「%1」由儲存寫入，不能直接修改。</translation>
+    </message>
+    <message>
+        <source>“%1”是文字，一次只能改一名武将。</source>
+        <translation>「%1」是文字，一次只能改一名武將。</translation>
+    </message>
+    <message>
+        <source>文件未保存，也未改动。再运行一次这条命令，就在文件现在的内容上修改；加上 --force 则用这里的修改覆盖其他程序的改动。</source>
+        <translation>檔案未儲存，也未改動。再執行一次這條命令，就在檔案現在的內容上修改；加上 --force 則用這裡的修改覆蓋其他程式的改動。</translation>
+    </message>
+    <message>
+        <source>文件未保存，也未改动。确实要写入这个只读文件时，加上 --force 再运行一次（保存后它仍是只读的）。</source>
+        <translation>檔案未儲存，也未改動。確實要寫入這個唯讀檔案時，加上 --force 再執行一次（儲存後它仍是唯讀的）。</translation>
+    </message>
+    <message>
+        <source>命令行上无法回答这个问题，什么也没有改动。确实要这样做时，加上 --force 再运行一次。</source>
+        <translation>命令列上無法回答這個問題，什麼也沒有改動。確實要這樣做時，加上 --force 再執行一次。</translation>
+    </message>
+    <message>
+        <source>不能导出到武将档“%1”本身：它会被表格覆盖。</source>
+        <translation>不能匯出到武將檔「%1」本身：它會被表格覆蓋。</translation>
+    </message>
+    <message>
+        <source>标准输入是终端，没有可导入的交换文件。请用管道或重定向把它传进来，例如 %1 import 文件 - &lt; 武将.csv。什么也没有改动。</source>
+        <translation>標準輸入是終端機，沒有可匯入的交換檔案。請用管道或重新導向把它傳進來，例如 %1 import 檔案 - &lt; 武將.csv。什麼也沒有改動。</translation>
+    </message>
+    <message>
+        <source>标准输入</source>
+        <translation>標準輸入</translation>
+    </message>
+    <message>
+        <source>导入未完成，没有改动任何武将：
+</source>
+        <translation>匯入未完成，沒有變更任何武將：
+</translation>
+    </message>
+    <message>
+        <source>
+……另有 %1 处错误。</source>
+        <translation>
+……另有 %1 處錯誤。</translation>
+    </message>
+    <message>
+        <source>“%1”不是武将编号（%2 到 %3），也不是它们的范围或列表（如 650-659,700）。</source>
+        <translation>「%1」不是武將編號（%2 到 %3），也不是它們的範圍或列表（如 650-659,700）。</translation>
+    </message>
+    <message>
+        <source>
+什么也没有改动。</source>
+        <translation>
+什麼也沒有改動。</translation>
+    </message>
+    <message>
+        <source>武将 %1 的各项与文件中的相同，文件未写入。</source>
+        <translation>武將 %1 的各項與檔案中的相同，檔案未寫入。</translation>
+    </message>
+    <message>
+        <source>已修改武将 %1。</source>
+        <translation>已修改武將 %1。</translation>
+    </message>
+    <message>
+        <source>文件未写入。</source>
+        <translation>檔案未寫入。</translation>
+    </message>
+    <message>
+        <source>来源和目标是同一个位置 %1。</source>
+        <translation>來源和目標是同一個位置 %1。</translation>
+    </message>
+    <message>
+        <source>已把武将 %1 复制到 %2。</source>
+        <translation>已把武將 %1 複製到 %2。</translation>
+    </message>
+    <message>
+        <source>要交换的是两名不同的武将，这里两次都是 %1。</source>
+        <translation>要交換的是兩名不同的武將，這裡兩次都是 %1。</translation>
+    </message>
+    <message>
+        <source>“%1”应为 武将 或 武将=目标，两者都是武将编号（%2 到 %3）。</source>
+        <translation>「%1」應為 武將 或 武將=目標，兩者都是武將編號（%2 到 %3）。</translation>
+    </message>
+    <message>
+        <source>同一名武将被列出了两次。</source>
+        <translation>同一名武將被列出了兩次。</translation>
+    </message>
+    <message>
+        <source>两名武将被指定到同一个目标。</source>
+        <translation>兩名武將被指定到同一個目標。</translation>
+    </message>
+    <message>
+        <source>另一个文件就是“%1”本身；在同一个文件中复制武将请用 copy。</source>
+        <translation>另一個檔案就是「%1」本身；在同一個檔案中複製武將請用 copy。</translation>
+    </message>
+    <message>
+        <source>已从“%1”带来 %2 名武将：%3。</source>
+        <translation>已從「%1」帶來 %2 名武將：%3。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>目标位置上已有武将：%1。
+什么也没有改动。确实要用带来的武将替换他们时，加上 --force 再运行一次。</source>
+        <translation>目標位置上已有武將：%1。
+什麼也沒有改動。確實要用帶來的武將替換他們時，加上 --force 再執行一次。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>between list items</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>“%1”还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。
+</source>
+        <translation>「%1」還沒有歷史版本：每次儲存前，檔案原來的內容會留作一個歷史版本。
+</translation>
+    </message>
+    <message>
+        <source>与文件现在相同</source>
+        <translation>與檔案現在相同</translation>
+    </message>
+    <message>
+        <source>%1 名武将不同：%2</source>
+        <translation>%1 名武將不同：%2</translation>
+    </message>
+    <message>
+        <source>没有第 %1 个历史版本：“%2”共有 %3 个。</source>
+        <translation>沒有第 %1 個歷史版本：「%2」共有 %3 個。</translation>
+    </message>
+    <message>
+        <source>历史版本 %1（%2）</source>
+        <translation>歷史版本 %1（%2）</translation>
+    </message>
+    <message>
+        <source>从 %1 到 %2：
+</source>
+        <translation>從 %1 到 %2：
+</translation>
+    </message>
+    <message>
+        <source>已保存“%1”，保存前的内容在“%1.bak”。</source>
+        <translation>已儲存「%1」，儲存前的內容在「%1.bak」。</translation>
+    </message>
+    <message>
+        <source>“%1”不是武将编号（%2 到 %3）。</source>
+        <translation>「%1」不是武將編號（%2 到 %3）。</translation>
+    </message>
+    <message>
+        <source>程序内置的编码对照表无法读取，程序无法运行。
+</source>
+        <translation>程式內建的編碼對照表無法讀取，程式無法執行。
+</translation>
+    </message>
+    <message>
+        <source>程序内部出错，命令中止。
+</source>
+        <translation>程式內部出錯，命令中止。
+</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>%1（不在选项中）</source>
+        <translation>%1（不在選項中）</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>编号	姓名	统率	武力	智力	政治	魅力
+</source>
+        <translation>編號	姓名	統率	武力	智力	政治	魅力
+</translation>
+    </message>
+    <message>
+        <source>  %1：%2
+</source>
+        <translation>  %1：%2
+</translation>
+    </message>
+    <message>
+        <source>文件“%1”可以打开：%2 字节，%3 个武将位置（%4 到 %5），其中 %6 名已登录。
+</source>
+        <translation>檔案「%1」可以開啟：%2 位元組，%3 個武將位置（%4 到 %5），其中 %6 名已登錄。
+</translation>
+    </message>
+    <message>
+        <source>  %1 %2（%3 个）：%4</source>
+        <translation>  %1 %2（%3 個）：%4</translation>
+    </message>
+    <message>
+        <source>按文件中的原文显示，每个字都能显示。
+</source>
+        <translation>按檔案中的原文顯示，每個字都能顯示。
+</translation>
+    </message>
+    <message>
+        <source>有 %1 处字节不是 Shift-JIS 的字，无法显示（显示为“�”）。保存不会改动它们，但修改所在的项会失去它们：
+</source>
+        <translation>有 %1 處位元組不是 Shift-JIS 的字，無法顯示（顯示為「�」）。儲存不會改動它們，但修改所在的項會失去它們：
+</translation>
+    </message>
+    <message>
+        <source>没有显示为“? ”的字。
+</source>
+        <translation>沒有顯示為「? 」的字。
+</translation>
+    </message>
+    <message>
+        <source>有 %1 个字是本程序无法显示的日文汉字，显示为“? ”。保存不会改动它们，但修改所在的项会失去它们：
+</source>
+        <translation>有 %1 個字是本程式無法顯示的日文漢字，顯示為「? 」。儲存不會改動它們，但修改所在的項會失去它們：
+</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Quillmark：三国志X新武将档（TPERSON.S10）编辑器</source>
@@ -389,6 +927,106 @@
 </source>
         <translation>已清除 %1 名武將。以下關係指向被清除的武將，已改為「無」（可以復原）：
 </translation>
+    </message>
+    <message>
+        <source>这些武将的各项已是要改成的样子，没有改动任何武将。</source>
+        <translation>這些武將的各項已是要改成的樣子，沒有改動任何武將。</translation>
+    </message>
+    <message>
+        <source>修改多名武将</source>
+        <translation>修改多名武將</translation>
+    </message>
+    <message>
+        <source>已修改 %1 名武将。</source>
+        <translation>已修改 %1 名武將。</translation>
+    </message>
+    <message>
+        <source>
+文件中不认识的列已略过：“%1”。</source>
+        <translation>
+檔案中不認得的欄已略過：「%1」。</translation>
+    </message>
+</context>
+<context>
+    <name>Edits</name>
+    <message>
+        <source>%1的%2是 %3，加上 %4 就是 %5，超出了 %6 到 %7 的范围。</source>
+        <translation>%1的%2是 %3，加上 %4 就是 %5，超出了 %6 到 %7 的範圍。</translation>
+    </message>
+    <message>
+        <source>%1的%2是 %3，减去 %4 就是 %5，超出了 %6 到 %7 的范围。</source>
+        <translation>%1的%2是 %3，減去 %4 就是 %5，超出了 %6 到 %7 的範圍。</translation>
+    </message>
+    <message>
+        <source>请先单独修改这名武将，或把他从要修改的武将中去掉。</source>
+        <translation>請先單獨修改這名武將，或把他從要修改的武將中去掉。</translation>
+    </message>
+    <message>
+        <source>没有编号为 %1 的武将。</source>
+        <translation>沒有編號為 %1 的武將。</translation>
+    </message>
+</context>
+<context>
+    <name>Exchange</name>
+    <message>
+        <source>缺少“Number”，不知道是哪一名武将。</source>
+        <translation>缺少「Number」，不知道是哪一名武將。</translation>
+    </message>
+    <message>
+        <source>与第 %1 个武将是同一名武将</source>
+        <translation>與第 %1 個武將是同一名武將</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <translation>CSV 試算表 (*.csv)</translation>
+    </message>
+    <message>
+        <source>武将交换文件 (%1)</source>
+        <translation>武將交換檔案 (%1)</translation>
+    </message>
+    <message>
+        <source>第 %1 个武将：%2</source>
+        <translation>第 %1 個武將：%2</translation>
+    </message>
+    <message>
+        <source>第 %1 个武将的“%2”：%3</source>
+        <translation>第 %1 個武將的「%2」：%3</translation>
+    </message>
+    <message>
+        <source>JSON 文件 (*.json)</source>
+        <translation>JSON 檔案 (*.json)</translation>
+    </message>
+    <message>
+        <source>第 %1 行：这不是完整有效的 JSON（%2）。</source>
+        <translation>第 %1 行：這不是完整有效的 JSON（%2）。</translation>
+    </message>
+    <message>
+        <source>文件不是武将的 JSON 交换文件：应是一个含有“version”和“officers”数组的对象。</source>
+        <translation>檔案不是武將的 JSON 交換檔案：應是一個含有「version」和「officers」陣列的物件。</translation>
+    </message>
+    <message>
+        <source>文件的版本是 %1，这里只认识版本 %2。</source>
+        <translation>檔案的版本是 %1，這裡只認得版本 %2。</translation>
+    </message>
+    <message>
+        <source>应是一个对象（{…}）。</source>
+        <translation>應是一個物件（{…}）。</translation>
+    </message>
+    <message>
+        <source>应为人物编号或 null（无）</source>
+        <translation>應為人物編號或 null（無）</translation>
+    </message>
+    <message>
+        <source>应为文字或数字</source>
+        <translation>應為文字或數字</translation>
+    </message>
+    <message>
+        <source>“%1”应为技能名称的数组</source>
+        <translation>「%1」應為特技名稱的陣列</translation>
+    </message>
+    <message>
+        <source>“%1”中的“%2”不是技能的名称</source>
+        <translation>「%1」中的「%2」不是特技的名稱</translation>
     </message>
 </context>
 <context>
@@ -919,10 +1557,6 @@
         <translation>檔案是空的，沒有標題列。</translation>
     </message>
     <message>
-        <source>不认识的列“%1”。</source>
-        <translation>無法辨識的欄「%1」。</translation>
-    </message>
-    <message>
         <source>“%1”列出现了不止一次。</source>
         <translation>「%1」欄出現了不止一次。</translation>
     </message>
@@ -1070,10 +1704,6 @@
     <message>
         <source>数值 %1 超出范围，应在 0 到 65535 之间。</source>
         <translation>數值 %1 超出範圍，應在 0 到 65535 之間。</translation>
-    </message>
-    <message>
-        <source>%1：数值 %2 超出范围，应在 0 到 65535 之间。</source>
-        <translation>%1：數值 %2 超出範圍，應在 0 到 65535 之間。</translation>
     </message>
     <message>
         <source>“%1”中不能有换行。</source>
@@ -1324,6 +1954,14 @@
         <source>另一个程序（也许是本编辑器的另一个窗口）正在保存这个文件。请等它保存完，再保存一次。</source>
         <translation>另一個程式（也許是本編輯器的另一個視窗）正在儲存這個檔案。請等它儲存完成後，再儲存一次。</translation>
     </message>
+    <message>
+        <source>它超过了 %1 字节的上限。</source>
+        <translation>它超過了 %1 位元組的上限。</translation>
+    </message>
+    <message>
+        <source>它是一个符号链接，指向的文件不存在。</source>
+        <translation>它是一個符號連結，指向的檔案不存在。</translation>
+    </message>
 </context>
 <context>
     <name>Skills</name>
@@ -1507,10 +2145,6 @@
         <translation>歡迎您使用</translation>
     </message>
     <message>
-        <source>Quillmark 1.0</source>
-        <translation>Quillmark 1.0</translation>
-    </message>
-    <message>
         <source>本程序由</source>
         <translation>本程式由</translation>
     </message>
@@ -1571,10 +2205,6 @@
         <translation>作者：羽毛筆社群 Quillmark 開發團隊</translation>
     </message>
     <message>
-        <source>2026年12月11日</source>
-        <translation>2026年12月11日</translation>
-    </message>
-    <message>
         <source>Wine 前缀：%1</source>
         <translation>Wine 前綴：%1</translation>
     </message>
@@ -1585,6 +2215,11 @@
     <message>
         <source>Quillmark 是自由软件：您可以依照自由软件基金会发布的 GNU 通用公共许可证第 3 版或（由您选择）任何更新版本再发布和修改它。本程序不提供任何担保。许可证全文见随程序发布的 LICENSE 文件（Debian 软件包中为 /usr/share/common-licenses/GPL-3）。</source>
         <translation>Quillmark 是自由軟體：您可以依照自由軟體基金會發布的 GNU 通用公共授權條款第 3 版或（依您的選擇）任何更新的版本，重新發布及修改它。本程式不提供任何擔保。授權條款全文請見隨程式發布的 LICENSE 檔案（Debian 套件中為 /usr/share/common-licenses/GPL-3）。</translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <comment>the release date&apos;s format (QDate::toString)</comment>
+        <translation>yyyy年M月d日</translation>
     </message>
 </context>
 <context>
@@ -2033,10 +2668,6 @@
         <translation>Ctrl+H</translation>
     </message>
     <message>
-        <source>CSV 表格 (*.csv)</source>
-        <translation>CSV 試算表 (*.csv)</translation>
-    </message>
-    <message>
         <source>请先打开一个存档文件！</source>
         <translation>請先開啟一個檔案！</translation>
     </message>
@@ -2083,10 +2714,6 @@
     <message>
         <source>查找条件请输入整数，例如 80；留空表示不按这一项查找。</source>
         <translation>尋找條件請輸入整數，例如 80；留空表示不依這一項尋找。</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; 不是新武将编号（650 到 759）。</source>
-        <translation>「%1」不是新武將編號（650 到 759）。</translation>
     </message>
     <message>
         <source>三国志X自登陆武将文件 (*.S10);;所有文件 (*)</source>
@@ -2224,6 +2851,14 @@
         <source>替换</source>
         <translation>替換</translation>
     </message>
+    <message>
+        <source>批量修改(&amp;B)…</source>
+        <translation>批次修改(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>请先在列表中选中要修改的武将（按住 Ctrl 或 Shift 可以选中多名）。</source>
+        <translation>請先在列表中選中要修改的武將（按住 Ctrl 或 Shift 可以選中多名）。</translation>
+    </message>
 </context>
 <context>
     <name>TfrmPic</name>
@@ -2234,10 +2869,6 @@
     <message>
         <source>转到</source>
         <translation>前往</translation>
-    </message>
-    <message>
-        <source>紫光拼音输入法</source>
-        <translation>紫光拼音輸入法</translation>
     </message>
     <message>
         <source>Go</source>
@@ -2289,6 +2920,90 @@
     </message>
 </context>
 <context>
+    <name>Values</name>
+    <message>
+        <source>没有名为“%1”的技能。</source>
+        <translation>沒有名為「%1」的特技。</translation>
+    </message>
+    <message>
+        <source>技能写它的名字（如 农业），几项之间用逗号隔开。</source>
+        <translation>特技寫它的名字（如 農業），幾項之間用逗號隔開。</translation>
+    </message>
+    <message>
+        <source>“%1”没有写出要增减的技能。</source>
+        <translation>「%1」沒有寫出要增減的特技。</translation>
+    </message>
+    <message>
+        <source>例如 +农业 给出农业，-农业 去掉农业。</source>
+        <translation>例如 +農業 給出農業，-農業 去掉農業。</translation>
+    </message>
+    <message>
+        <source>文字一次只能改一名武将。</source>
+        <translation>文字一次只能改一名武將。</translation>
+    </message>
+    <message>
+        <source>由保存写入，不能直接修改。</source>
+        <translation>由儲存寫入，不能直接修改。</translation>
+    </message>
+    <message>
+        <source>应为 1（有此技能）或 0（没有），而不是“%1”。</source>
+        <translation>應為 1（有此特技）或 0（沒有），而不是「%1」。</translation>
+    </message>
+    <message>
+        <source>请写 0 到 65535 之间的整数（全角数字也可以）。</source>
+        <translation>請寫 0 到 65535 之間的整數（全形數字也可以）。</translation>
+    </message>
+    <message>
+        <source>请填 0 到 65535 之间的整数后重新导入。</source>
+        <translation>請填 0 到 65535 之間的整數後重新匯入。</translation>
+    </message>
+    <message>
+        <source>“%1”不是可选的一项。</source>
+        <translation>「%1」不是可選的一項。</translation>
+    </message>
+    <message>
+        <source>可选的有：%1，或序号 0 到 %2。</source>
+        <translation>可選的有：%1，或序號 0 到 %2。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>list separator</comment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>请写人物编号（0 到 %1）、名字或“无”。</source>
+        <translation>請寫人物編號（0 到 %1）、名字或「無」。</translation>
+    </message>
+    <message>
+        <source>人物编号 %1 不在 0 到 %2 之间。</source>
+        <translation>人物編號 %1 不在 0 到 %2 之間。</translation>
+    </message>
+    <message>
+        <source>没有名为“%1”的人物。</source>
+        <translation>沒有名為「%1」的人物。</translation>
+    </message>
+    <message>
+        <source>名为“%1”的人物不止一名（编号 %2）。</source>
+        <translation>名為「%1」的人物不止一名（編號 %2）。</translation>
+    </message>
+    <message>
+        <source>请写人物编号。</source>
+        <translation>請寫人物編號。</translation>
+    </message>
+    <message>
+        <source>%1的%2：%3</source>
+        <translation>%1的%2：%3</translation>
+    </message>
+    <message>
+        <source>“%1”不是数值、选项或人物。</source>
+        <translation>「%1」不是數值、選項或人物。</translation>
+    </message>
+    <message>
+        <source>不能为空。</source>
+        <translation>不能為空。</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>未找到三国志X的安装目录。
@@ -2299,6 +3014,12 @@
     <message>
         <source>程序内置的编码对照表无法读取，程序无法运行。</source>
         <translation>程式內建的編碼對照表無法讀取，程式無法執行。</translation>
+    </message>
+    <message>
+        <source>Quillmark 的窗口需要桌面会话（X11 或 Wayland），但没有找到显示（DISPLAY 和 WAYLAND_DISPLAY 都没有设置）；不开窗口时可用 quillmark-cli。
+</source>
+        <translation>Quillmark 的視窗需要桌面工作階段（X11 或 Wayland），但找不到顯示器（DISPLAY 和 WAYLAND_DISPLAY 都沒有設定）；不開視窗時可用 quillmark-cli。
+</translation>
     </message>
 </context>
 </TS>
