@@ -1538,14 +1538,6 @@ This officer file has no registered officers; all %1 of its slots are listed bel
         <translation>The start of the file says it is encoded in UTF-8, but it contains bytes that are not valid UTF-8.</translation>
     </message>
     <message>
-        <source>不能为空</source>
-        <translation>cannot be empty</translation>
-    </message>
-    <message>
-        <source>“%1”不是整数</source>
-        <translation>“%1” is not a whole number</translation>
-    </message>
-    <message>
         <source>不能换行</source>
         <translation>cannot contain line breaks</translation>
     </message>
@@ -1556,14 +1548,6 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     <message>
         <source>有 %1 字节，最多 %2 字节</source>
         <translation>is %1 bytes; the maximum is %2 bytes</translation>
-    </message>
-    <message>
-        <source>“%1”不是可选的一项（%2）</source>
-        <translation>“%1” is not one of the choices (%2)</translation>
-    </message>
-    <message>
-        <source>“%1”不是人物编号（0 到 %2，或“无”）</source>
-        <translation>“%1” is not a person number (0 to %2, or “无” for none)</translation>
     </message>
     <message>
         <source>“%1”应为 1（有此技能）或空白</source>
@@ -3024,6 +3008,10 @@ This officer file has no registered officers; all %1 of its slots are listed bel
         <source>不能为空。</source>
         <translation>Must not be empty.</translation>
     </message>
+    <message>
+        <source>“%1”不是整数。</source>
+        <translation>“%1” is not a whole number.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -3040,7 +3028,7 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     <message>
         <source>Quillmark 的窗口需要桌面会话（X11 或 Wayland），但没有找到显示（DISPLAY 和 WAYLAND_DISPLAY 都没有设置）；不开窗口时可用 quillmark-cli。
 </source>
-        <translation>Quillmark's window needs a desktop session (X11 or Wayland), but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set); without a window, use quillmark-cli.
+        <translation>Quillmark&apos;s window needs a desktop session (X11 or Wayland), but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set); without a window, use quillmark-cli.
 </translation>
     </message>
 </context>

@@ -1524,14 +1524,6 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
         <translation>ファイルの先頭で UTF-8 と示されていますが、UTF-8 ではないバイトが含まれています。</translation>
     </message>
     <message>
-        <source>不能为空</source>
-        <translation>空欄にはできません</translation>
-    </message>
-    <message>
-        <source>“%1”不是整数</source>
-        <translation>「%1」は整数ではありません</translation>
-    </message>
-    <message>
         <source>不能换行</source>
         <translation>改行は使用できません</translation>
     </message>
@@ -1542,14 +1534,6 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
     <message>
         <source>有 %1 字节，最多 %2 字节</source>
         <translation>%1 バイトあります。最大 %2 バイトです</translation>
-    </message>
-    <message>
-        <source>“%1”不是可选的一项（%2）</source>
-        <translation>「%1」は選択できる値ではありません（%2）</translation>
-    </message>
-    <message>
-        <source>“%1”不是人物编号（0 到 %2，或“无”）</source>
-        <translation>「%1」は人物番号ではありません（0～%2、または「なし」を表す「无」）</translation>
     </message>
     <message>
         <source>“%1”应为 1（有此技能）或空白</source>
@@ -3008,6 +2992,10 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
     <message>
         <source>不能为空。</source>
         <translation>空にはできません。</translation>
+    </message>
+    <message>
+        <source>“%1”不是整数。</source>
+        <translation>「%1」は整数ではありません。</translation>
     </message>
 </context>
 <context>

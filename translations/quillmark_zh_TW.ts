@@ -1517,14 +1517,6 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
         <translation>檔案開頭標明是 UTF-8 編碼，其中卻有不是 UTF-8 的位元組。</translation>
     </message>
     <message>
-        <source>不能为空</source>
-        <translation>不能為空</translation>
-    </message>
-    <message>
-        <source>“%1”不是整数</source>
-        <translation>「%1」不是整數</translation>
-    </message>
-    <message>
         <source>不能换行</source>
         <translation>不能換行</translation>
     </message>
@@ -1535,14 +1527,6 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
     <message>
         <source>有 %1 字节，最多 %2 字节</source>
         <translation>有 %1 位元組，最多 %2 位元組</translation>
-    </message>
-    <message>
-        <source>“%1”不是可选的一项（%2）</source>
-        <translation>「%1」不是可選的項目（%2）</translation>
-    </message>
-    <message>
-        <source>“%1”不是人物编号（0 到 %2，或“无”）</source>
-        <translation>「%1」不是人物編號（0 到 %2，或表示「無」的「无」）</translation>
     </message>
     <message>
         <source>“%1”应为 1（有此技能）或空白</source>
@@ -3001,6 +2985,10 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
     <message>
         <source>不能为空。</source>
         <translation>不能為空。</translation>
+    </message>
+    <message>
+        <source>“%1”不是整数。</source>
+        <translation>「%1」不是整數。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/ExchangeCells.h"
+#include "edit/Values.h"
 
 #include "codeconv/Jislib.h"
 #include "document/Choices.h"
@@ -88,14 +89,6 @@ std::optional<QByteArray> UnescapeYin(const QString& cell, QString& reason)
     return out;
 }
 
-QStringList TrimmedEntries(Field field)
-{
-    QStringList entries;
-    for (const QString& e : ChoiceEntries(field))
-        entries << e.trimmed();
-    return entries;
-}
-
 // Whether a cell is the stored text as the other text mode shows it: a file exported in one
 // mode and imported in the other then keeps its bytes, 穐 and "? " included.
 bool AsReadTheOtherWay(Field field, const QString& value, const CellContext& context)
@@ -160,48 +153,18 @@ CellRead ReadText(Field field, const QString& cell, const CellContext& context)
     return read;
 }
 
-CellRead ReadChoice(Field field, const QString& cell)
+// A number, a choice or a relation, by the value rules every front-end shares. A spreadsheet
+// may pad a cell with blanks; they are no part of the value.
+CellRead ReadValue(Field field, const QString& cell, const CellContext& context)
 {
-    const QStringList entries = TrimmedEntries(field);
+    const ParsedValue parsed =
+        ParseExchangeCell(field, cell.trimmed(), context.roster ? *context.roster : QStringList());
+    if (parsed.error) {
+        const Error& error = *parsed.error;
+        return Refused(error.advice.isEmpty() ? error.message : error.message + u' ' + error.advice);
+    }
     CellRead read;
-    if (const qsizetype entry = entries.indexOf(cell.trimmed()); entry >= 0) {
-        read.value.number = static_cast<std::int32_t>(entry);
-        return read;
-    }
-    // A number is what an export writes for a byte with no entry (255 is no choice at all).
-    const std::optional<std::int32_t> value = ParseInt(cell);
-    if (value && *value >= entries.size() && *value <= 255) {
-        read.value.number = *value;
-        return read;
-    }
-    return Refused(QCoreApplication::translate("OfficerCsv", "“%1”不是可选的一项（%2）").arg(cell, entries.join(QStringLiteral("、"))));
-}
-
-CellRead ReadRelation(const QString& cell)
-{
-    CellRead read;
-    if (cell.trimmed() == QStringLiteral("无")) {
-        read.value.number = kNoPerson;
-        return read;
-    }
-    // Roster numbers are 0..859; an export writes any other stored value as its number too.
-    const std::optional<std::int32_t> value = ParseInt(cell);
-    if (value && *value >= 0 && *value <= 65535) {
-        read.value.number = *value;
-        return read;
-    }
-    return Refused(QCoreApplication::translate("OfficerCsv", "“%1”不是人物编号（0 到 %2，或“无”）").arg(cell, QString::number(kRosterNone - 1)));
-}
-
-CellRead ReadNumber(const QString& cell)
-{
-    if (cell.trimmed().isEmpty())
-        return Refused(QCoreApplication::translate("OfficerCsv", "不能为空"));
-    const std::optional<std::int32_t> value = ParseInt(cell);
-    if (!value)
-        return Refused(QCoreApplication::translate("OfficerCsv", "“%1”不是整数").arg(cell));
-    CellRead read;
-    read.value.number = *value;
+    read.value.number = parsed.value;
     return read;
 }
 
@@ -234,13 +197,21 @@ CellRead ReadCell(const ExchangeColumn& column, const QString& cell, const CellC
     }
     switch (InfoOf(column.field).kind) {
     case FieldKind::Text: return ReadText(column.field, cell, context);
-    case FieldKind::Choice: return ReadChoice(column.field, cell);
-    case FieldKind::Number: return ReadNumber(cell);
-    case FieldKind::Relation: return ReadRelation(cell);
+    case FieldKind::Choice:
+    case FieldKind::Number:
+    case FieldKind::Relation: return ReadValue(column.field, cell, context);
     case FieldKind::Skills:
     case FieldKind::Registered: break;
     }
     return {};
+}
+
+QStringList ExchangeRoster(const OfficerTable& table, TextMode mode)
+{
+    QStringList roster = InitialRoster(mode);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        roster[kRosterFirstOfficer + slot] = TextToString(RosterName(table, slot, mode), mode);
+    return roster;
 }
 
 QString ExportCell(const ExchangeColumn& column, const CellContext& context)

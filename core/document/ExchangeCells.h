@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -29,7 +30,14 @@ struct CellContext {
     int slot;
     TextMode mode;
     const RecordForm& shown; // ShowRecordForm of the slot in `mode`
+    // The persons a relation may name (see ExchangeRoster); without it a relation takes numbers
+    // and 无 only.
+    const QStringList* roster = nullptr;
 };
+
+// The names a relation cell may give: the game's persons and the table's officers, as the
+// relation lists show them in `mode`.
+QStringList ExchangeRoster(const OfficerTable& table, TextMode mode);
 
 // What a cell says, by its column's kind.
 struct CellValue {

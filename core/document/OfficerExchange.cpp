@@ -31,7 +31,8 @@ public:
     void Run(QStringList& errors)
     {
         const qsizetype before = errors.size();
-        const CellContext context{table_, slot_, mode_, shown_};
+        const QStringList roster = ExchangeRoster(table_, mode_);
+        const CellContext context{table_, slot_, mode_, shown_, &roster};
         for (const ExchangeCell& cell : row_.cells) {
             const ExchangeColumn& column = ColumnAt(cell.column);
             if (column.kind == ExchangeColumn::Kind::Id)

@@ -78,8 +78,11 @@ ParsedValue ParseNumber(Field field, const QString& text, const ValueContext& co
             advice = QCoreApplication::translate("Values", "请填 0 到 65535 之间的整数后重新导入。");
             break;
         }
-        // The conversion's own sentence, as the editor has always said it.
-        return Fail(Refused(field, QStringLiteral("'%1' is not a valid integer value.").arg(text), advice, context));
+        // The conversion's own sentence, as the editor has always said it; elsewhere in words.
+        const QString reason = context.source == ValueSource::Editor
+                                   ? QStringLiteral("'%1' is not a valid integer value.").arg(text)
+                                   : QCoreApplication::translate("Values", "“%1”不是整数。").arg(text);
+        return Fail(Refused(field, reason, advice, context));
     }
     if (!RangeOf(field).Holds(*value))
         return Fail(Refused(field, QCoreApplication::translate("RecordForm", "数值 %1 超出范围，应在 0 到 65535 之间。").arg(*value),

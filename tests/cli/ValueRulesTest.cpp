@@ -138,7 +138,7 @@ TEST(ValueRules, ARefusalNamesTheFieldTheTextAndTheOfficerWithItsAdviceApart)
     const ValueContext command{.source = ValueSource::Command, .slot = 5, .officer = QStringLiteral("655 林远")};
     const ParsedValue refused = ParseValue(Field::Wuli, QStringLiteral("九十"), command);
     ASSERT_FALSE(refused);
-    EXPECT_EQ(refused.error->message, QStringLiteral("655 林远的武力：'九十' is not a valid integer value."));
+    EXPECT_EQ(refused.error->message, QStringLiteral("655 林远的武力：“九十”不是整数。"));
     EXPECT_FALSE(refused.error->message.contains(refused.error->advice));
     EXPECT_TRUE(refused.error->advice.contains(QStringLiteral("0 到 65535")));
     EXPECT_EQ(refused.error->field, Field::Wuli);

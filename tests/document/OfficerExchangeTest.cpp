@@ -332,16 +332,16 @@ TEST_P(OfficerExchangeBadCellTest, NamesRowAndColumnAndStoresNothing)
 INSTANTIATE_TEST_SUITE_P(
     Cases, OfficerExchangeBadCellTest,
     ::testing::Values(
-        BadCell{"number_not_a_number", "武力", "9a", "第 2 行“武力”列：“9a”不是整数"},
+        BadCell{"number_not_a_number", "武力", "9a", "第 2 行“武力”列：“9a”不是整数。 请填 0 到 65535 之间的整数后重新导入。"},
         BadCell{"number_too_big", "统率", "70000", "第 2 行“统率”列：数值 70000 超出范围，应在 0 到 65535 之间。"},
         BadCell{"number_negative", "头像", "-1", "第 2 行“头像”列：数值 -1 超出范围，应在 0 到 65535 之间。"},
-        BadCell{"number_empty", "名声", "", "第 2 行“名声”列：不能为空"},
-        BadCell{"choice_unknown", "类型", "神将", "第 2 行“类型”列：“神将”不是可选的一项（平凡、猛将、识者、策士、将军、万能）"},
-        BadCell{"choice_listed_byte_as_number", "类型", "2", "第 2 行“类型”列：“2”不是可选的一项（平凡、猛将、识者、策士、将军、万能）"},
-        BadCell{"choice_beyond_a_byte", "性格", "256", "第 2 行“性格”列：“256”不是可选的一项（小心、冷静、刚胆、猪突）"},
-        BadCell{"choice_empty", "性别", "", "第 2 行“性别”列：“”不是可选的一项（男、女）"},
-        BadCell{"relation_beyond_a_word", "父亲", "65536", "第 2 行“父亲”列：“65536”不是人物编号（0 到 859，或“无”）"},
-        BadCell{"relation_name", "母亲", "张飞", "第 2 行“母亲”列：“张飞”不是人物编号（0 到 859，或“无”）"},
+        BadCell{"number_empty", "名声", "", "第 2 行“名声”列：不能为空。"},
+        BadCell{"choice_unknown", "类型", "神将", "第 2 行“类型”列：“神将”不是可选的一项。 可选的有：平凡、猛将、识者、策士、将军、万能，或序号 0 到 5。"},
+        BadCell{"choice_negative", "类型", "-1", "第 2 行“类型”列：“-1”不是可选的一项。 可选的有：平凡、猛将、识者、策士、将军、万能，或序号 0 到 5。"},
+        BadCell{"choice_beyond_a_byte", "性格", "256", "第 2 行“性格”列：“256”不是可选的一项。 可选的有：小心、冷静、刚胆、猪突，或序号 0 到 3。"},
+        BadCell{"choice_empty", "性别", "", "第 2 行“性别”列：不能为空。"},
+        BadCell{"relation_beyond_a_word", "父亲", "65536", "第 2 行“父亲”列：人物编号 65536 不在 0 到 859 之间。 请写人物编号（0 到 859）、名字或“无”。"},
+        BadCell{"relation_unknown_name", "母亲", "张三丰", "第 2 行“母亲”列：没有名为“张三丰”的人物。 请写人物编号（0 到 859）、名字或“无”。"},
         BadCell{"text_too_long", "姓", "诸葛亮", "第 2 行“姓”列：有 6 字节，最多 4 字节（汉字和换行各算 2 字节）"},
         BadCell{"text_line_break", "名", "a\nb", "第 2 行“名”列：不能换行"},
         BadCell{"text_not_gbk", "字", "😀", "第 2 行“字”列：“字”中有 GBK 无法表示的字符，请删去后重新导入。"},
@@ -396,7 +396,7 @@ TEST_F(OfficerExchangeTest, RefusesBadRowsAndHeaders)
         {"", {"文件是空的，没有标题行。"}},
         // Errors in several rows are all reported.
         {"编号,武力,类型\r\n700,x,平凡\r\n701,1,无\r\n",
-         {"第 2 行“武力”列：“x”不是整数", "第 3 行“类型”列：“无”不是可选的一项（平凡、猛将、识者、策士、将军、万能）"}},
+         {"第 2 行“武力”列：“x”不是整数。 请填 0 到 65535 之间的整数后重新导入。", "第 3 行“类型”列：“无”不是可选的一项。 可选的有：平凡、猛将、识者、策士、将军、万能，或序号 0 到 5。"}},
     };
     for (const auto& [text, errors] : cases) {
         const OfficerImport result = Import(Utf8WithBom(text), table);

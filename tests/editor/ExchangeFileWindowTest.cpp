@@ -191,7 +191,7 @@ TEST_F(ExchangeFileWindowTest, ABadCellIsReportedAndNothingChanges)
     EXPECT_EQ(prompts.shown[1],
               (RecordingPrompts::Shown{Kind::Error,
                                        "导入未完成，没有改动任何武将：\n"
-                                       "第 3 行“类型”列：“神将”不是可选的一项（平凡、猛将、识者、策士、将军、万能）",
+                                       "第 3 行“类型”列：“神将”不是可选的一项。 可选的有：平凡、猛将、识者、策士、将军、万能，或序号 0 到 5。",
                                        {}}));
     EXPECT_EQ(std::memcmp(&before, &window->OfficerTable, sizeof before), 0);
     EXPECT_FALSE(window->IsModified());
