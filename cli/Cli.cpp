@@ -97,7 +97,7 @@ private:
             result_.out += OfficerListText(document_, officers);
             return;
         }
-        const QStringList roster = DocumentRoster(document_);
+        const QStringList roster = document_.Roster();
         for (std::size_t k = 0; k < officers.size(); ++k)
             result_.out += (k > 0 ? QStringLiteral("\n") : QString()) + OfficerText(document_, officers[k], roster);
     }
@@ -208,7 +208,7 @@ private:
     {
         const RecordForm shown = ShowRecordForm(document_.Table(), slot, document_.Mode());
         RecordForm form = shown;
-        const ValueContext context{.source = ValueSource::Command, .roster = DocumentRoster(document_), .slot = slot};
+        const ValueContext context{.source = ValueSource::Command, .roster = document_.Roster(), .slot = slot};
         const QString name = OfficerName(document_.Table(), slot, document_.Mode());
         for (const QString& assignment : command_.operands.mid(2)) {
             if (const std::optional<AssignmentError> error =
@@ -241,7 +241,7 @@ private:
     // one that refuses (a number raised past its range) stops them all.
     void SetSeveral(const std::vector<int>& officers)
     {
-        const ValueContext context{.source = ValueSource::Command, .roster = DocumentRoster(document_)};
+        const ValueContext context{.source = ValueSource::Command, .roster = document_.Roster()};
         std::vector<FieldEdit> edits;
         for (const QString& assignment : command_.operands.mid(2)) {
             if (const std::optional<AssignmentError> error = AssignEdit(assignment, context, edits)) {

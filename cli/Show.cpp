@@ -66,14 +66,6 @@ QString ValueOf(const Document& document, const FieldInfo& info, int slot, const
 
 } // namespace
 
-QStringList DocumentRoster(const Document& document)
-{
-    QStringList roster = InitialRoster(document.Mode());
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        roster[kRosterFirstOfficer + slot] = document.ShowText(document.Names(slot).roster);
-    return roster;
-}
-
 QString OfficerListText(const Document& document, const std::vector<int>& which)
 {
     QString text = QCoreApplication::translate("Cli", "编号\t姓名\t统率\t武力\t智力\t政治\t魅力\n");

@@ -10,9 +10,6 @@
 // What show and check print for a document: plain UTF-8 text, one record per line where it can
 // be, for a person or a script to read.
 
-// The relation lists' entries for the document, in roster order: the file's officers under the
-// names the window gives them.
-QStringList DocumentRoster(const Document& document);
 
 // The officer list as the window shows it: 编号, 姓名 and the five abilities, separated by tabs,
 // under a header line. Only the slots given, when any are.

@@ -51,7 +51,7 @@ enum class ValueSource : std::uint8_t { Editor, Command, Exchange };
 struct ValueContext {
     ValueSource source = ValueSource::Editor;
     // The relation lists' entries in roster order, the file's officers under the names the
-    // window gives them (see DocumentRoster); without it a relation takes no names.
+    // window gives them (see Document::Roster); without it a relation takes no names.
     QStringList roster{};
     // The officer the value is for: kept in Error::slot, and named in the command line's words
     // as `officer` ("650 刘备") says.
