@@ -64,6 +64,8 @@ public:
     Command(const CliCommand& command, QString program, const QString& marksFolder, CliResult& result)
         : command_(command), program_(std::move(program)), document_(marksFolder), result_(result)
     {
+        // Every command reads the file and, at most, saves it once: nothing to watch for.
+        document_.WatchDisk(false);
     }
 
     void Run()

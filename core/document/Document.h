@@ -85,6 +85,9 @@ public:
     // While the front-end asks a question about the file, a change the game makes is looked at
     // only afterwards, so that two questions never stand on each other.
     void PauseWatch(bool paused) { watch_.SetBusy(paused); }
+    // Whether changes another program makes to the file are watched for; on unless a front-end
+    // that opens, changes and saves at once turns it off before opening.
+    void WatchDisk(bool watch) { watch_.SetWatching(watch); }
 
     Outcome Open(const QString& path, Allow allow = {});
     // How the texts the game keeps in Shift-JIS are held and shown; the names and the table's

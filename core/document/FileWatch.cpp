@@ -11,17 +11,23 @@ FileWatch::FileWatch(QObject* parent)
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, &FileWatch::Settled);
-    // Every event restarts the wait; the folder too, because a file replaced by a rename (as
-    // our own saves do) is no longer the one the watch was on.
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, &settle_, qOverload<>(&QTimer::start));
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
+}
+
+void FileWatch::SetWatching(bool watching)
+{
+    watching_ = watching;
+    if (!watching_)
+        watcher_.reset();
+    else
+        Watch();
 }
 
 void FileWatch::Track(const QString& path, const QByteArray& bytes)
 {
     if (path != path_) {
-        if (const QStringList watched = watcher_.files() + watcher_.directories(); !watched.isEmpty())
-            watcher_.removePaths(watched);
+        if (watcher_)
+            if (const QStringList watched = watcher_->files() + watcher_->directories(); !watched.isEmpty())
+                watcher_->removePaths(watched);
         path_ = path;
     }
     known_ = bytes;
@@ -36,13 +42,20 @@ void FileWatch::SetBusy(bool busy)
 
 void FileWatch::Watch()
 {
-    if (path_.isEmpty())
+    if (path_.isEmpty() || !watching_)
         return;
-    if (!watcher_.files().contains(path_) && QFileInfo::exists(path_))
-        watcher_.addPath(path_);
+    if (!watcher_) {
+        watcher_ = std::make_unique<QFileSystemWatcher>();
+        // Every event restarts the wait; the folder too, because a file replaced by a rename (as
+        // our own saves do) is no longer the one the watch was on.
+        connect(watcher_.get(), &QFileSystemWatcher::fileChanged, &settle_, qOverload<>(&QTimer::start));
+        connect(watcher_.get(), &QFileSystemWatcher::directoryChanged, &settle_, qOverload<>(&QTimer::start));
+    }
+    if (!watcher_->files().contains(path_) && QFileInfo::exists(path_))
+        watcher_->addPath(path_);
     const QString folder = QFileInfo(path_).absolutePath();
-    if (!watcher_.directories().contains(folder))
-        watcher_.addPath(folder);
+    if (!watcher_->directories().contains(folder))
+        watcher_->addPath(folder);
 }
 
 void FileWatch::Settled()

@@ -5,6 +5,7 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
+#include <memory>
 
 // The officer file as it was last loaded or saved, byte for byte, and whether another program
 // has changed it since: the game rewrites this file whenever the player registers an officer
@@ -20,6 +21,9 @@ public:
     // The file's bytes as loaded or last saved.
     const QByteArray& Known() const { return known_; }
     const QString& Path() const { return path_; }
+    // Whether the file is watched at all. A front-end that only reads or saves once (the command
+    // line) turns it off, and then no system watch is ever opened.
+    void SetWatching(bool watching);
     // While set (a save, a question being answered), changes are looked at only afterwards.
     void SetBusy(bool busy);
     bool Busy() const { return busy_; }
@@ -36,7 +40,9 @@ private:
     void Watch();
     void Settled();
 
-    QFileSystemWatcher watcher_;
+    // Made at the first watch: opening the system's watch costs a start-up that reads one file.
+    std::unique_ptr<QFileSystemWatcher> watcher_;
+    bool watching_ = true;
     QTimer settle_;
     QString path_;
     QByteArray known_;
