@@ -157,8 +157,10 @@ CellRead ReadText(Field field, const QString& cell, const CellContext& context)
 // may pad a cell with blanks; they are no part of the value.
 CellRead ReadValue(Field field, const QString& cell, const CellContext& context)
 {
-    const ParsedValue parsed =
-        ParseExchangeCell(field, cell.trimmed(), context.roster ? *context.roster : QStringList());
+    ParsedValue parsed = ParseExchangeCell(field, cell.trimmed());
+    // A relation by name: the names are gathered only then, since an export writes numbers.
+    if (parsed.error && InfoOf(field).kind == FieldKind::Relation)
+        parsed = ParseExchangeCell(field, cell.trimmed(), ExchangeRoster(context.table, context.mode));
     if (parsed.error) {
         const Error& error = *parsed.error;
         return Refused(error.advice.isEmpty() ? error.message : error.message + u' ' + error.advice);

@@ -30,9 +30,6 @@ struct CellContext {
     int slot;
     TextMode mode;
     const RecordForm& shown; // ShowRecordForm of the slot in `mode`
-    // The persons a relation may name (see ExchangeRoster); without it a relation takes numbers
-    // and 无 only.
-    const QStringList* roster = nullptr;
 };
 
 // The names a relation cell may give: the game's persons and the table's officers, as the

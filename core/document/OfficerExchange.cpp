@@ -31,8 +31,7 @@ public:
     void Run(QStringList& errors)
     {
         const qsizetype before = errors.size();
-        const QStringList roster = ExchangeRoster(table_, mode_);
-        const CellContext context{table_, slot_, mode_, shown_, &roster};
+        const CellContext context{table_, slot_, mode_, shown_};
         for (const ExchangeCell& cell : row_.cells) {
             const ExchangeColumn& column = ColumnAt(cell.column);
             if (column.kind == ExchangeColumn::Kind::Id)

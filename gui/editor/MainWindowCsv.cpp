@@ -74,11 +74,7 @@ void TForm_Main::Menu_ExportClick()
     const QString path = prompts_.SaveFileName(this, ExchangeSaveFilters(), QFileInfo(FileName).dir().filePath(name));
     if (path.isEmpty())
         return;
-    const Outcome outcome = document_.Export(path, officers);
-    if (outcome.error)
-        prompts_.ErrorBox(this, outcome.error->Text());
-    else
-        prompts_.ShowMessage(this, outcome.text);
+    Settle([&](const Allow&) { return document_.Export(path, officers); });
 }
 
 void TForm_Main::Menu_ImportClick()
@@ -94,10 +90,8 @@ void TForm_Main::Menu_ImportClick()
     if (path.isEmpty())
         return;
     ExchangeSheet sheet;
-    if (const Outcome read = Document::ReadExchangeFile(path, sheet); read.error) {
-        prompts_.ErrorBox(this, read.error->Text());
+    if (!Settle([&](const Allow&) { return Document::ReadExchangeFile(path, sheet); }))
         return;
-    }
 
     // One officer, shared from another file, may go into the selected slot instead of its own.
     std::optional<int> into;
@@ -118,9 +112,5 @@ void TForm_Main::Menu_ImportClick()
         }
     }
 
-    const Outcome outcome = document_.Import(sheet, into);
-    if (outcome.error)
-        prompts_.ErrorBox(this, outcome.error->Text());
-    else
-        prompts_.ShowMessage(this, outcome.text);
+    Settle([&](const Allow&) { return document_.Import(sheet, into); });
 }
