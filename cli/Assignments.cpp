@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Assignments.h"
+#include "platform/LineBreaks.h"
 
-#include "document/GbkLimit.h"
+#include "edit/TextLimit.h"
 #include "officers/Roster.h"
 #include "officers/Skills.h"
 
@@ -25,22 +26,13 @@ AssignmentError Refused(const Error& error)
 std::optional<AssignmentError> AssignText(const FieldInfo& info, const QString& value, RecordForm& form, TextMode mode)
 {
     QString& text = form.texts[static_cast<std::size_t>(FormPosition(info.field))];
-    QString typed = value;
-    if (info.field == Field::Story) {
-        // The biography's edit separates its lines by "\n".
-        typed.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        typed.replace(u'\r', u'\n');
-    }
+    // The biography's edit separates its lines by "\n".
+    const QString typed = info.field == Field::Story ? NormalizeLineBreaks(value) : value;
     if (typed == text)
         return std::nullopt; // as shown: the field keeps its bytes, whatever they are
-    if (info.field != Field::Story && (typed.contains(u'\n') || typed.contains(u'\r')))
-        return Refused(info, QCoreApplication::translate("Cli", "不能换行。"));
-    // The editor's controls take no more than this; a longer text would be cut when stored.
-    const int bytes = GbkByteLength(typed, info.converted ? mode : TextMode::Simplified);
-    if (bytes > info.textLimit)
-        return Refused(info, QCoreApplication::translate("Cli", "有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）。")
-                                 .arg(bytes)
-                                 .arg(info.textLimit));
+    // The editor's controls take no more than the field's limit; a longer text would be cut.
+    if (std::optional<QString> problem = TextProblem(info.field, typed, mode))
+        return Refused(info, *problem);
     text = typed; // the commit refuses characters that cannot be stored
     return std::nullopt;
 }

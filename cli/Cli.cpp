@@ -208,7 +208,7 @@ private:
 
     void SetOne(int slot)
     {
-        const RecordForm shown = ShowRecordForm(document_.Table(), slot, document_.Mode());
+        const RecordForm shown = ReadRecordForm(document_.Table(), slot, document_.Mode());
         RecordForm form = shown;
         const ValueContext context{.source = ValueSource::Command, .roster = document_.Roster(), .slot = slot};
         const QString name = OfficerName(document_.Table(), slot, document_.Mode());
@@ -385,7 +385,7 @@ private:
         QStringList held;
         for (int slot : targets)
             if (!IsEmptySlot(document_.Table(), slot))
-                held << QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(document_.ShowText(document_.Names(slot).roster));
+                held << QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(document_.DecodeText(document_.Names(slot).roster));
         if (held.isEmpty())
             return true;
         Refuse(QCoreApplication::translate("Cli", "目标位置上已有武将：%1。\n什么也没有改动。确实要用带来的武将替换他们时，加上 --force 再运行一次。")

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Show.h"
+#include "platform/LineBreaks.h"
 
 #include "document/OfficerList.h"
 #include "officers/OfficerFile.h"
@@ -14,20 +15,15 @@ namespace {
 
 QString Officer(const Document& document, int slot)
 {
-    return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(document.ShowText(document.Names(slot).list).trimmed());
+    return QStringLiteral("%1 %2").arg(kFirstOfficerNumber + slot).arg(document.DecodeText(document.Names(slot).list).trimmed());
 }
 
 // A text field up to its terminator, never past width - 1, as the editor reads it.
 QString TextOf(const OfficerTable& table, Field field, int slot, TextMode mode)
 {
-    const std::span<const char> bytes = FieldBytes(table, field, slot);
-    qsizetype n = 0;
-    while (n + 1 < static_cast<qsizetype>(bytes.size()) && bytes[static_cast<std::size_t>(n)] != '\0')
-        ++n;
-    QString text = TextToString(QByteArray(bytes.data(), n), InfoOf(field).converted ? mode : TextMode::Simplified);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
+    const std::string_view bytes = table[slot].Text(field);
+    return NormalizeLineBreaks(TextToString(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())),
+                                            InfoOf(field).converted ? mode : TextMode::Simplified));
 }
 
 QString SkillsOf(const OfficerTable& table, int slot)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Cli.h"
+#include "officers/OpenMark.h"
 #include "i18n/Language.h"
 #include "platform/Settings.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <cstdio>
 #include <exception>
 
@@ -16,18 +16,6 @@ void Write(std::FILE* stream, const QByteArray& bytes)
     std::fflush(stream);
 }
 
-// The folder the window keeps its marks of open files in, so that each sees the other. Qt's
-// English warning about a missing runtime folder is not for the player; the folder it falls
-// back on is the window's too.
-QString MarksFolder()
-{
-    const QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    qInstallMessageHandler(previous);
-    return folder + QStringLiteral("/quillmark");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -37,7 +25,7 @@ int main(int argc, char** argv)
     // LC_MESSAGES, LANG), from the same translations.
     const AppLanguage language(ChooseLanguage(Settings().Language()));
     try {
-        const CliResult result = RunCli(QCoreApplication::arguments(), MarksFolder());
+        const CliResult result = RunCli(QCoreApplication::arguments(), OpenMark::DefaultFolder());
         Write(stdout, result.data);
         Write(stdout, result.out.toUtf8());
         Write(stderr, result.err.toUtf8());

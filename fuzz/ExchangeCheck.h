@@ -78,7 +78,7 @@ inline void Check(const ExchangeFormat& format, const ExchangeRead& read, std::o
     FUZZ_CHECK(again.sheet.rows.size() == imported.officers.size(), "an export has a row per officer");
     for (std::size_t r = 0; r < read.sheet.rows.size(); ++r) {
         const int slot = imported.officers[r];
-        const RecordForm shown = ShowRecordForm(*imported.table, slot);
+        const RecordForm shown = ReadRecordForm(*imported.table, slot);
         std::map<int, QString> written;
         for (const ExchangeCell& cell : again.sheet.rows[r].cells)
             written[cell.column] = cell.text;

@@ -1292,7 +1292,7 @@ Unrecognised columns of the file were skipped: “%1”.</translation>
     </message>
 </context>
 <context>
-    <name>GbkLimit</name>
+    <name>TextLimit</name>
     <message>
         <source>“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。</source>
         <translation>“%1” cannot be written to the game&apos;s file (the game&apos;s font does not have this character), so it was left out.</translation>

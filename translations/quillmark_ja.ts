@@ -1279,7 +1279,7 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
     </message>
 </context>
 <context>
-    <name>GbkLimit</name>
+    <name>TextLimit</name>
     <message>
         <source>“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。</source>
         <translation>「%1」はゲームのファイルに書き込めないため（ゲームのフォントに該当する文字がありません）、省略しました。</translation>

@@ -1272,7 +1272,7 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
     </message>
 </context>
 <context>
-    <name>GbkLimit</name>
+    <name>TextLimit</name>
     <message>
         <source>“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。</source>
         <translation>「%1」無法寫入遊戲的檔案（遊戲的字型中沒有對應的字），已略去。</translation>

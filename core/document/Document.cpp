@@ -86,7 +86,7 @@ QStringList Document::Roster() const
 {
     QStringList roster = InitialRoster(textMode_);
     for (int slot = 0; slot < kSlotCount; ++slot)
-        roster[kRosterFirstOfficer + slot] = ShowText(names_[static_cast<std::size_t>(slot)].roster);
+        roster[kRosterFirstOfficer + slot] = DecodeText(names_[static_cast<std::size_t>(slot)].roster);
     return roster;
 }
 

@@ -94,7 +94,7 @@ public:
     // texts are in its code. Simplified unless set.
     TextMode Mode() const { return textMode_; }
     // A name or text of the table as characters, in the document's code.
-    QString ShowText(const QByteArray& bytes) const { return TextToString(bytes, textMode_); }
+    QString DecodeText(const QByteArray& bytes) const { return TextToString(bytes, textMode_); }
     // Holds the texts another way from now on: an open file's table is read again from the
     // file's bytes, which drops the history. While edits are unsaved it asks SaveFirst and
     // changes nothing: the front-end saves (or the player undoes them) and calls again.

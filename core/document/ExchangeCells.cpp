@@ -1,26 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/ExchangeCells.h"
+#include "platform/LineBreaks.h"
 #include "edit/Values.h"
+#include "platform/StrToInt.h"
 
 #include "codeconv/Jislib.h"
 #include "document/Choices.h"
-#include "document/GbkLimit.h"
+#include "edit/TextLimit.h"
 #include "exchange/ExchangeText.h"
 #include "officers/Roster.h"
 #include "platform/Gbk.h"
-#include "platform/StrToInt.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-std::optional<std::int32_t> ParseInt(const QString& cell)
-{
-    const QByteArray latin = cell.trimmed().toLatin1();
-    if (latin.isEmpty() || QString::fromLatin1(latin) != cell.trimmed())
-        return std::nullopt;
-    return TryStrToInt(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
-}
 
 // 读音: printable ASCII stands for itself, every other byte is escaped.
 QString EscapeYin(std::string_view bytes)
@@ -96,16 +89,13 @@ bool AsReadTheOtherWay(Field field, const QString& value, const CellContext& con
     const FieldInfo& info = InfoOf(field);
     if (!info.converted)
         return false;
-    const std::span<const char> stored = FieldBytes(context.table, field, context.slot);
-    std::size_t length = 0;
-    while (length + 1 < stored.size() && stored[length] != '\0')
-        ++length;
+    const std::string_view stored = FieldText(FieldBytes(context.table, field, context.slot));
     const TextMode other = context.mode == TextMode::Original ? TextMode::Simplified : TextMode::Original;
-    std::optional<QByteArray> typed = GbkFieldBytes(value, info.size - 1, other);
+    std::optional<QByteArray> typed = EncodeFieldText(value, info.size - 1, other);
     if (!typed || typed->size() >= info.size)
         return false;
     // Both sides as GBK: Shift-JIS is converted the way a load converts it.
-    QByteArray held(stored.data(), static_cast<qsizetype>(length));
+    QByteArray held(stored.data(), static_cast<qsizetype>(stored.size()));
     if (other == TextMode::Original)
         FromJis(typed->data(), static_cast<std::size_t>(typed->size()));
     else
@@ -142,12 +132,8 @@ CellRead ReadText(Field field, const QString& cell, const CellContext& context)
     const QString value = field == Field::Story ? NormalizeLineBreaks(cell) : cell;
     if (value == context.shown.texts[FormPosition(field)] || AsReadTheOtherWay(field, value, context))
         return {}; // unchanged: the stored bytes stay, whatever they are
-    if (field != Field::Story && (value.contains(u'\n') || value.contains(u'\r')))
-        return Refused(QCoreApplication::translate("OfficerCsv", "不能换行"));
-    const int bytes = GbkByteLength(value, context.mode); // every text here is one the game keeps
-    const int limit = InfoOf(field).textLimit;
-    if (bytes > limit)
-        return Refused(QCoreApplication::translate("OfficerCsv", "有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）").arg(bytes).arg(limit));
+    if (std::optional<QString> problem = TextProblem(field, value, context.mode))
+        return Refused(std::move(*problem));
     CellRead read;
     read.value.text = value; // the commit refuses characters it cannot store
     return read;
@@ -187,7 +173,7 @@ CellRead ReadCell(const ExchangeColumn& column, const QString& cell, const CellC
 {
     switch (column.kind) {
     case ExchangeColumn::Kind::Id: {
-        const std::optional<std::int32_t> number = ParseInt(cell);
+        const std::optional<std::int32_t> number = ParseInteger(cell.trimmed());
         if (!number)
             return Refused({});
         CellRead read;

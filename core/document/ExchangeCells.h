@@ -29,7 +29,7 @@ struct CellContext {
     const OfficerTable& table;
     int slot;
     TextMode mode;
-    const RecordForm& shown; // ShowRecordForm of the slot in `mode`
+    const RecordForm& shown; // ReadRecordForm of the slot in `mode`
 };
 
 // The names a relation cell may give: the game's persons and the table's officers, as the

@@ -18,7 +18,7 @@ namespace {
 class RowImport {
 public:
     RowImport(const ExchangeSheet& sheet, const ExchangeSheet::Row& row, OfficerTable& table, int slot, TextMode mode)
-        : sheet_(sheet), row_(row), table_(table), slot_(slot), mode_(mode), shown_(ShowRecordForm(table, slot, mode)),
+        : sheet_(sheet), row_(row), table_(table), slot_(slot), mode_(mode), shown_(ReadRecordForm(table, slot, mode)),
           form_(shown_)
     {
         for (int i = 0; i < FormChoice::Count; ++i)
@@ -130,7 +130,7 @@ QByteArray ExportOfficers(const ExchangeFormat& format, const OfficerTable& tabl
 {
     std::vector<QStringList> rows;
     for (const int slot : officers) {
-        const RecordForm shown = ShowRecordForm(table, slot, mode);
+        const RecordForm shown = ReadRecordForm(table, slot, mode);
         const CellContext context{table, slot, mode, shown};
         QStringList cells;
         for (const ExchangeColumn& column : kExchangeColumns)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/RecordForm.h"
+#include "platform/LineBreaks.h"
 
-#include "document/GbkLimit.h"
+#include "edit/TextLimit.h"
 #include "edit/Values.h"
 #include "codeconv/Jislib.h"
 #include "officers/OfficerFile.h"
@@ -16,15 +17,6 @@
 #include <QCoreApplication>
 
 namespace {
-
-// The text of a field: its bytes up to the terminator, at most all but the last.
-std::string_view TextOf(std::span<const char> field)
-{
-    std::size_t n = 0;
-    while (n + 1 < field.size() && field[n] != '\0')
-        ++n;
-    return {field.data(), n};
-}
 
 // The characters the game cannot take, as the player typed them.
 QString Characters(const std::vector<std::uint16_t>& codes)
@@ -56,14 +48,10 @@ void StoreText(std::span<char> field, const QByteArray& text)
     field[n] = '\0';
 }
 
-QString ShowText(std::string_view bytes, bool multiLine, TextMode mode)
+QString DecodeText(std::string_view bytes, bool multiLine, TextMode mode)
 {
     QString text = TextToString(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), mode);
-    if (multiLine) {
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        text.replace(u'\r', u'\n');
-    }
-    return text;
+    return multiLine ? NormalizeLineBreaks(text) : text;
 }
 
 bool ValidSlot(int slot)
@@ -78,7 +66,7 @@ QString FieldLabel(Field field)
     return ShownFieldText(InfoOf(field).label);
 }
 
-RecordForm ShowRecordForm(const OfficerTable& table, int slot, TextMode mode)
+RecordForm ReadRecordForm(const OfficerTable& table, int slot, TextMode mode)
 {
     if (!ValidSlot(slot))
         throw std::out_of_range("officer slot out of range");
@@ -95,7 +83,7 @@ RecordForm ShowRecordForm(const OfficerTable& table, int slot, TextMode mode)
         form.relations[i] = RelationToPosition(FieldValue(table, FormRelation::kFields[i], slot));
     for (int i = 0; i < FormText::Count; ++i) {
         const Field field = FormText::kFields[i];
-        form.texts[i] = ShowText(TextOf(FieldBytes(table, field, slot)), i == FormText::Story,
+        form.texts[i] = DecodeText(FieldText(FieldBytes(table, field, slot)), i == FormText::Story,
                                  InfoOf(field).converted ? mode : TextMode::Simplified);
     }
     form.skills = table[slot].Skills();
@@ -145,10 +133,10 @@ std::optional<Error> CommitRecordForm(const RecordForm& current, const RecordFor
                                                                      "请换用别的字后再确认修改。"))
                                  .arg(FieldLabel(field), lacking),
                              QString(), field};
-            texts[i] = GbkFieldBytes(current.texts[i], InfoOf(field).size - 1, mode);
+            texts[i] = EncodeFieldText(current.texts[i], InfoOf(field).size - 1, mode);
             continue;
         }
-        texts[i] = GbkFieldBytes(current.texts[i], InfoOf(field).size - 1);
+        texts[i] = EncodeFieldText(current.texts[i], InfoOf(field).size - 1);
         if (!texts[i])
             return Error{(import ? QCoreApplication::translate("RecordForm", "“%1”中有 GBK 无法表示的字符，请删去后重新导入。")
                                  : QCoreApplication::translate("RecordForm", "“%1”中有 GBK 无法表示的字符，请删去后再确认修改。"))
@@ -202,12 +190,12 @@ QStringList TextsLosingKanji(const RecordForm& current, const RecordForm& shown,
         // Once the stored text differs from the file's, saving replaces those kanji already:
         // this change loses nothing more.
         const QByteArray onDisk = FileText(file, slot, field);
-        const std::string_view stored = TextOf(FieldBytes(table, field, slot));
+        const std::string_view stored = FieldText(FieldBytes(table, field, slot));
         if (onDisk != QByteArrayView(stored.data(), static_cast<qsizetype>(stored.size())))
             continue;
         // Saving keeps the field's bytes when the text is the file's own; a text without "? "
         // puts what was typed in their place, not "? ". (A text the commit refuses stores nothing.)
-        const std::optional<QByteArray> bytes = GbkFieldBytes(current.texts[i], InfoOf(field).size - 1);
+        const std::optional<QByteArray> bytes = EncodeFieldText(current.texts[i], InfoOf(field).size - 1);
         if (bytes && *bytes != onDisk && bytes->contains("? "))
             labels << FieldLabel(field);
     }

@@ -114,7 +114,7 @@ QString FieldLabel(Field field);
 
 // The form that shows a slot. slot must lie in 0..109. `mode` says what the table's converted
 // texts hold (see TextMode).
-RecordForm ShowRecordForm(const OfficerTable& table, int slot, TextMode mode = TextMode::Simplified);
+RecordForm ReadRecordForm(const OfficerTable& table, int slot, TextMode mode = TextMode::Simplified);
 
 // Stores the form into the slot, all or nothing: when a numeric text is refused, or a changed
 // text holds a character GBK lacks or one the game's code cannot take (names, style name and

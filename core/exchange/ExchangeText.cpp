@@ -96,9 +96,3 @@ DecodedText DecodeExchangeText(const QByteArray& bytes)
     return result;
 }
 
-QString NormalizeLineBreaks(QString text)
-{
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    return text;
-}

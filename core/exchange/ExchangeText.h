@@ -28,5 +28,3 @@ bool LooksLikeGbk(const QByteArray& bytes);
 // The refusal of a file in an encoding DecodeExchangeText does not take.
 QString OtherEncodingError();
 
-// Every line break ("\r\n", a lone "\r") as "\n".
-QString NormalizeLineBreaks(QString text);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OfficerFile.h"
+#include "OfficerRecord.h"
 
 #include "Fields.h"
 #include "codeconv/Jislib.h"
@@ -23,10 +24,7 @@ constexpr int kLongestText = InfoOf(Field::Story).size;
 // The length of a text in a field: up to its terminator, at most width - 1 bytes.
 int TextLength(const char* field, int width)
 {
-    int n = 0;
-    while (n < width - 1 && field[n] != '\0')
-        ++n;
-    return n;
+    return static_cast<int>(FieldText({field, static_cast<std::size_t>(width)}).size());
 }
 
 // A field without a terminator is taken as its first width - 1 bytes, cut so that no
@@ -131,7 +129,7 @@ void PatchOfficerRecords(QByteArray& file, const OfficerTable& table, TextMode m
 namespace {
 
 // The bytes of a converted text field of a slot in a whole file, or null.
-const char* FieldBytes(const QByteArray& file, int slot, Field field, int& width)
+const char* FieldInFile(const QByteArray& file, int slot, Field field, int& width)
 {
     const FieldInfo& info = InfoOf(field);
     if (file.size() < kOfficerFileSize || slot < 0 || slot >= kSlotCount || !info.converted)
@@ -145,7 +143,7 @@ const char* FieldBytes(const QByteArray& file, int slot, Field field, int& width
 QByteArray FileText(const QByteArray& file, int slot, Field field, TextMode mode)
 {
     int width = 0;
-    const char* at = FieldBytes(file, slot, field, width);
+    const char* at = FieldInFile(file, slot, field, width);
     if (!at)
         return {};
     std::array<char, kLongestText> text{};
@@ -158,7 +156,7 @@ int UnshownCharacters(const QByteArray& file, int slot, Field field, TextMode mo
     if (mode == TextMode::Original)
         return 0;
     int width = 0;
-    const char* at = FieldBytes(file, slot, field, width);
+    const char* at = FieldInFile(file, slot, field, width);
     if (!at)
         return 0;
     std::array<char, kLongestText> text{};

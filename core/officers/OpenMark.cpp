@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -12,6 +13,16 @@
 OpenMark::OpenMark(QString folder)
     : folder_(std::move(folder))
 {
+}
+
+QString OpenMark::DefaultFolder()
+{
+    // Qt's English warning about a missing runtime folder is not for the player.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    qInstallMessageHandler(previous);
+    return folder + QStringLiteral("/quillmark");
 }
 
 OpenMark::~OpenMark()

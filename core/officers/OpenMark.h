@@ -12,6 +12,9 @@ class OpenMark {
 public:
     // `folder` holds the marks (normally $XDG_RUNTIME_DIR/quillmark).
     explicit OpenMark(QString folder);
+    // $XDG_RUNTIME_DIR/quillmark, or the folder Qt falls back on without one: the same for the
+    // window and the command line, so that each sees the other's marks.
+    static QString DefaultFolder();
     ~OpenMark();
     OpenMark(const OpenMark&) = delete;
     OpenMark& operator=(const OpenMark&) = delete;

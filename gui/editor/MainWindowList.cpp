@@ -31,7 +31,7 @@ ListRowKey KeyOf(const QTreeWidgetItem* item)
 
 void TForm_Main::ShowListRow(QTreeWidgetItem* item, const QByteArray& name, int slot)
 {
-    item->setText(1, document_.ShowText(name));
+    item->setText(1, document_.DecodeText(name));
     item->setData(1, kNameBytesRole, name);
     const std::uint16_t abilities[] = {OfficerTable[slot].Value(Field::Tongshuai), OfficerTable[slot].Value(Field::Wuli), OfficerTable[slot].Value(Field::Zhili),
                                        OfficerTable[slot].Value(Field::Zhengzhi), OfficerTable[slot].Value(Field::Meili)};
@@ -59,7 +59,7 @@ void TForm_Main::FillList()
 void TForm_Main::FillRelationNames()
 {
     for (int slot = 0; slot < kSlotCount; ++slot)
-        SetRosterEntry(kFirstOfficerNumber + slot, document_.ShowText(RosterName(OfficerTable, slot, document_.Mode())));
+        SetRosterEntry(kFirstOfficerNumber + slot, document_.DecodeText(RosterName(OfficerTable, slot, document_.Mode())));
 }
 
 void TForm_Main::SetRosterEntry(int position, const QString& name)

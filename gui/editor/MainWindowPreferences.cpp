@@ -3,8 +3,8 @@
 // last. The handlers that act on them open and save, and live with the other file handlers.
 #include "TForm_Main.h"
 
-#include "editor/GbkLengthValidator.h"
-#include "editor/GbkMemoLimiter.h"
+#include "editor/TextLengthValidator.h"
+#include "editor/TextMemoLimiter.h"
 #include "officers/Roster.h"
 #include "ui_TForm_Main.h"
 
@@ -18,7 +18,7 @@ void TForm_Main::ShowTextMode()
     const TextMode mode = document_.Mode();
     ui_->Menu_TextSimplified->setChecked(mode == TextMode::Simplified);
     ui_->Menu_TextOriginal->setChecked(mode == TextMode::Original);
-    for (GbkLengthValidator* validator : textValidators_)
+    for (TextLengthValidator* validator : textValidators_)
         validator->SetMode(mode);
     memoLimiter_->SetMode(mode);
     if (rosterMode_ == mode)

@@ -9,7 +9,7 @@
 #include "portraits/FaceNumbering.h"
 #include "picker/ShowFace.h"
 #include "picker/TfrmPic.h"
-#include "editor/GbkLengthValidator.h"
+#include "editor/TextLengthValidator.h"
 #include "ui_TForm_Main.h"
 
 #include <QCheckBox>
@@ -54,7 +54,7 @@ void TForm_Main::ShowRecord()
     }
 
     SetRecordEnabled(true);
-    const RecordForm form = ShowRecordForm(OfficerTable, slot, document_.Mode());
+    const RecordForm form = ReadRecordForm(OfficerTable, slot, document_.Mode());
     for (std::size_t i = 0; i < choiceBoxes_.size(); ++i)
         SetIndex(choiceBoxes_[i], form.choices[i]);
     ShowNumbers(form);

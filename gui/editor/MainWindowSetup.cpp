@@ -3,8 +3,8 @@
 #include "TForm_Main.h"
 
 #include "document/Choices.h"
-#include "editor/GbkLengthValidator.h"
-#include "editor/GbkMemoLimiter.h"
+#include "editor/TextLengthValidator.h"
+#include "editor/TextMemoLimiter.h"
 #include "officers/Roster.h"
 #include "officers/Skills.h"
 #include "widgets/Fonts.h"
@@ -208,18 +208,18 @@ void TForm_Main::SetUpControls()
     for (std::size_t i = 0; i < textEdits_.size(); ++i) {
         const FieldInfo& text = InfoOf(FormText::kFields[i]);
         QLineEdit* edit = textEdits_[i];
-        auto* validator = new GbkLengthValidator(text.textLimit, edit, text.converted ? TextCode::Game : TextCode::Gbk,
+        auto* validator = new TextLengthValidator(text.textLimit, edit, text.converted ? TextCode::Game : TextCode::Gbk,
                                                  FieldLabel(text.field));
         edit->setValidator(validator);
         textValidators_[i] = validator;
-        connect(edit, &QLineEdit::textChanged, validator, &GbkLengthValidator::Track);
-        connect(validator, &GbkLengthValidator::limited, this,
+        connect(edit, &QLineEdit::textChanged, validator, &TextLengthValidator::Track);
+        connect(validator, &TextLengthValidator::limited, this,
                 [this, edit](const QString& note) { ShowLimitNote(edit, note); });
     }
     connect(ui_->Edit_Yin, &QLineEdit::textChanged, ui_->Edit_Yin, &QWidget::setToolTip);
-    memoLimiter_ = new GbkMemoLimiter(ui_->Memo_Story, InfoOf(Field::Story).textLimit, TextCode::Game,
+    memoLimiter_ = new TextMemoLimiter(ui_->Memo_Story, InfoOf(Field::Story).textLimit, TextCode::Game,
                                       FieldLabel(Field::Story));
-    connect(memoLimiter_, &GbkMemoLimiter::limited, this,
+    connect(memoLimiter_, &TextMemoLimiter::limited, this,
             [this](const QString& note) { ShowLimitNote(ui_->Memo_Story, note); });
     ui_->Memo_Story->setTabChangesFocus(true); // Tab moves on, as in every other field
 

@@ -14,7 +14,7 @@ void TForm_Main::ShowChangedSlots(const std::vector<int>& changed)
     bool shownChanged = false;
     for (int slot : changed) {
         const SlotNames& names = document_.Names(slot);
-        SetRosterEntry(kFirstOfficerNumber + slot, document_.ShowText(names.roster));
+        SetRosterEntry(kFirstOfficerNumber + slot, document_.DecodeText(names.roster));
         if (QTreeWidgetItem* row = RowOfSlot(slot))
             ShowListRow(row, names.list, slot);
         shownChanged = shownChanged || slot == CurrentSlot;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TForm_Main.h"
+#include "officers/OpenMark.h"
 
 #include "document/ComparePlan.h"
 #include "help/TForm_Help.h"
@@ -17,7 +18,6 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QStandardPaths>
 
 namespace {
 
@@ -30,7 +30,7 @@ QString OpenFilter()
 
 TForm_Main::TForm_Main(const InstallDirEnv& env, QWidget* parent)
     : QMainWindow(parent)
-    , document_(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/quillmark"))
+    , document_(OpenMark::DefaultFolder())
     , ui_(std::make_unique<Ui::TForm_Main>())
     , env_(env)
     , prompts_(env.prompts)

@@ -200,6 +200,6 @@ private:
     std::array<QLineEdit*, 4> textEdits_{};
     std::array<QLineEdit*, 6> searchEdits_{};
     std::array<QCheckBox*, 42> skillBoxes_{};
-    std::array<class GbkLengthValidator*, 4> textValidators_{};
-    class GbkMemoLimiter* memoLimiter_ = nullptr;
+    std::array<class TextLengthValidator*, 4> textValidators_{};
+    class TextMemoLimiter* memoLimiter_ = nullptr;
 };

@@ -70,7 +70,7 @@ QByteArray Fixture()
 std::optional<std::uint16_t> ThroughRecordForm(const Case& c)
 {
     auto table = std::make_unique<OfficerTable>();
-    const RecordForm shown = ShowRecordForm(*table, kSlot);
+    const RecordForm shown = ReadRecordForm(*table, kSlot);
     RecordForm form = shown;
     const ValueContext context{.roster = Roster(), .slot = kSlot};
     if (InfoOf(c.field).kind == FieldKind::Number) {

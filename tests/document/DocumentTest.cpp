@@ -37,7 +37,7 @@ protected:
     // The editor's form for a slot, with Wuli typed.
     RecordForm Typed(int slot, const QString& wuli) const
     {
-        RecordForm form = ShowRecordForm(doc.Table(), slot);
+        RecordForm form = ReadRecordForm(doc.Table(), slot);
         form.numbers[FormNumber::Wuli] = wuli;
         return form;
     }
@@ -60,7 +60,7 @@ TEST_F(DocumentTest, OpenCommitUndoRedoAndSaveWithoutAWindow)
     EXPECT_EQ(doc.Names(5).list, QByteArray("\xD0\xC2\xCE\xE4\xBD\xAB" "6")) << "an empty name is 新武将 and its number";
     const OfficerTable opened = doc.Table();
 
-    const RecordForm shown = ShowRecordForm(doc.Table(), 1);
+    const RecordForm shown = ReadRecordForm(doc.Table(), 1);
     ASSERT_TRUE(doc.Commit(1, Typed(1, "90"), shown).done);
     EXPECT_EQ(doc.Table()[1].Value(Field::Wuli), 90);
     EXPECT_TRUE(doc.IsModified());
@@ -86,7 +86,7 @@ TEST_F(DocumentTest, OpenCommitUndoRedoAndSaveWithoutAWindow)
 TEST_F(DocumentTest, QuestionsComeBackAsValuesAndNothingChangesUntilAnswered)
 {
     ASSERT_TRUE(doc.Open(path).done);
-    ASSERT_TRUE(doc.Commit(1, Typed(1, "90"), ShowRecordForm(doc.Table(), 1)).done);
+    ASSERT_TRUE(doc.Commit(1, Typed(1, "90"), ReadRecordForm(doc.Table(), 1)).done);
 
     // Dropping committed edits.
     for (const Outcome& asked : {doc.Reload(), doc.Open(path)}) {
@@ -107,14 +107,14 @@ TEST_F(DocumentTest, QuestionsComeBackAsValuesAndNothingChangesUntilAnswered)
     EXPECT_EQ(static_cast<unsigned char>(Bytes(path)[At(1, kWuli)]), 90);
 
     // Read-only.
-    ASSERT_TRUE(doc.Commit(1, Typed(1, "91"), ShowRecordForm(doc.Table(), 1)).done);
+    ASSERT_TRUE(doc.Commit(1, Typed(1, "91"), ReadRecordForm(doc.Table(), 1)).done);
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     EXPECT_EQ(doc.Save().question, Question::ReadOnly);
     EXPECT_TRUE(doc.Save({.readOnly = true}).done);
     EXPECT_EQ(static_cast<unsigned char>(Bytes(path)[At(1, kWuli)]), 91);
 
     // Answered: the reload drops the edits.
-    ASSERT_TRUE(doc.Commit(1, Typed(1, "92"), ShowRecordForm(doc.Table(), 1)).done);
+    ASSERT_TRUE(doc.Commit(1, Typed(1, "92"), ReadRecordForm(doc.Table(), 1)).done);
     EXPECT_TRUE(doc.Reload({.dropUnsaved = true}).done);
     EXPECT_EQ(doc.Table()[1].Value(Field::Wuli), 91);
     EXPECT_FALSE(doc.CanUndo()) << "a load starts a new history";
@@ -124,7 +124,7 @@ TEST_F(DocumentTest, ARefusedCommitOrLoadChangesNothing)
 {
     ASSERT_TRUE(doc.Open(path).done);
     const OfficerTable before = doc.Table();
-    const Outcome refused = doc.Commit(1, Typed(1, "abc"), ShowRecordForm(doc.Table(), 1));
+    const Outcome refused = doc.Commit(1, Typed(1, "abc"), ReadRecordForm(doc.Table(), 1));
     ASSERT_TRUE(refused.error);
     EXPECT_TRUE(refused.error->Text().contains(QStringLiteral("武力")));
     EXPECT_TRUE(doc.Table() == before);
@@ -142,7 +142,7 @@ TEST_F(DocumentTest, KanjiShownAsQuestionMarksAreAskedAboutBeforeTheyAreReplaced
     file.replace(At(2, kXing), 2, "\x92\xD2", 2);
     Write(path, file);
     ASSERT_TRUE(doc.Open(path).done);
-    const RecordForm shown = ShowRecordForm(doc.Table(), 2);
+    const RecordForm shown = ReadRecordForm(doc.Table(), 2);
     RecordForm typed = shown;
     typed.texts[FormText::Xing] += QStringLiteral("张");
     const Outcome asked = doc.Commit(2, typed, shown);

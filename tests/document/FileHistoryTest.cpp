@@ -64,9 +64,9 @@ protected:
 
     void SaveWuli(int slot, const char* wuli)
     {
-        RecordForm form = ShowRecordForm(doc.Table(), slot);
+        RecordForm form = ReadRecordForm(doc.Table(), slot);
         form.numbers[FormNumber::Wuli] = QString::fromLatin1(wuli);
-        ASSERT_TRUE(doc.Commit(slot, form, ShowRecordForm(doc.Table(), slot)).done);
+        ASSERT_TRUE(doc.Commit(slot, form, ReadRecordForm(doc.Table(), slot)).done);
         const Outcome saved = doc.Save();
         ASSERT_TRUE(saved.done);
         EXPECT_TRUE(saved.text.isEmpty()) << saved.text.toStdString();
@@ -120,9 +120,9 @@ TEST_F(FileHistoryTest, AHistoryThatCannotBeWrittenDoesNotStopTheSave)
     Write(state.filePath("blocked"), "a file where the folder should be");
     Document blocked{marks.path(), state.filePath("blocked")};
     ASSERT_TRUE(blocked.Open(path, {.openElsewhere = true}).done);
-    RecordForm form = ShowRecordForm(blocked.Table(), 2);
+    RecordForm form = ReadRecordForm(blocked.Table(), 2);
     form.numbers[FormNumber::Wuli] = QStringLiteral("88");
-    ASSERT_TRUE(blocked.Commit(2, form, ShowRecordForm(blocked.Table(), 2)).done);
+    ASSERT_TRUE(blocked.Commit(2, form, ReadRecordForm(blocked.Table(), 2)).done);
     const Outcome saved = blocked.Save();
     ASSERT_TRUE(saved.done);
     EXPECT_TRUE(saved.text.contains(QStringLiteral("历史版本没有保存"))) << saved.text.toStdString();

@@ -60,13 +60,13 @@ TEST_F(OriginalTextTest, EveryKanjiShowsAsItselfAndAnUneditedFileSavesUnchanged)
 {
     ASSERT_TRUE(doc.SetTextMode(TextMode::Original).done);
     ASSERT_TRUE(doc.Open(path).done);
-    const RecordForm shown = ShowRecordForm(doc.Table(), 2, doc.Mode());
+    const RecordForm shown = ReadRecordForm(doc.Table(), 2, doc.Mode());
     EXPECT_EQ(shown.texts[FormText::Xing], QStringLiteral("辻畑"));
     EXPECT_EQ(shown.texts[FormText::Ming], QStringLiteral("穐秋"));
     EXPECT_EQ(shown.texts[FormText::Zi], QStringLiteral("龝柾"));
     EXPECT_EQ(shown.texts[FormText::Story], QStringLiteral("辻\n穐abc"));
-    EXPECT_EQ(doc.ShowText(doc.Names(2).list), QStringLiteral("辻畑穐秋 龝柾"));
-    EXPECT_EQ(doc.ShowText(doc.Names(5).list), QStringLiteral("新武将6"));
+    EXPECT_EQ(doc.DecodeText(doc.Names(2).list), QStringLiteral("辻畑穐秋 龝柾"));
+    EXPECT_EQ(doc.DecodeText(doc.Names(5).list), QStringLiteral("新武将6"));
 
     RecordForm typed = shown;
     typed.numbers[FormNumber::Wuli] = "90";
@@ -96,7 +96,7 @@ TEST_F(OriginalTextTest, TypedTextsAreWrittenAsTypedAndOnlyTheGamesCharactersAre
         Document d{marks.path()};
         ASSERT_TRUE(d.SetTextMode(TextMode::Original).done);
         ASSERT_TRUE(d.Open(path, Allow{.openElsewhere = true}).done) << c.name;
-        const RecordForm shown = ShowRecordForm(d.Table(), 3, d.Mode());
+        const RecordForm shown = ReadRecordForm(d.Table(), 3, d.Mode());
         EXPECT_EQ(shown.texts[FormText::Xing], QStringLiteral("張")) << c.name;
         RecordForm typed = shown;
         typed.texts[FormText::Xing] = c.xing;
@@ -119,12 +119,12 @@ TEST_F(OriginalTextTest, TypedTextsAreWrittenAsTypedAndOnlyTheGamesCharactersAre
 TEST_F(OriginalTextTest, SwitchingModesReadsTheFileAgainOnlyWithoutUnsavedEdits)
 {
     ASSERT_TRUE(doc.Open(path).done);
-    EXPECT_NE(ShowRecordForm(doc.Table(), 2).texts[FormText::Ming], QStringLiteral("穐秋")) << "simplified merges 穐 into 秋";
+    EXPECT_NE(ReadRecordForm(doc.Table(), 2).texts[FormText::Ming], QStringLiteral("穐秋")) << "simplified merges 穐 into 秋";
     ASSERT_TRUE(doc.SetTextMode(TextMode::Original).done);
-    EXPECT_EQ(ShowRecordForm(doc.Table(), 2, doc.Mode()).texts[FormText::Ming], QStringLiteral("穐秋"));
+    EXPECT_EQ(ReadRecordForm(doc.Table(), 2, doc.Mode()).texts[FormText::Ming], QStringLiteral("穐秋"));
     EXPECT_FALSE(doc.IsModified());
 
-    const RecordForm shown = ShowRecordForm(doc.Table(), 2, doc.Mode());
+    const RecordForm shown = ReadRecordForm(doc.Table(), 2, doc.Mode());
     RecordForm typed = shown;
     typed.numbers[FormNumber::Wuli] = "5";
     ASSERT_TRUE(doc.Commit(2, typed, shown).done);
@@ -168,7 +168,7 @@ TEST_F(OriginalTextTest, TheComparisonAndARestoreReadOtherStatesInTheDocumentsCo
 {
     ASSERT_TRUE(doc.SetTextMode(TextMode::Original).done);
     ASSERT_TRUE(doc.Open(path).done);
-    const RecordForm shown = ShowRecordForm(doc.Table(), 2, doc.Mode());
+    const RecordForm shown = ReadRecordForm(doc.Table(), 2, doc.Mode());
     RecordForm typed = shown;
     typed.numbers[FormNumber::Wuli] = "90";
     typed.texts[FormText::Zi] = QStringLiteral("辻");
@@ -231,7 +231,7 @@ TEST_F(OriginalTextTest, OfficersGoBetweenModesWithTheirBytes)
             Document from{marks.path()};
             ASSERT_TRUE(from.SetTextMode(c.from).done);
             ASSERT_TRUE(from.Open(path, Allow{.openElsewhere = true}).done);
-            const RecordForm shown = ShowRecordForm(from.Table(), 2, from.Mode());
+            const RecordForm shown = ReadRecordForm(from.Table(), 2, from.Mode());
             RecordForm typed = shown;
             typed.texts[FormText::Zi] = c.from == TextMode::Original ? QStringLiteral("子龍") : QStringLiteral("子龙");
             ASSERT_TRUE(from.Commit(2, typed, shown).done) << c.name;

@@ -92,7 +92,7 @@ protected:
         table[kSlot].SetSkills({0x81, 0x00, 0x10, 0x00, 0x00, 0x02});
     }
 
-    RecordForm Shown() const { return ShowRecordForm(table, kSlot); }
+    RecordForm Shown() const { return ReadRecordForm(table, kSlot); }
 
     OfficerTable table;
 };
@@ -511,7 +511,7 @@ TEST_F(RecordFormTest, SlotOutsideTheTableIsNeverTouched)
         const std::optional<Error> error = CommitRecordForm(form, form, table, slot);
         ASSERT_NE(error, std::nullopt);
         EXPECT_EQ(error->field, std::nullopt) << "no field is at fault";
-        EXPECT_THROW(ShowRecordForm(table, slot), std::out_of_range);
+        EXPECT_THROW(ReadRecordForm(table, slot), std::out_of_range);
     }
     EXPECT_TRUE(SameTable(table, before));
 }

@@ -467,7 +467,7 @@ TEST_F(UndoAfterSaveTest, ARandomWalkOfOperationsSavesUndosAndRedosAlwaysSavesWh
         switch (what) {
         case 0: { // a commit of the record editor
             const int slot = pick(110);
-            RecordForm form = ShowRecordForm(doc.Table(), slot);
+            RecordForm form = ReadRecordForm(doc.Table(), slot);
             const RecordForm shown = form;
             const int wuli = 1 + pick(100);
             form.numbers[FormNumber::Wuli] = QString::number(wuli);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/GbkLengthValidator.h"
+#include "editor/TextLengthValidator.h"
 
 #include <QObject>
 #include <QString>
@@ -14,12 +14,12 @@ class QPlainTextEdit;
 // says why. The program's own setPlainText is taken as it is; a text so put in that
 // is already over the limit, or holds a character GBK lacks, may be shortened or cleaned by the
 // user, but never made worse.
-class GbkMemoLimiter : public QObject {
+class TextMemoLimiter : public QObject {
     Q_OBJECT
 
 public:
     // The limiter is owned by the memo.
-    GbkMemoLimiter(QPlainTextEdit* memo, int maxBytes, TextCode code = TextCode::Gbk, QString label = QString());
+    TextMemoLimiter(QPlainTextEdit* memo, int maxBytes, TextCode code = TextCode::Gbk, QString label = QString());
 
     // The code the biography is held in: Shift-JIS bytes count in TextMode::Original.
     void SetMode(TextMode mode) { mode_ = mode; }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/GbkLimit.h"
+#include "edit/TextLimit.h"
+#include "platform/LineBreaks.h"
 
 #include "codeconv/Jislib.h"
 #include "platform/TextMode.h"
@@ -67,9 +68,7 @@ std::optional<QByteArray> EncodeWhole(const QString& text, const char* codec = "
 {
     if (text.contains(QChar(u'\0')) || !QStringView(text).isValidUtf16())
         return std::nullopt;
-    QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lines.replace(u'\r', u'\n');
+    QString lines = NormalizeLineBreaks(text);
     lines.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     QStringEncoder encoder(codec);
     QByteArray bytes = encoder.encode(lines);
@@ -106,7 +105,7 @@ std::optional<QByteArray> Storable(std::optional<QByteArray> c, TextCode code, T
 
 } // namespace
 
-GbkMeasure MeasureGbk(const QString& text, TextCode code, TextMode mode)
+TextMeasure MeasureText(const QString& text, TextCode code, TextMode mode)
 {
     const char* codec = TextCodecName(ModeOf(code, mode));
     if (const std::optional<QByteArray> whole = EncodeWhole(text, codec); whole && Storable(whole, code, mode))
@@ -126,7 +125,7 @@ GbkMeasure MeasureGbk(const QString& text, TextCode code, TextMode mode)
 std::optional<LimitedEdit> LimitEdit(const QString& before, const QString& after, int maxBytes, TextCode code,
                                      const QString& label, TextMode mode)
 {
-    const GbkMeasure whole = MeasureGbk(after, code, mode);
+    const TextMeasure whole = MeasureText(after, code, mode);
     if (whole.unencodable == 0 && whole.bytes <= maxBytes)
         return std::nullopt;
     // The part the edit inserted lies between what the two texts share at each end.
@@ -146,7 +145,7 @@ std::optional<LimitedEdit> LimitEdit(const QString& before, const QString& after
     const QString head = after.left(prefix);
     const QString tail = after.right(suffix);
 
-    const GbkMeasure rest = MeasureGbk(head + tail, code, mode);
+    const TextMeasure rest = MeasureText(head + tail, code, mode);
     // Beside a character the field cannot store the text may shrink but not grow.
     qsizetype room = rest.unencodable > 0 ? 0 : std::max(0, maxBytes - rest.bytes);
     QString kept;
@@ -172,19 +171,32 @@ std::optional<LimitedEdit> LimitEdit(const QString& before, const QString& after
     QStringList notes;
     if (!refused.isEmpty())
         notes << (code == TextCode::Game
-                      ? QCoreApplication::translate("GbkLimit", "“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。")
-                      : QCoreApplication::translate("GbkLimit", "“%1”无法存入武将档（GBK 中没有这个字），已略去。"))
+                      ? QCoreApplication::translate("TextLimit", "“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。")
+                      : QCoreApplication::translate("TextLimit", "“%1”无法存入武将档（GBK 中没有这个字），已略去。"))
                      .arg(refused);
     if (full)
-        notes << QCoreApplication::translate("GbkLimit", "“%1”最多 %2 字节，放不下的部分已略去。").arg(label).arg(maxBytes);
+        notes << QCoreApplication::translate("TextLimit", "“%1”最多 %2 字节，放不下的部分已略去。").arg(label).arg(maxBytes);
     edit.note = notes.join(u'\n');
     return edit;
 }
 
-int GbkByteLength(const QString& text, TextMode mode)
+std::optional<QString> TextProblem(Field field, const QString& text, TextMode mode)
+{
+    const FieldInfo& info = InfoOf(field);
+    if (field != Field::Story && (text.contains(u'\n') || text.contains(u'\r')))
+        return QCoreApplication::translate("TextLimit", "不能换行");
+    const int bytes = TextByteLength(text, info.converted ? mode : TextMode::Simplified);
+    if (bytes > info.textLimit)
+        return QCoreApplication::translate("TextLimit", "有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）")
+            .arg(bytes)
+            .arg(info.textLimit);
+    return std::nullopt;
+}
+
+int TextByteLength(const QString& text, TextMode mode)
 {
     if (mode == TextMode::Simplified) {
-        const GbkMeasure m = MeasureGbk(text);
+        const TextMeasure m = MeasureText(text);
         return m.unencodable > 0 ? -1 : m.bytes;
     }
     const std::optional<QByteArray> whole = EncodeWhole(text, TextCodecName(mode));
@@ -206,7 +218,7 @@ QString CharactersTheGameLacks(const QString& text)
     return lacking;
 }
 
-std::optional<QByteArray> GbkFieldBytes(const QString& text, int maxBytes, TextMode mode)
+std::optional<QByteArray> EncodeFieldText(const QString& text, int maxBytes, TextMode mode)
 {
     const char* codec = TextCodecName(mode);
     std::optional<QByteArray> whole = EncodeWhole(text, codec);

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/GbkLengthValidator.h"
+#include "editor/TextLengthValidator.h"
 
-GbkLengthValidator::GbkLengthValidator(int maxBytes, QObject* parent, TextCode code, QString label)
+TextLengthValidator::TextLengthValidator(int maxBytes, QObject* parent, TextCode code, QString label)
     : QValidator(parent), maxBytes_(maxBytes), code_(code), label_(std::move(label))
 {
 }
 
-QValidator::State GbkLengthValidator::validate(QString& input, int& pos) const
+QValidator::State TextLengthValidator::validate(QString& input, int& pos) const
 {
-    const GbkMeasure m = MeasureGbk(input, code_, mode_);
+    const TextMeasure m = MeasureText(input, code_, mode_);
     if (m.unencodable == 0 && m.bytes <= maxBytes_)
         return Acceptable;
     if (showing_)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "document/GbkLimit.h"
+#include "edit/TextLimit.h"
 
 #include <QString>
 #include <QValidator>
@@ -9,11 +9,11 @@
 // Holds a line edit, as it is typed or pasted, to maxBytes GBK bytes and to characters its field
 // can store; a paste that does not fit is cut (see LimitEdit) and `limited` says why. A text the
 // program shows while `showing` is set is taken as it is.
-class GbkLengthValidator : public QValidator {
+class TextLengthValidator : public QValidator {
     Q_OBJECT
 
 public:
-    explicit GbkLengthValidator(int maxBytes, QObject* parent = nullptr, TextCode code = TextCode::Gbk,
+    explicit TextLengthValidator(int maxBytes, QObject* parent = nullptr, TextCode code = TextCode::Gbk,
                                 QString label = QString());
 
     State validate(QString& input, int& pos) const override;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/GbkMemoLimiter.h"
+#include "editor/TextMemoLimiter.h"
 
-#include "document/GbkLimit.h"
+#include "edit/TextLimit.h"
 
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
@@ -10,23 +10,23 @@
 
 #include <algorithm>
 
-GbkMemoLimiter::GbkMemoLimiter(QPlainTextEdit* memo, int maxBytes, TextCode code, QString label)
+TextMemoLimiter::TextMemoLimiter(QPlainTextEdit* memo, int maxBytes, TextCode code, QString label)
     : QObject(memo), memo_(memo), maxBytes_(maxBytes), code_(code), label_(std::move(label))
 {
     Accept(memo->toPlainText());
     // The document's own signal, so that a text set while the memo's signals are blocked is
     // still seen and a later refusal never brings back an older officer's text.
-    connect(memo->document(), &QTextDocument::contentsChanged, this, &GbkMemoLimiter::OnTextChanged);
-    connect(memo, &QPlainTextEdit::cursorPositionChanged, this, &GbkMemoLimiter::OnCursorPositionChanged);
+    connect(memo->document(), &QTextDocument::contentsChanged, this, &TextMemoLimiter::OnTextChanged);
+    connect(memo, &QPlainTextEdit::cursorPositionChanged, this, &TextMemoLimiter::OnCursorPositionChanged);
 }
 
-void GbkMemoLimiter::Accept(const QString& text)
+void TextMemoLimiter::Accept(const QString& text)
 {
     accepted_ = text;
     OnCursorPositionChanged();
 }
 
-void GbkMemoLimiter::OnTextChanged()
+void TextMemoLimiter::OnTextChanged()
 {
     if (reverting_)
         return;
@@ -61,7 +61,7 @@ void GbkMemoLimiter::OnTextChanged()
     emit limited(edit->note);
 }
 
-void GbkMemoLimiter::OnCursorPositionChanged()
+void TextMemoLimiter::OnCursorPositionChanged()
 {
     if (reverting_)
         return;

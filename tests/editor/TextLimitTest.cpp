@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codeconv/Jislib.h"
-#include "editor/GbkLengthValidator.h"
-#include "editor/GbkMemoLimiter.h"
+#include "editor/TextLengthValidator.h"
+#include "editor/TextMemoLimiter.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,7 +14,7 @@ namespace {
 const QString kEmoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, outside GBK
 const QString kHangul = QString::fromUtf8("\xEA\xB0\x80");    // U+AC00 가, not in GBK
 
-TEST(GbkLimit, ByteLength)
+TEST(TextLimit, ByteLength)
 {
     struct Case {
         const char* name;
@@ -36,17 +36,17 @@ TEST(GbkLimit, ByteLength)
         {"lone surrogate", QString(QChar(0xD800)), -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GbkByteLength(c.text), c.bytes) << c.name;
+        EXPECT_EQ(TextByteLength(c.text), c.bytes) << c.name;
 }
 
-TEST(GbkLimit, MeasureCountsTheRepresentableBytesBesideTheOthers)
+TEST(TextLimit, MeasureCountsTheRepresentableBytesBesideTheOthers)
 {
-    const GbkMeasure m = MeasureGbk("张" + kEmoji + "a\n" + kHangul);
+    const TextMeasure m = MeasureText("张" + kEmoji + "a\n" + kHangul);
     EXPECT_EQ(m.bytes, 5);
     EXPECT_EQ(m.unencodable, 2);
 }
 
-TEST(GbkLimit, FieldBytesCutAtCharacterBoundaries)
+TEST(TextLimit, FieldBytesCutAtCharacterBoundaries)
 {
     struct Case {
         const char* name;
@@ -62,10 +62,10 @@ TEST(GbkLimit, FieldBytesCutAtCharacterBoundaries)
         {"unencodable anywhere", "ab" + kEmoji, 1, std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GbkFieldBytes(c.text, c.maxBytes), c.bytes) << c.name;
+        EXPECT_EQ(EncodeFieldText(c.text, c.maxBytes), c.bytes) << c.name;
 }
 
-TEST(GbkLimit, ValidatorKeepsWhatFitsOfAnEdit)
+TEST(TextLimit, ValidatorKeepsWhatFitsOfAnEdit)
 {
     struct Case {
         const char* name;
@@ -87,7 +87,7 @@ TEST(GbkLimit, ValidatorKeepsWhatFitsOfAnEdit)
         {"five characters", 10, "五个汉字啊", QValidator::Acceptable, "五个汉字啊"},
     };
     for (const Case& c : cases) {
-        GbkLengthValidator validator(c.maxBytes);
+        TextLengthValidator validator(c.maxBytes);
         QString text = c.text;
         int pos = 0;
         EXPECT_EQ(validator.validate(text, pos), c.state) << c.name;
@@ -95,12 +95,12 @@ TEST(GbkLimit, ValidatorKeepsWhatFitsOfAnEdit)
     }
 }
 
-TEST(GbkLimit, GameTextRefusesCharactersWithoutARow)
+TEST(TextLimit, GameTextRefusesCharactersWithoutARow)
 {
     ASSERT_TRUE(LoadCodeTable());
-    EXPECT_EQ(MeasureGbk("张涿", TextCode::Game).unencodable, 1);
-    EXPECT_EQ(MeasureGbk("张涿", TextCode::Gbk).unencodable, 0);
-    EXPECT_EQ(MeasureGbk("€", TextCode::Game).unencodable, 1) << "a one-byte GBK euro sign";
+    EXPECT_EQ(MeasureText("张涿", TextCode::Game).unencodable, 1);
+    EXPECT_EQ(MeasureText("张涿", TextCode::Gbk).unencodable, 0);
+    EXPECT_EQ(MeasureText("€", TextCode::Game).unencodable, 1) << "a one-byte GBK euro sign";
     const std::optional<LimitedEdit> edit = LimitEdit("a", "a涿鹿b", 10, TextCode::Game, "名");
     ASSERT_TRUE(edit);
     EXPECT_EQ(edit->text, "a鹿b");
@@ -110,7 +110,7 @@ TEST(GbkLimit, GameTextRefusesCharactersWithoutARow)
 
 // In the game's characters a name counts its Shift-JIS bytes and takes the game's kanji only: 辻
 // and 穐 go in, the simplified 刘 and a one-byte kana do not; the reading stays GBK.
-TEST(GbkLimit, InTheGamesCharactersOnlyTheGamesOwnAreTaken)
+TEST(TextLimit, InTheGamesCharactersOnlyTheGamesOwnAreTaken)
 {
     ASSERT_TRUE(LoadCodeTable());
     struct Case {
@@ -126,18 +126,18 @@ TEST(GbkLimit, InTheGamesCharactersOnlyTheGamesOwnAreTaken)
         {"the reading takes GBK", QStringLiteral("刘"), TextCode::Gbk, 2, 0},
     };
     for (const Case& c : cases) {
-        const GbkMeasure m = MeasureGbk(c.text, c.code, TextMode::Original);
+        const TextMeasure m = MeasureText(c.text, c.code, TextMode::Original);
         EXPECT_EQ(m.bytes, c.bytes) << c.name;
         EXPECT_EQ(m.unencodable, c.unencodable) << c.name;
     }
 
     QLineEdit edit;
-    auto* validator = new GbkLengthValidator(4, &edit, TextCode::Game, "姓");
+    auto* validator = new TextLengthValidator(4, &edit, TextCode::Game, "姓");
     validator->SetMode(TextMode::Original);
     edit.setValidator(validator);
-    QObject::connect(&edit, &QLineEdit::textChanged, validator, &GbkLengthValidator::Track);
+    QObject::connect(&edit, &QLineEdit::textChanged, validator, &TextLengthValidator::Track);
     QStringList notes;
-    QObject::connect(validator, &GbkLengthValidator::limited, [&notes](const QString& n) { notes << n; });
+    QObject::connect(validator, &TextLengthValidator::limited, [&notes](const QString& n) { notes << n; });
     edit.insert(QStringLiteral("辻"));
     edit.insert(QStringLiteral("刘"));
     EXPECT_EQ(edit.text(), QStringLiteral("辻"));
@@ -146,14 +146,14 @@ TEST(GbkLimit, InTheGamesCharactersOnlyTheGamesOwnAreTaken)
     EXPECT_EQ(edit.text(), QStringLiteral("辻畑")) << "4 Shift-JIS bytes";
 }
 
-TEST(GbkLimit, LineEditKeepsTheLeadingPartOfAPasteAndRefusesTypingPastTheLimit)
+TEST(TextLimit, LineEditKeepsTheLeadingPartOfAPasteAndRefusesTypingPastTheLimit)
 {
     QLineEdit edit;
-    auto* validator = new GbkLengthValidator(4, &edit, TextCode::Gbk, "姓");
+    auto* validator = new TextLengthValidator(4, &edit, TextCode::Gbk, "姓");
     edit.setValidator(validator);
-    QObject::connect(&edit, &QLineEdit::textChanged, validator, &GbkLengthValidator::Track);
+    QObject::connect(&edit, &QLineEdit::textChanged, validator, &TextLengthValidator::Track);
     QStringList notes;
-    QObject::connect(validator, &GbkLengthValidator::limited, [&notes](const QString& n) { notes << n; });
+    QObject::connect(validator, &TextLengthValidator::limited, [&notes](const QString& n) { notes << n; });
     edit.insert("张");
     edit.insert("飞a"); // a paste that would end at 5 bytes
     EXPECT_EQ(edit.text(), "张飞");
@@ -175,7 +175,7 @@ TEST(GbkLimit, LineEditKeepsTheLeadingPartOfAPasteAndRefusesTypingPastTheLimit)
 
 class GbkMemoLimiterTest : public ::testing::Test {
 protected:
-    void SetUp() override { new GbkMemoLimiter(&memo, 150); }
+    void SetUp() override { new TextMemoLimiter(&memo, 150); }
 
     void Type(const QString& text)
     {

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include "officers/Fields.h"
 #include "platform/TextMode.h"
 #include <optional>
 
@@ -16,17 +17,17 @@ enum class TextCode { Gbk, Game };
 
 // How a text measures in GBK: the bytes of the characters that can be stored, and how many
 // characters cannot. A zero character counts as one that cannot: it would end the stored text.
-struct GbkMeasure {
+struct TextMeasure {
     int bytes = 0;
     int unencodable = 0;
 };
 // In TextMode::Original a text of TextCode::Game counts its Shift-JIS bytes, and only the game's
 // own characters can be stored (see CharactersTheGameLacks).
-GbkMeasure MeasureGbk(const QString& text, TextCode code = TextCode::Gbk, TextMode mode = TextMode::Simplified);
+TextMeasure MeasureText(const QString& text, TextCode code = TextCode::Gbk, TextMode mode = TextMode::Simplified);
 
 // The GBK byte length of a text ("\n", "\r\n" and a lone "\r" count 2), or -1 when a character
 // has no GBK form. In TextMode::Original the bytes are Shift-JIS.
-int GbkByteLength(const QString& text, TextMode mode = TextMode::Simplified);
+int TextByteLength(const QString& text, TextMode mode = TextMode::Simplified);
 
 // The characters of a text that the game's Shift-JIS set lacks (no code page 932 form, or a
 // code no row of the code table lists), each once, joined by "、"; empty when it can take them all.
@@ -35,7 +36,12 @@ QString CharactersTheGameLacks(const QString& text);
 // The bytes a text field stores for a text: GBK, every line break as CR LF, cut at a character
 // boundary to at most maxBytes. Nothing when a character of the text has no GBK form.
 // In TextMode::Original the bytes are Shift-JIS instead.
-std::optional<QByteArray> GbkFieldBytes(const QString& text, int maxBytes, TextMode mode = TextMode::Simplified);
+std::optional<QByteArray> EncodeFieldText(const QString& text, int maxBytes, TextMode mode = TextMode::Simplified);
+
+// Why a text typed for a field cannot be stored (nothing when it can): a line break outside the
+// biography, or more bytes than the field takes. Characters without a form in the field's code
+// are the commit's to refuse, since it names them.
+std::optional<QString> TextProblem(Field field, const QString& text, TextMode mode = TextMode::Simplified);
 
 // What is left of an edit that turned `before` into `after` and broke the rule: of the inserted
 // part, the characters that can be stored, up to where the limit is reached, as a limited edit
