@@ -10,13 +10,9 @@
 // field; a stored byte with no entry shows as no selection. The entries are the field table's.
 
 namespace FormChoice {
-// Positions of the lists in RecordForm::choices, in the order the editor shows and commits them.
-enum : int { Type, Belief, Character, Drink, Care, Desire, Gender, Count };
-
-// The field each position stands for.
-inline constexpr std::array<Field, Count> kFields = {
-    Field::Type, Field::Belief, Field::Character, Field::Drink, Field::Care, Field::Desire, Field::Gender,
-};
+// The lists of RecordForm::choices, in the order the commit checks them.
+inline constexpr int Count = CountOfKind(FieldKind::Choice);
+inline constexpr std::array<Field, Count> kFields = FieldsInCommitOrder<FieldKind::Choice>();
 } // namespace FormChoice
 
 // The entries of a Choice field, index 0 first; none for a field of another kind. The

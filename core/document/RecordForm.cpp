@@ -34,9 +34,6 @@ QString Characters(const std::vector<std::uint16_t>& codes)
     return shown;
 }
 
-constexpr int kAbilities[] = {FormNumber::Tongshuai, FormNumber::Wuli, FormNumber::Zhili,
-                              FormNumber::Zhengzhi, FormNumber::Meili};
-
 // The text and its terminator over the start of the field; the bytes after it keep their
 // contents. The text is already cut to the field's width - 1.
 void StoreText(std::span<char> field, const QByteArray& text)
@@ -237,6 +234,6 @@ void TickAllSkills(RecordForm& form)
 
 void FillAbilities(RecordForm& form)
 {
-    for (int i : kAbilities)
-        form.numbers[i] = QStringLiteral("99");
+    for (const Field ability : kAbilities)
+        form.numbers[static_cast<std::size_t>(FormPosition(ability))] = QStringLiteral("99");
 }

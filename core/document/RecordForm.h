@@ -19,26 +19,21 @@
 // rules that fill it from the table and store it back. The window copies a RecordForm into its
 // controls and reads one out of them; everything between is here.
 
+// The record editor's controls per kind, in the order the commit checks them; positions in
+// RecordForm's arrays. Filters over kFields, which holds the order.
 namespace FormNumber {
-// Positions in RecordForm::numbers, in the order the editor checks and commits them.
-enum : int { Tongshuai, Wuli, Zhili, Zhengzhi, Meili, Shengwang, Face, BornYear, EnterYear, DeadYear, Count };
-
-inline constexpr std::array<Field, Count> kFields = {
-    Field::Tongshuai, Field::Wuli, Field::Zhili, Field::Zhengzhi, Field::Meili,
-    Field::Shengwang, Field::Face, Field::BornYear, Field::EnterYear, Field::DeadYear,
-};
+inline constexpr int Count = CountOfKind(FieldKind::Number);
+inline constexpr std::array<Field, Count> kFields = FieldsInCommitOrder<FieldKind::Number>();
 } // namespace FormNumber
 
 namespace FormRelation {
-enum : int { Father, Mother, Another, Xiangxing, Count };
-
-inline constexpr std::array<Field, Count> kFields = {Field::Father, Field::Mother, Field::Another, Field::Xiangxing};
+inline constexpr int Count = CountOfKind(FieldKind::Relation);
+inline constexpr std::array<Field, Count> kFields = FieldsInCommitOrder<FieldKind::Relation>();
 } // namespace FormRelation
 
 namespace FormText {
-enum : int { Xing, Ming, Zi, Yin, Story, Count };
-
-inline constexpr std::array<Field, Count> kFields = {Field::Xing, Field::Ming, Field::Zi, Field::Yin, Field::Story};
+inline constexpr int Count = CountOfKind(FieldKind::Text);
+inline constexpr std::array<Field, Count> kFields = FieldsInCommitOrder<FieldKind::Text>();
 } // namespace FormText
 
 // The position of a field in the order of its kind (FormChoice, FormNumber, FormRelation or
@@ -59,6 +54,29 @@ constexpr int FormPosition(Field field)
     default: return -1;
     }
 }
+
+// Positions by name, for code that means one field.
+namespace FormChoice {
+inline constexpr int Type = FormPosition(Field::Type), Belief = FormPosition(Field::Belief),
+                     Character = FormPosition(Field::Character), Drink = FormPosition(Field::Drink),
+                     Care = FormPosition(Field::Care), Desire = FormPosition(Field::Desire),
+                     Gender = FormPosition(Field::Gender);
+} // namespace FormChoice
+namespace FormNumber {
+inline constexpr int Tongshuai = FormPosition(Field::Tongshuai), Wuli = FormPosition(Field::Wuli),
+                     Zhili = FormPosition(Field::Zhili), Zhengzhi = FormPosition(Field::Zhengzhi),
+                     Meili = FormPosition(Field::Meili), Shengwang = FormPosition(Field::Shengwang),
+                     Face = FormPosition(Field::Face), BornYear = FormPosition(Field::BornYear),
+                     EnterYear = FormPosition(Field::EnterYear), DeadYear = FormPosition(Field::DeadYear);
+} // namespace FormNumber
+namespace FormRelation {
+inline constexpr int Father = FormPosition(Field::Father), Mother = FormPosition(Field::Mother),
+                     Another = FormPosition(Field::Another), Xiangxing = FormPosition(Field::Xiangxing);
+} // namespace FormRelation
+namespace FormText {
+inline constexpr int Xing = FormPosition(Field::Xing), Ming = FormPosition(Field::Ming), Zi = FormPosition(Field::Zi),
+                     Yin = FormPosition(Field::Yin), Story = FormPosition(Field::Story);
+} // namespace FormText
 
 namespace form_checks {
 
@@ -91,13 +109,21 @@ static_assert(OrdersCoverTheirKinds(), "the form shows every Choice, Number, Rel
 
 } // namespace form_checks
 
+template <std::size_t N>
+constexpr std::array<int, N> Unselected()
+{
+    std::array<int, N> none{};
+    none.fill(-1);
+    return none;
+}
+
 struct RecordForm {
     // Selected entry of each choice list (FormChoice order), -1 for none.
-    std::array<int, FormChoice::Count> choices{-1, -1, -1, -1, -1, -1, -1};
+    std::array<int, FormChoice::Count> choices = Unselected<FormChoice::Count>();
     // Text of each numeric edit (FormNumber order).
     std::array<QString, FormNumber::Count> numbers;
     // Selected position of each relation list (FormRelation order), -1 for none.
-    std::array<int, FormRelation::Count> relations{-1, -1, -1, -1};
+    std::array<int, FormRelation::Count> relations = Unselected<FormRelation::Count>();
     // Text of each text control (FormText order). The biography separates lines by "\n", as a
     // multi-line edit gives them.
     std::array<QString, FormText::Count> texts;

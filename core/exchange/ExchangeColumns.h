@@ -18,16 +18,6 @@ struct ExchangeColumn {
     int skill = -1; // of a Skill column, its position in kSkills
 };
 
-// The fields in the order an export writes their columns: as the record editor shows them.
-inline constexpr Field kExchangeFieldOrder[] = {
-    Field::Xing, Field::Ming, Field::Zi, Field::Yin, Field::Gender,
-    Field::Face, Field::BornYear, Field::EnterYear, Field::DeadYear,
-    Field::Tongshuai, Field::Wuli, Field::Zhili, Field::Zhengzhi, Field::Meili, Field::Shengwang,
-    Field::Type, Field::Desire, Field::Belief, Field::Character, Field::Drink, Field::Care,
-    Field::Father, Field::Mother, Field::Another, Field::Xiangxing,
-    Field::Story,
-};
-
 // Whether a field of kFields travels in the exchange file: the skills travel as their own
 // columns, and the registered byte follows from the type.
 constexpr bool Exchanged(const FieldInfo& info)
@@ -35,6 +25,17 @@ constexpr bool Exchanged(const FieldInfo& info)
     return info.kind == FieldKind::Number || info.kind == FieldKind::Choice || info.kind == FieldKind::Relation
            || info.kind == FieldKind::Text;
 }
+
+// The fields in the order an export writes their columns: as the record editor shows them.
+inline constexpr auto kExchangeFieldOrder = [] {
+    constexpr auto count = [] {
+        std::size_t n = 0;
+        for (const FieldInfo& info : kFields)
+            n += Exchanged(info) ? 1 : 0;
+        return n;
+    }();
+    return FieldsInOrder<count>([](const FieldInfo& info) { return Exchanged(info); }, &FieldInfo::shown);
+}();
 
 inline constexpr int kExchangeColumnCount = 1 + static_cast<int>(std::size(kExchangeFieldOrder)) + kSkillCount;
 inline constexpr int kIdColumn = 0;

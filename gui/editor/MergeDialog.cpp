@@ -47,10 +47,8 @@ MergeDialog::MergeDialog(QWidget* owner, Prompts& prompts, const OfficerTable& o
         item->setText(0, QString::number(kFirstOfficerNumber + slot));
         item->setCheckState(0, Qt::Checked);
         item->setText(1, TextToString(RosterName(*table, slot, theirs_.mode), theirs_.mode));
-        const std::uint16_t abilities[] = {(*table)[slot].Value(Field::Tongshuai), (*table)[slot].Value(Field::Wuli), (*table)[slot].Value(Field::Zhili),
-                                           (*table)[slot].Value(Field::Zhengzhi), (*table)[slot].Value(Field::Meili)};
-        for (int i = 0; i < 5; ++i)
-            item->setText(2 + i, QString::number(abilities[i]));
+        for (std::size_t i = 0; i < kAbilities.size(); ++i)
+            item->setText(2 + static_cast<int>(i), QString::number((*table)[slot].Value(kAbilities[i])));
         auto* box = new QComboBox(tree);
         box->setObjectName(QStringLiteral("ComboBox_Target%1").arg(kFirstOfficerNumber + slot));
         box->addItems(targets);
