@@ -45,7 +45,7 @@ void BM_SaveOfficerFile(benchmark::State& state)
 {
     Fixture fixture;
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteOfficerFile(fixture.path, fixture.table));
+        benchmark::DoNotOptimize(WriteOfficerFileIfUnchanged(fixture.path, fixture.table, {.allowReadOnly = true}));
 }
 BENCHMARK(BM_SaveOfficerFile);
 

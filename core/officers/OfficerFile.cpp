@@ -235,18 +235,6 @@ std::optional<QString> ReadOfficerFile(const QString& path, OfficerTable& table,
     return std::nullopt;
 }
 
-std::optional<QString> WriteOfficerFile(const QString& path, const OfficerTable& table)
-{
-    SaveOptions options;
-    options.allowReadOnly = true;
-    OfficerFileSave result = WriteOfficerFileIfUnchanged(path, table, options);
-    if (result.changedOnDisk)
-        return QCoreApplication::translate("OfficerFile", "文件“%1”在保存的同时被其他程序（例如游戏）改动了，所以没有覆盖它；备份“%1.bak”是改动之前的内容。"
-                              "请等那个程序写完后再保存。")
-            .arg(path);
-    return result.error;
-}
-
 OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTable& table, const SaveOptions& options)
 {
     // Through a link the file it points to is replaced, so the link stays; the backup stays

@@ -59,12 +59,6 @@ int UnshownCharacters(const QByteArray& file, int slot, Field field, TextMode mo
 std::optional<QString> TextTheGameCannotTake(const QByteArray& file, const OfficerTable& table,
                                              TextMode mode = TextMode::Simplified);
 
-// Checks the file, writes its current bytes to path + ".bak" atomically, then replaces the file
-// atomically with those bytes patched from the table. On failure returns a message; the file is
-// then unchanged and the backup holds either its earlier bytes or a full copy of the file.
-// A read-only file is saved too (and stays read-only); the window asks first.
-[[nodiscard]] std::optional<QString> WriteOfficerFile(const QString& path, const OfficerTable& table);
-
 struct OfficerFileSave {
     std::optional<QString> error; // nothing was saved; says what became of the file and the backup
     bool changedOnDisk = false;   // the file is not the expected bytes; the file was not touched
@@ -88,7 +82,10 @@ struct SaveOptions {
     TextMode textMode = TextMode::Simplified;
 };
 
-// WriteOfficerFile with the checks a window needs. One save at a time holds the file's lock.
+// Checks the file, writes its current bytes to path + ".bak" atomically, then replaces the file
+// atomically with those bytes patched from the table. On failure `error` says so; the file is
+// then unchanged and the backup holds either its earlier bytes or a full copy of the file.
+// One save at a time holds the file's lock.
 // A changed text that the game's code cannot take is refused whoever asks for the save (see
 // TextTheGameCannotTake): nothing is written.
 // The file is compared again just before it is replaced; when it changed after it was read (the

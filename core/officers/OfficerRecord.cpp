@@ -65,8 +65,9 @@ std::string_view OfficerRecord::Text(Field field) const
     return FieldText(Bytes(field));
 }
 
-void SetFieldText(std::span<char> bytes, std::string_view text)
+void OfficerRecord::SetText(Field field, std::string_view text)
 {
+    const std::span<char> bytes = Bytes(field);
     if (bytes.empty())
         return;
     text = text.substr(0, text.find('\0'));
@@ -80,11 +81,6 @@ void SetFieldText(std::span<char> bytes, std::string_view text)
     }
     std::ranges::fill(bytes, '\0');
     std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(keep), bytes.begin());
-}
-
-void OfficerRecord::SetText(Field field, std::string_view text)
-{
-    SetFieldText(Bytes(field), text);
 }
 
 const std::array<std::uint8_t, kSkillBytes> OfficerRecord::Skills() const

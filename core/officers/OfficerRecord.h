@@ -57,7 +57,8 @@ public:
     std::span<char> Bytes(Field field);
     // A Text up to its terminator, at most its width - 1 bytes.
     std::string_view Text(Field field) const;
-    // Stores a text as SetFieldText does.
+    // Stores a text: cut at a character boundary to at most the field's width - 1 bytes (a byte
+    // of 0x80 or more starts a two-byte character), then zeros to the end.
     void SetText(Field field, std::string_view text);
 
     // The 42 skills as six bytes of flags (see Skills.h); a copy, changed through SetSkills.
@@ -82,7 +83,3 @@ private:
 // The text of a field held at full width: its bytes up to the first zero, at most width - 1, so
 // that a field without a terminator is never read past its end.
 std::string_view FieldText(std::span<const char> field);
-
-// Stores a text into a field held at full width: cut at a character boundary to at most
-// width - 1 bytes (a byte of 0x80 or more starts a two-byte character), then zeros to the end.
-void SetFieldText(std::span<char> field, std::string_view text);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codeconv/Jislib.h"
 #include "officers/OfficerFile.h"
+#include "support/SaveOfficerFile.h"
 #include "FileChecks.h"
 
 #include <QDateTime>

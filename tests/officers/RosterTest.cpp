@@ -12,10 +12,10 @@ QByteArray Gbk(const char* utf8)
     return StringToGbk(QString::fromUtf8(utf8)).value();
 }
 
-void SetText(std::span<char> field, const char* utf8)
+void SetText(OfficerRecord& officer, Field field, const char* utf8)
 {
     const QByteArray bytes = Gbk(utf8);
-    SetFieldText(field, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    officer.SetText(field, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 struct Entry {
@@ -63,13 +63,13 @@ TEST(RosterTest, ShowAndStoreRule)
 TEST(RosterTest, NamesOfRegisteredOfficers)
 {
     OfficerTable table;
-    SetText(table[0].Bytes(Field::Xing), "张");
-    SetText(table[0].Bytes(Field::Ming), "飞");
-    SetText(table[0].Bytes(Field::Zi), "翼德");
-    SetText(table[1].Bytes(Field::Ming), "飞");
-    SetText(table[2].Bytes(Field::Zi), "翼德");
-    SetText(table[109].Bytes(Field::Xing), "诸葛");
-    SetText(table[109].Bytes(Field::Ming), "孔明");
+    SetText(table[0], Field::Xing, "张");
+    SetText(table[0], Field::Ming, "飞");
+    SetText(table[0], Field::Zi, "翼德");
+    SetText(table[1], Field::Ming, "飞");
+    SetText(table[2], Field::Zi, "翼德");
+    SetText(table[109], Field::Xing, "诸葛");
+    SetText(table[109], Field::Ming, "孔明");
 
     const struct {
         const char* name;

@@ -2,6 +2,7 @@
 #include "FileChecks.h"
 #include "codeconv/Jislib.h"
 #include "officers/OfficerFile.h"
+#include "support/SaveOfficerFile.h"
 #include "officers/SafeFile.h"
 
 #include <QFileInfo>

@@ -6,6 +6,7 @@
 // "held", and keeps it until its standard input closes or it is killed.
 #include "codeconv/Jislib.h"
 #include "officers/OfficerFile.h"
+#include "support/SaveOfficerFile.h"
 #include "officers/SafeFile.h"
 
 #include <QString>
