@@ -30,19 +30,6 @@
 namespace {
 
 // Offsets are written out here by hand, independent of the program's layout table.
-constexpr int kFileSize = 28604;
-
-void Put(QByteArray& file, int at, std::initializer_list<int> bytes)
-{
-    for (int b : bytes)
-        file[at++] = static_cast<char>(b);
-}
-
-void PutU16(QByteArray& file, int at, int value)
-{
-    Put(file, at, {value & 0xFF, value >> 8});
-}
-
 QByteArray Of(std::initializer_list<int> bytes)
 {
     QByteArray out;

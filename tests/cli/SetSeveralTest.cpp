@@ -12,16 +12,9 @@
 namespace {
 
 // Offsets written out by hand, independent of the program's layout table.
-constexpr int kFileSize = 28604;
 constexpr int kWuli = 0x18;
 constexpr int kZhili = 0x1A;
 constexpr int kSkills = 0x2F;
-
-void PutU16(QByteArray& file, int at, int value)
-{
-    file[at] = static_cast<char>(value & 0xFF);
-    file[at + 1] = static_cast<char>(value >> 8);
-}
 
 // Every officer with 武力 50 + slot, 智力 5 and 商业 as its one skill; relations none.
 QByteArray Fixture()

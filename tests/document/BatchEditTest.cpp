@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Document.h"
+#include "support/FileBytes.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -21,22 +22,32 @@ protected:
     void SetUp() override
     {
         QRandomGenerator random(650);
-        auto* raw = reinterpret_cast<unsigned char*>(&doc.TableForTests());
-        for (std::size_t i = 0; i < sizeof(OfficerTable); ++i)
-            raw[i] = static_cast<unsigned char>(random.bounded(256));
+        file.resize(kFileSize);
+        for (char& b : file)
+            b = static_cast<char>(random.bounded(256));
         for (int slot = 0; slot < 10; ++slot)
-            doc.TableForTests()[slot].SetValue(Field::Wuli, static_cast<std::uint16_t>(90 + slot));
+            PutU16(file, At(slot, 0x18), 90 + slot);
+    }
+
+    void Open()
+    {
+        const QString path = marks.filePath(QStringLiteral("TPERSON.S10"));
+        Write(path, file);
+        const Outcome opened = doc.Open(path);
+        ASSERT_TRUE(opened.done) << (opened.error ? opened.error->message.toStdString() : "");
     }
 
     const std::vector<int> ten{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     const std::vector<FieldEdit> raise{{Field::Wuli, FieldEdit::Op::Raise, 5}};
+    QByteArray file;
     QTemporaryDir marks;
     Document doc{marks.path()};
 };
 
 TEST_F(BatchEdit, OneOfficerPastTheRangeRefusesTheWholeEditAndIsNamed)
 {
-    doc.TableForTests()[6].SetValue(Field::Wuli, 65534);
+    PutU16(file, At(6, 0x18), 65534);
+    ASSERT_NO_FATAL_FAILURE(Open());
     const OfficerTable before = doc.Table();
     const Outcome refused = doc.Edit(ten, raise);
     ASSERT_TRUE(refused.error);
@@ -50,6 +61,7 @@ TEST_F(BatchEdit, OneOfficerPastTheRangeRefusesTheWholeEditAndIsNamed)
 
 TEST_F(BatchEdit, TheEditIsOneStepAndOneUndoGivesBackEveryByte)
 {
+    ASSERT_NO_FATAL_FAILURE(Open());
     const OfficerTable before = doc.Table();
     std::vector<int> changed;
     QObject::connect(&doc, &Document::slotsChanged, [&](const std::vector<int>& which) { changed = which; });

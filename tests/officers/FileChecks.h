@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDir>
+#include "support/FileBytes.h"
 #include <QFile>
 #include <QRegularExpression>
 #include <QString>
@@ -9,12 +10,6 @@
 #include <gtest/gtest.h>
 
 // Checks shared by the tests of reading and saving the officer file.
-
-inline QByteArray FileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A message names the file, says what happened in Chinese, and carries no English reason.
 inline void ExpectClearMessage(QString message, const QString& path, const char* says)

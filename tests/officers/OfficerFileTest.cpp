@@ -23,9 +23,7 @@
 namespace {
 
 // Offsets are written out here by hand, independent of the program's layout table.
-constexpr int kFileSize = 28604;
 constexpr int kTrailing = 7;
-int At(int slot, int offset) { return 4 + 260 * slot + offset; }
 
 // The bytes of a record the editor owns (byte 62, Registered, is checked apart).
 bool Owned(int offset)
@@ -48,12 +46,6 @@ QByteArray RandomFile(quint32 seed)
     return bytes;
 }
 
-void Put(QByteArray& file, int at, std::initializer_list<int> bytes)
-{
-    for (int b : bytes)
-        file[at++] = static_cast<char>(b);
-}
-
 class OfficerFileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -74,7 +66,7 @@ protected:
     QByteArray SmallFileBytes(const QString& p) const
     {
         const QFileInfo info(p);
-        return info.isFile() && info.size() < 2 * kFileSize ? FileBytes(p) : QByteArray();
+        return info.isFile() && info.size() < 2 * kFileSize ? Bytes(p) : QByteArray();
     }
 
     void ExpectClearMessage(const QString& message, const char* says) const { ::ExpectClearMessage(message, path, says); }
@@ -150,8 +142,8 @@ TEST_F(OfficerFileTest, SaveAfterLoadKeepsEveryByteTheEditorDoesNotOwn)
     t[54].SetValue(Field::Wuli, 90);
     ASSERT_FALSE(WriteOfficerFile(path, t));
 
-    EXPECT_EQ(FileBytes(path + ".bak"), before) << "the backup is the file as it was";
-    const QByteArray after = FileBytes(path);
+    EXPECT_EQ(Bytes(path + ".bak"), before) << "the backup is the file as it was";
+    const QByteArray after = Bytes(path);
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after.left(4), before.left(4)) << "header";
     EXPECT_EQ(after.mid(kFileSize), before.mid(kFileSize)) << "bytes after the last record";
@@ -194,7 +186,7 @@ TEST_F(OfficerFileTest, TextsSurviveASaveAndAnEditedTextIsWrittenAsShown)
     ASSERT_FALSE(ReadOfficerFile(path, t));
     EXPECT_EQ(t[5].Text(Field::Zi), "? \xD4\xC6");                          // "? "云
     ASSERT_FALSE(WriteOfficerFile(path, t));
-    QByteArray after = FileBytes(path);
+    QByteArray after = Bytes(path);
     for (int slot = 0; slot < 110; ++slot)
         after[At(slot, 62)] = before[At(slot, 62)];
     EXPECT_EQ(after, before);
@@ -202,7 +194,7 @@ TEST_F(OfficerFileTest, TextsSurviveASaveAndAnEditedTextIsWrittenAsShown)
     // The player types 秋 over the surname: the game gets 秋 (8F 48), not its variant 穐.
     t[5].SetText(Field::Xing, "\xC7\xEF");
     ASSERT_FALSE(WriteOfficerFile(path, t));
-    after = FileBytes(path);
+    after = Bytes(path);
     EXPECT_EQ(after.mid(At(5, 81), 5), QByteArray("\x8F\x48\0\0\0", 5)) << "converted, zeros after";
     EXPECT_EQ(after.mid(At(5, 86), 5), before.mid(At(5, 86), 5)) << "the given name is untouched";
     EXPECT_EQ(after.mid(At(5, 107), 7), before.mid(At(5, 107), 7));
@@ -220,9 +212,9 @@ TEST_F(OfficerFileTest, SaveKeepsThePermissionsAndOverwritesAnOldBackup)
     OfficerTable t;
     ASSERT_FALSE(ReadOfficerFile(path, t));
     ASSERT_FALSE(WriteOfficerFile(path, t));
-    const QByteArray afterFirst = FileBytes(path);
+    const QByteArray afterFirst = Bytes(path);
     ASSERT_FALSE(WriteOfficerFile(path, t));
-    EXPECT_EQ(FileBytes(path + ".bak"), afterFirst) << "the backup holds the file as it was after the first save";
+    EXPECT_EQ(Bytes(path + ".bak"), afterFirst) << "the backup holds the file as it was after the first save";
     EXPECT_EQ(QFile::permissions(path) & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     EXPECT_EQ(QFile::permissions(path + ".bak") & 0x7077, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup)
         << "the backup has the file's own permissions";
@@ -273,7 +265,7 @@ TEST_F(OfficerFileTest, ASaveOverAFileChangedSinceItWasLoadedTouchesNothing)
         EXPECT_EQ(loaded, Fixture());
         t[40].SetValue(Field::Wuli, 99);
         c.apply(path);
-        const QByteArray before = FileBytes(path);
+        const QByteArray before = Bytes(path);
 
         const OfficerFileSave result = WriteOfficerFileIfUnchanged(path, t, {.expected = loaded});
         EXPECT_EQ(result.changedOnDisk, c.asks);
@@ -282,12 +274,12 @@ TEST_F(OfficerFileTest, ASaveOverAFileChangedSinceItWasLoadedTouchesNothing)
             ExpectClearMessage(*result.error, c.says);
         }
         if (c.asks || c.says) {
-            EXPECT_EQ(FileBytes(path), before);
-            EXPECT_EQ(FileBytes(backup), "older backup");
+            EXPECT_EQ(Bytes(path), before);
+            EXPECT_EQ(Bytes(backup), "older backup");
         } else {
             EXPECT_FALSE(result.error);
-            EXPECT_EQ(result.written, FileBytes(path)) << "what was written is what the file holds";
-            EXPECT_EQ(FileBytes(backup), before);
+            EXPECT_EQ(result.written, Bytes(path)) << "what was written is what the file holds";
+            EXPECT_EQ(Bytes(backup), before);
         }
     }
 }
@@ -304,8 +296,8 @@ TEST_F(OfficerFileTest, SaveThroughASymbolicLinkWritesItsTargetAndKeepsTheLink)
     t[7].SetValue(Field::Wuli, 77);
     ASSERT_FALSE(WriteOfficerFile(path, t));
     EXPECT_TRUE(QFileInfo(path).isSymLink());
-    EXPECT_EQ(static_cast<unsigned char>(FileBytes(target)[At(7, 24)]), 77);
-    EXPECT_EQ(FileBytes(path + ".bak"), Fixture());
+    EXPECT_EQ(static_cast<unsigned char>(Bytes(target)[At(7, 24)]), 77);
+    EXPECT_EQ(Bytes(path + ".bak"), Fixture());
 }
 
 // Runs `call` on a thread. A call still blocked after two seconds (in an open of the FIFO at

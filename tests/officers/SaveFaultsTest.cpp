@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kFileSize = 28604;
 
 // A fault for the step hook: `step` of the n-th replace (1 the backup, 2 the file, 0 every
 // replace) fails with `error`, after `passes` such steps went through.
@@ -70,14 +69,7 @@ protected:
         Write(path + ".bak", "older backup");
         ASSERT_FALSE(ReadOfficerFile(path, table));
         table[5].SetValue(Field::Wuli, 99);
-        original = FileBytes(path);
-    }
-
-    static void Write(const QString& p, const QByteArray& bytes)
-    {
-        QFile f(p);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(f.write(bytes), bytes.size());
+        original = Bytes(path);
     }
 
     void Inject(const Fault& f)
@@ -121,8 +113,8 @@ TEST_F(SaveFaultsTest, AFailedStepSaysWhatHappenedAndKeepsTheFileAndAFullBackup)
         file_testing::SetStepHook(nullptr);
         ASSERT_TRUE(error);
         ExpectClearMessage(*error, path, row.says);
-        EXPECT_EQ(FileBytes(path), original);
-        EXPECT_EQ(FileBytes(path + ".bak"), row.backupIsCopy ? original : QByteArray("older backup"));
+        EXPECT_EQ(Bytes(path), original);
+        EXPECT_EQ(Bytes(path + ".bak"), row.backupIsCopy ? original : QByteArray("older backup"));
         ExpectNothingElseIn(dir.path());
     }
 }
@@ -186,8 +178,8 @@ TEST_F(SaveFaultsTest, FileSystemsThatCannotKeepPermissionsStillSave)
         const std::optional<QString> error = WriteOfficerFile(path, table);
         file_testing::SetStepHook(nullptr);
         EXPECT_FALSE(error) << error->toStdString();
-        EXPECT_EQ(FileBytes(path + ".bak"), original);
-        EXPECT_EQ(static_cast<unsigned char>(FileBytes(path)[4 + 5 * 260 + 0x18]), 99);
+        EXPECT_EQ(Bytes(path + ".bak"), original);
+        EXPECT_EQ(static_cast<unsigned char>(Bytes(path)[4 + 5 * 260 + 0x18]), 99);
         ExpectNothingElseIn(dir.path());
     }
 }
@@ -213,9 +205,9 @@ TEST_F(SaveFaultsTest, WhatAKilledSaveLeftIsClearedAndALiveWritersTemporaryFileI
     Write(path + ".lock", ""); // a crash's lock file, locked by nobody
 
     ASSERT_FALSE(WriteOfficerFile(path, table));
-    EXPECT_EQ(FileBytes(path + ".bak"), original);
-    EXPECT_EQ(FileBytes(victim), "keep me");
-    EXPECT_EQ(FileBytes(dir.filePath(live)), "another writer's, still being written");
+    EXPECT_EQ(Bytes(path + ".bak"), original);
+    EXPECT_EQ(Bytes(victim), "keep me");
+    EXPECT_EQ(Bytes(dir.filePath(live)), "another writer's, still being written");
     ExpectNothingElseIn(dir.path(), {"victim", live});
 }
 
@@ -244,7 +236,7 @@ TEST_F(SaveFaultsTest, AFullFatVolumeIsReportedAsAFullDisk)
     ASSERT_FALSE(ReadOfficerFile(fatPath, t));
     t[0].SetValue(Field::Wuli, 1);
     const std::optional<QString> error = WriteOfficerFile(fatPath, t);
-    const QByteArray after = FileBytes(fatPath);
+    const QByteArray after = Bytes(fatPath);
     ::system(("fusermount -u '" + QFile::encodeName(mountPoint) + "' 2>/dev/null || umount '"
               + QFile::encodeName(mountPoint) + "'").constData());
     ASSERT_TRUE(error);
@@ -278,8 +270,8 @@ TEST(SaveOnAFullDisk, IsReportedAsAFullDiskAndKeepsEverything)
         const std::optional<QString> error = WriteOfficerFile(path, table);
         ASSERT_TRUE(error);
         ExpectClearMessage(*error, path, "磁盘空间不足");
-        EXPECT_EQ(FileBytes(path), QByteArray(kFileSize, '\x11'));
-        EXPECT_TRUE(!QFileInfo::exists(path + ".bak") || FileBytes(path + ".bak") == QByteArray(kFileSize, '\x11'));
+        EXPECT_EQ(Bytes(path), QByteArray(kFileSize, '\x11'));
+        EXPECT_TRUE(!QFileInfo::exists(path + ".bak") || Bytes(path + ".bak") == QByteArray(kFileSize, '\x11'));
         ExpectNothingElseIn(mountPoint.path());
         ::umount2(where.constData(), MNT_DETACH);
     }

@@ -72,9 +72,9 @@ TEST(SaveKillTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndAWholeBackup)
         for (int killAt = 1;; ++killAt) {
             SCOPED_TRACE(killAt);
             ASSERT_LT(killAt, 100) << "the save never ran to its end";
-            const QByteArray old = FileBytes(target);
+            const QByteArray old = Bytes(target);
             const std::optional<QByteArray> olderBackup =
-                QFileInfo::exists(backup) ? std::optional(FileBytes(backup)) : std::nullopt;
+                QFileInfo::exists(backup) ? std::optional(Bytes(backup)) : std::nullopt;
             const QFile::Permissions olderBackupMode = Mode(backup);
             const int wuli = 100 + ++trials;
             QByteArray saved = old;
@@ -92,12 +92,12 @@ TEST(SaveKillTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndAWholeBackup)
                 ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
             }
 
-            const QByteArray now = FileBytes(target);
+            const QByteArray now = Bytes(target);
             EXPECT_TRUE(now == old || now == saved) << "the file is neither old nor new";
             EXPECT_EQ(Mode(target), kFileMode);
             EXPECT_EQ(QFileInfo(path).isSymLink(), round.throughLink);
             if (QFileInfo::exists(backup)) {
-                const QByteArray b = FileBytes(backup);
+                const QByteArray b = Bytes(backup);
                 const bool older = olderBackup && b == *olderBackup && Mode(backup) == olderBackupMode;
                 const bool copy = b == old && Mode(backup) == kFileMode;
                 EXPECT_TRUE(older || copy) << "the backup is neither the older one nor a readable copy";
@@ -113,7 +113,7 @@ TEST(SaveKillTest, AKillAtAnyStepLeavesTheOldOrTheNewFileAndAWholeBackup)
             if (!killed) {
                 EXPECT_EQ(child.readAllStandardOutput().trimmed().toInt(), killAt - 1) << "every step was tried";
                 EXPECT_EQ(now, saved);
-                EXPECT_EQ(FileBytes(backup), old);
+                EXPECT_EQ(Bytes(backup), old);
                 ExpectNothingElseIn(dir.path(), round.throughLink ? QStringList{"real"} : QStringList{});
                 if (round.throughLink)
                     ExpectNothingElseIn(dir.filePath("real"));

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kFileSize = 28604;
 constexpr int kWuliOfSlot5 = 4 + 5 * 260 + 0x18;
 
 // What the tests do at each step of a save.
@@ -105,9 +104,9 @@ TEST_F(TwoWritersTest, ASecondSaveAtAnyStepOfTheFirstLosesNothingWithoutAWord)
             break;
         ++trials;
 
-        const QByteArray now = FileBytes(path);
+        const QByteArray now = Bytes(path);
         ASSERT_EQ(now.size(), kFileSize) << "the file was cut";
-        const QByteArray backup = FileBytes(path + ".bak");
+        const QByteArray backup = Bytes(path + ".bak");
         EXPECT_EQ(backup.size(), kFileSize) << "the backup was cut";
         const bool firstSaved = !first.error && !first.changedOnDisk;
         const bool secondSaved = !second.error && !second.changedOnDisk;
@@ -157,8 +156,8 @@ TEST_F(TwoWritersTest, TheGamesWriteAtTheMomentOfTheRenameSurvivesAndIsAskedAbou
         file_testing::SetStepHook(nullptr);
         EXPECT_TRUE(result.changedOnDisk);
         EXPECT_FALSE(result.error);
-        EXPECT_EQ(FileBytes(path), gameWrote) << "the game's write survives";
-        EXPECT_EQ(FileBytes(path + ".bak"), original);
+        EXPECT_EQ(Bytes(path), gameWrote) << "the game's write survives";
+        EXPECT_EQ(Bytes(path + ".bak"), original);
         ExpectNothingElseIn(dir.path());
     }
 }
@@ -175,13 +174,13 @@ TEST_F(TwoWritersTest, ASaveThatFindsTheLockTakenWaitsThenSaysSo)
     ExpectClearMessage(*result.error, path, "正在保存");
     EXPECT_TRUE(result.error->contains(QStringLiteral("文件和备份都未改动")));
     EXPECT_GE(waited, std::chrono::milliseconds(300));
-    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_EQ(Bytes(path), original);
     EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
     ExpectNothingElseIn(dir.path()); // the lock is no file of its own
 
     other.Release();
     EXPECT_FALSE(WriteOfficerFileIfUnchanged(path, Edited(11), {.expected = original, .lockWaitMs = 0}).error);
-    EXPECT_EQ(WuliOnDisk(FileBytes(path)), 11);
+    EXPECT_EQ(WuliOnDisk(Bytes(path)), 11);
 }
 
 // A save running in another program holds the lock as long as it runs, and not a moment longer
@@ -199,13 +198,13 @@ TEST_F(TwoWritersTest, ASaveInAnotherProcessHoldsTheLockUntilItIsKilled)
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
     ASSERT_TRUE(waited.error);
     ExpectClearMessage(*waited.error, path, "正在保存");
-    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_EQ(Bytes(path), original);
 
     holder.kill();
     ASSERT_TRUE(holder.waitForFinished());
     const OfficerFileSave saved = WriteOfficerFileIfUnchanged(path, Edited(11), {.expected = original, .lockWaitMs = 0});
     EXPECT_FALSE(saved.error) << saved.error->toStdString();
-    EXPECT_EQ(WuliOnDisk(FileBytes(path)), 11);
+    EXPECT_EQ(WuliOnDisk(Bytes(path)), 11);
     ExpectNothingElseIn(dir.path());
 }
 
@@ -230,10 +229,10 @@ TEST_F(TwoWritersTest, ALockFileLeftByAnEarlierVersionStopsNoSaveAndGoes)
         ASSERT_TRUE(row.leave());
         const std::optional<QString> error = WriteOfficerFile(path, Edited(11));
         EXPECT_FALSE(error) << error->toStdString();
-        EXPECT_EQ(WuliOnDisk(FileBytes(path)), 11);
+        EXPECT_EQ(WuliOnDisk(Bytes(path)), 11);
         ExpectNothingElseIn(dir.path(), {"victim"});
     }
-    EXPECT_EQ(FileBytes(victim), "keep me");
+    EXPECT_EQ(Bytes(victim), "keep me");
 }
 
 int lockError = 0;
@@ -254,7 +253,7 @@ TEST_F(TwoWritersTest, AFileSystemThatCannotLockIsWrittenUnlocked)
         const std::optional<QString> failure = WriteOfficerFile(path, Edited(11));
         file_testing::SetStepHook(nullptr);
         EXPECT_FALSE(failure) << failure->toStdString();
-        EXPECT_EQ(WuliOnDisk(FileBytes(path)), 11);
+        EXPECT_EQ(WuliOnDisk(Bytes(path)), 11);
     }
 }
 
@@ -265,13 +264,13 @@ TEST_F(TwoWritersTest, AReadOnlyFileIsReplacedOnlyWhenAllowedAndStaysReadOnly)
     const OfficerFileSave refused = WriteOfficerFileIfUnchanged(path, Edited(11), {.expected = original});
     EXPECT_TRUE(refused.readOnly);
     EXPECT_FALSE(refused.error);
-    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_EQ(Bytes(path), original);
     EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
 
     const OfficerFileSave saved = WriteOfficerFileIfUnchanged(path, Edited(11), {.expected = original, .allowReadOnly = true});
     EXPECT_FALSE(saved.readOnly);
     EXPECT_FALSE(saved.error);
-    EXPECT_EQ(WuliOnDisk(FileBytes(path)), 11);
+    EXPECT_EQ(WuliOnDisk(Bytes(path)), 11);
     EXPECT_EQ(QFile::permissions(path) & 0x7077, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
@@ -289,7 +288,7 @@ TEST_F(TwoWritersTest, TheSaveRefusesATextTheGameCannotTakeWhoeverAsks)
     ExpectClearMessage(*error, path, "涿");
     EXPECT_TRUE(error->contains(QStringLiteral("武将 657"))) << error->toStdString();
     EXPECT_TRUE(error->contains(QStringLiteral("“姓”"))) << error->toStdString();
-    EXPECT_EQ(FileBytes(path), original);
+    EXPECT_EQ(Bytes(path), original);
     EXPECT_FALSE(QFileInfo::exists(path + ".bak"));
 }
 
