@@ -3,6 +3,7 @@
 
 #include "document/MergePlan.h"
 #include "document/OfficerList.h"
+#include "document/OfficerOperations.h"
 #include "exchange/ExchangeFile.h"
 #include "officers/OfficerFile.h"
 #include "officers/Roster.h"
@@ -398,19 +399,15 @@ Outcome Document::PasteAs(const std::vector<int>& targets, const OfficerGroup& g
     for (std::size_t i = 0; i < count; ++i)
         map[static_cast<std::size_t>(group.officers[i].slot)] = into[i];
 
+    std::vector<UnnamedRelation> unnamed;
+    Change(merge ? tr("从其他武将档导入") : tr("粘贴武将"), into,
+           [&] { unnamed = PlaceOfficers(*table_, into, group, map); });
     QStringList cleared;
-    Change(merge ? tr("从其他武将档导入") : tr("粘贴武将"), into, [&] {
-        for (std::size_t i = 0; i < count; ++i) {
-            OfficerRecord officer = group.officers[i].officer;
-            const std::vector<std::pair<Field, int>> unnamed = RenumberRelations(officer, map);
-            (*table_)[into[i]] = officer;
-            for (const auto& [field, person] : unnamed)
-                cleared << tr("%1 的“%2”（原文件中的武将 %3）")
-                               .arg(OfficerName(*table_, into[i], textMode_))
-                               .arg(ShownFieldText(InfoOf(field).label))
-                               .arg(person);
-        }
-    });
+    for (const UnnamedRelation& relation : unnamed)
+        cleared << tr("%1 的“%2”（原文件中的武将 %3）")
+                       .arg(OfficerName(*table_, relation.slot, textMode_))
+                       .arg(ShownFieldText(InfoOf(relation.field).label))
+                       .arg(relation.person);
     QString report = merge ? tr("已从其他武将档导入 %1 名武将。").arg(count) : tr("已粘贴 %1 名武将。").arg(count);
     if (!cleared.isEmpty())
         report += tr("\n以下关系指向没有一起带来的武将，已改为“无”：\n") + cleared.join(u'\n');
@@ -424,14 +421,7 @@ void Document::Permute(const QString& text, const std::vector<int>& newSlotOf)
     if (map == Unmoved())
         return;
     // Every slot may hold a relation to a moved officer.
-    Change(text, AllSlots(), [&] {
-        const OfficerTable before = *table_;
-        for (int slot = 0; slot < kSlotCount; ++slot) {
-            OfficerRecord officer = before[slot];
-            RenumberRelations(officer, map);
-            (*table_)[map[static_cast<std::size_t>(slot)]] = officer;
-        }
-    });
+    Change(text, AllSlots(), [&] { PermuteOfficers(*table_, map); });
 }
 
 Outcome Document::Swap(int a, int b)
@@ -480,37 +470,22 @@ Outcome Document::Restore(const OfficerGroup& given)
 
 Outcome Document::Clear(const std::vector<int>& which)
 {
-    SlotMap map = Unmoved();
-    for (int slot : which) {
+    for (int slot : which)
         if (slot < 0 || slot >= kSlotCount)
             return Outcome::Fail({tr("没有编号为 %1 的武将。").arg(kFirstOfficerNumber + slot), {}, std::nullopt});
-        map[static_cast<std::size_t>(slot)] = -1;
-    }
     // The officers that stay and name a cleared one: their relations would name an empty slot,
     // or whoever comes there later.
     std::vector<int> covered = which;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        OfficerRecord officer = (*table_)[slot];
-        if (map[static_cast<std::size_t>(slot)] >= 0 && !RenumberRelations(officer, map).empty())
-            covered.push_back(slot);
-    }
+    for (int slot : SlotsNaming(*table_, which))
+        covered.push_back(slot);
+    std::vector<UnnamedRelation> unnamed;
+    Change(tr("清除武将"), covered, [&] { unnamed = ClearOfficers(*table_, which); });
     QStringList lines;
-    Change(tr("清除武将"), covered, [&] {
-        for (int slot : which) {
-            (*table_)[slot].ClearOwnedFields();
-            // The game counts the slot as registered by this byte; the record's other bytes stay.
-            (*table_)[slot].SetValue(Field::Registered, 0);
-        }
-        for (int slot = 0; slot < kSlotCount; ++slot) {
-            if (map[static_cast<std::size_t>(slot)] < 0)
-                continue;
-            for (const auto& [field, person] : RenumberRelations((*table_)[slot], map))
-                lines << tr("%1 的“%2”（武将 %3）")
-                             .arg(OfficerName(*table_, slot, textMode_))
-                             .arg(ShownFieldText(InfoOf(field).label))
-                             .arg(person);
-        }
-    });
+    for (const UnnamedRelation& relation : unnamed)
+        lines << tr("%1 的“%2”（武将 %3）")
+                     .arg(OfficerName(*table_, relation.slot, textMode_))
+                     .arg(ShownFieldText(InfoOf(relation.field).label))
+                     .arg(relation.person);
     // Said only when more changed than the officers the player chose.
     if (lines.isEmpty())
         return Outcome::Done();
