@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Arguments.h"
 
+#include "cli/Faces.h"
 #include "exchange/ExchangeFormat.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,8 @@ const CommandEntry kCommands[] = {
     {"merge", CliCommand::Action::Merge, 3, kAny, QT_TRANSLATE_NOOP("Cli", "文件 另一个文件 武将[=目标]…")},
     {"history", CliCommand::Action::History, 1, 1, QT_TRANSLATE_NOOP("Cli", "文件")},
     {"diff", CliCommand::Action::Diff, 1, 2, QT_TRANSLATE_NOOP("Cli", "文件 [另一个文件 | --bak | --generation N]")},
+    {"face", CliCommand::Action::Face, 2, 3, QT_TRANSLATE_NOOP("Cli", "export 头像 图片.png | import 头像 图片 | restore 头像")},
+    {"faces", CliCommand::Action::Faces, 2, 2, QT_TRANSLATE_NOOP("Cli", "export 文件夹")},
 };
 
 // The formats show prints besides the exchange formats: the list, tab-separated.
@@ -54,6 +57,7 @@ CliCommand ParseCliArguments(const QStringList& arguments)
     int generation = 0;
     TextMode text = TextMode::Simplified;
     QString format;
+    FaceOptions faceOptions;
     QString unknown;
     QStringList positional;
     bool options = true;
@@ -94,6 +98,10 @@ CliCommand ParseCliArguments(const QStringList& arguments)
                 if (!ExchangeFormatNamed(format) && format.compare(kTsv, Qt::CaseInsensitive) != 0)
                     return Usage(QCoreApplication::translate("Cli", "--format 后面应是 %1 或 tsv（只用于 show）。").arg(ExchangeFormatNames()));
             }
+            else if (const std::optional<QString> faceUsage = TakeFaceOption(arguments, i, faceOptions)) {
+                if (!faceUsage->isEmpty())
+                    return Usage(*faceUsage);
+            }
             else if (unknown.isEmpty())
                 unknown = argument;
         } else {
@@ -113,7 +121,7 @@ CliCommand ParseCliArguments(const QStringList& arguments)
     if (!unknown.isEmpty())
         return Usage(QCoreApplication::translate("Cli", "不认识的选项“%1”。").arg(unknown));
     if (positional.isEmpty())
-        return Usage(QCoreApplication::translate("Cli", "没有给出命令（show、export、import、set、check、copy、swap、merge、history 或 diff）。"));
+        return Usage(QCoreApplication::translate("Cli", "没有给出命令（show、export、import、set、check、copy、swap、merge、history、diff、face 或 faces）。"));
 
     const QString name = positional.takeFirst();
     for (const CommandEntry& entry : kCommands) {
@@ -140,9 +148,13 @@ CliCommand ParseCliArguments(const QStringList& arguments)
         command.generation = generation;
         command.text = text;
         command.format = format.toLower();
+        command.game = faceOptions.game;
+        command.crop = faceOptions.crop;
+        if (const std::optional<QString> faceUsage = FaceUsageError(command, faceOptions))
+            return Usage(*faceUsage);
         return command;
     }
-    return Usage(QCoreApplication::translate("Cli", "不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff）。")
+    return Usage(QCoreApplication::translate("Cli", "不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff、face、faces）。")
                      .arg(name));
 }
 
@@ -201,6 +213,16 @@ QString CliHelpText(const QString& program)
                "      逐个武将列出两个状态的不同：项目、旧值 → 新值。diff A B 从 A 到 B；\n"
                "      --bak 和 --generation N 从备份或第 N 个历史版本到文件现在的内容。\n"
                "      退出码与 diff(1) 相同：0 相同，1 不同，2 出错。\n"
+               "  face export 头像 图片.png\n"
+               "      把一个头像（头像编号 0 到 1593 或 2000 到 2049）存为 64 × 80 的 PNG，颜色与游戏的完全相同。\n"
+               "  faces export 文件夹\n"
+               "      把全部头像存为文件夹中的 face-0000.png … face-2049.png。\n"
+               "  face import 头像 图片 [--crop 左,上,宽,高]\n"
+               "      把图片（PNG、JPEG、BMP、GIF 等）换成这个头像：裁剪（默认取图片中间最大的 64:80 部分）、\n"
+               "      缩小，颜色减少到头像的调色板。只改动头像文件中这一个头像，先备份为“头像文件.bak”；\n"
+               "      游戏原来的头像留存在 ~/.local/state/quillmark/faces/。\n"
+               "  face restore 头像\n"
+               "      把头像恢复为游戏原来的头像，与替换前逐字节相同。\n"
                "\n"
                "选项：\n"
                "  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开、\n"
@@ -213,6 +235,10 @@ QString CliHelpText(const QString& program)
                "  --format csv | json | tsv\n"
                "                 export、import 的交换文件格式（csv 或 json），不给时按文件的扩展名；\n"
                "                 show 的输出格式（见上）。\n"
+               "  --game 目录    face 和 faces 使用的游戏安装目录；不给时与窗口一样查找（注册表，\n"
+               "                 然后是记住的目录）。\n"
+               "  --crop 左,上,宽,高\n"
+               "                 face import 取图片中的这一部分（像素）。\n"
                "  -h, --help     显示本帮助后退出。\n"
                "  -v, --version  显示版本后退出。\n"
                "\n"
@@ -227,6 +253,7 @@ QString CliHelpText(const QString& program)
                "  %1 export TPERSON.S10 - 650 651 | less\n"
                "  %1 show --format json TPERSON.S10 650\n"
                "  %1 swap TPERSON.S10 650 655\n"
-               "  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662\n")
+               "  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662\n"
+               "  %1 face import 2000 我的照片.jpg --crop 120,40,480,600\n")
         .arg(program);
 }

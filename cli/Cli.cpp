@@ -3,11 +3,13 @@
 
 #include "cli/Arguments.h"
 #include "cli/Assignments.h"
+#include "cli/Faces.h"
 #include "cli/Show.h"
 #include "codeconv/Jislib.h"
 #include "document/Compare.h"
 #include "document/ComparePlan.h"
 #include "document/Document.h"
+#include "document/HistoryList.h"
 #include "document/MergePlan.h"
 #include "document/OfficerExchange.h"
 #include "exchange/ExchangeFile.h"
@@ -465,6 +467,8 @@ private:
         const QString path = QFileInfo(command_.operands.front()).absoluteFilePath();
         if (!Settle(document_.SetTextMode(command_.text)))
             return false;
+        // A window that opens the file later need not hear of a command that only reads it.
+        document_.MarkOpen(toChange);
         return Settle(document_.Open(path, Allow{.openElsewhere = !toChange || command_.force}));
     }
 
@@ -560,6 +564,11 @@ CliResult RunCli(const QStringList& arguments, const QString& marksFolder)
         result.exitCode = kCliUsage;
         return result;
     default: break;
+    }
+    // The face commands read no officer file; they run in a module of their own.
+    if (command.action == CliCommand::Action::Face || command.action == CliCommand::Action::Faces) {
+        RunFaceCommand(command, program, result);
+        return result;
     }
     // No officer file may be read or written without the code table.
     if (!LoadCodeTable()) {

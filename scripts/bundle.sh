@@ -32,8 +32,9 @@ strip --strip-unneeded "$stage/bin/quillmark" "$stage/bin/quillmark-cli"
 
 # The plugins the window loads. Platforms: X11 (xcb, with its GL integrations) and Wayland (its
 # shell integration, Qt's own title bar and the EGL buffer integration); input methods: compose
-# keys, IBus and Fcitx 5, so that Chinese can be typed. No image format plugin: the pictures
-# are PNG, which Qt reads itself, and the portraits are decoded by our own code. No platform
+# keys, IBus and Fcitx 5, so that Chinese can be typed. Image formats: JPEG and GIF, so that a
+# player's photo can become a portrait (PNG and BMP Qt reads itself; the portraits are decoded by
+# our own code). No platform
 # theme: those load the desktop's own Qt or GTK libraries, which need not match ours.
 plugins=(
   platforms/libqxcb.so
@@ -47,6 +48,8 @@ plugins=(
   platforminputcontexts/libcomposeplatforminputcontextplugin.so
   platforminputcontexts/libibusplatforminputcontextplugin.so
   platforminputcontexts/libfcitx5platforminputcontextplugin.so
+  imageformats/libqjpeg.so
+  imageformats/libqgif.so
 )
 for p in "${plugins[@]}"; do
   mkdir -p "$stage/plugins/$(dirname "$p")"
@@ -73,7 +76,10 @@ printf '%s\n' "$system_re" > "$out/system-libraries.re"
 
 # ldd lists every library an ELF file needs, its own and theirs; whatever is not the system's is
 # copied under its soname.
-elves=("$stage/bin/quillmark" "$stage/bin/quillmark-cli")
+# The face commands' module, loaded by quillmark-cli from lib/quillmark; it brings libimagequant.
+install -D -m 644 "$build/cli/quillmark-cli-faces.so" "$stage/lib/quillmark/quillmark-cli-faces.so"
+strip --strip-unneeded "$stage/lib/quillmark/quillmark-cli-faces.so"
+elves=("$stage/bin/quillmark" "$stage/bin/quillmark-cli" "$stage/lib/quillmark/quillmark-cli-faces.so")
 for p in "${plugins[@]}"; do elves+=("$stage/plugins/$p"); done
 missing=$(ldd "${elves[@]}" | grep 'not found' || true)
 if [ -n "$missing" ]; then
@@ -91,7 +97,8 @@ done > "$out/bundled-from.txt"
 
 # Run paths relative to each file, so that the folder works wherever it is unpacked.
 patchelf --set-rpath '$ORIGIN/../lib' "$stage/bin/quillmark" "$stage/bin/quillmark-cli"
-for f in "$stage"/lib/*; do patchelf --set-rpath '$ORIGIN' "$f"; done
+for f in "$stage"/lib/*; do [ -f "$f" ] && patchelf --set-rpath '$ORIGIN' "$f"; done
+patchelf --set-rpath '$ORIGIN/..' "$stage/lib/quillmark/quillmark-cli-faces.so"
 for p in "${plugins[@]}"; do patchelf --set-rpath '$ORIGIN/../../lib' "$stage/plugins/$p"; done
 
 # The glibc of the system the bundle is made on, which the launchers check the system's against.
@@ -131,6 +138,11 @@ for icon in resources/pictures/icon_*.png; do
   install -D -m 644 "$icon" "$stage/share/icons/hicolor/${size}x$size/apps/$id.png"
 done
 install -D -m 644 resources/pictures/icon.svg "$stage/share/icons/hicolor/scalable/apps/$id.svg"
+# quillmark-cli's shell completion, where each shell's own packages put theirs; install.sh links
+# them into the user's home.
+install -D -m 644 packaging/completions/quillmark-cli.bash "$stage/share/bash-completion/completions/quillmark-cli"
+install -D -m 644 packaging/completions/_quillmark-cli "$stage/share/zsh/site-functions/_quillmark-cli"
+install -D -m 644 packaging/completions/quillmark-cli.fish "$stage/share/fish/vendor_completions.d/quillmark-cli.fish"
 for script in install.sh uninstall.sh; do
   sed "s/@QM_APP_ID@/$id/g" "packaging/bundle/$script" > "$stage/$script"
   chmod 755 "$stage/$script"

@@ -4,6 +4,7 @@
 QM_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libimagequant-dev       # reduces a player's picture to a portrait's palette (GPL-3.0-or-later)
   fonts-wqy-zenhei        # a CJK font: Simplified and Traditional forms, kana and the kanji made in Japan
   qt6-translations-l10n   # Qt's own dialogs and buttons in the window's language
   qt6-l10n-tools          # lrelease builds the window's translations, lupdate refreshes them

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace {
 
@@ -21,17 +23,50 @@ QString PersonName(const OfficerTable& table, std::uint16_t value, TextMode mode
     return QCoreApplication::translate("Compare", "%1（%2）").arg(InitialRoster(mode).value(position)).arg(position);
 }
 
-// Whether the bytes of a record that no field owns differ.
+// The bytes of a record that no field owns, which the comparison looks at as they are.
+constexpr std::array<bool, kRecordSize> UnownedBytes()
+{
+    std::array<bool, kRecordSize> unowned{};
+    unowned.fill(true);
+    for (const FieldInfo& info : kFields)
+        for (int at = info.offset; at < info.offset + info.size; ++at)
+            unowned[static_cast<std::size_t>(at)] = false;
+    return unowned;
+}
+constexpr std::array<bool, kRecordSize> kUnowned = UnownedBytes();
+
 bool OtherBytesDiffer(const RecordBytes& a, const RecordBytes& b)
 {
-    for (int at = 0; at < kRecordSize; ++at) {
-        const bool owned = std::any_of(kFields.begin(), kFields.end(), [at](const FieldInfo& info) {
-            return at >= info.offset && at < info.offset + info.size;
-        });
-        if (!owned && a[static_cast<std::size_t>(at)] != b[static_cast<std::size_t>(at)])
+    for (std::size_t at = 0; at < a.size(); ++at)
+        if (kUnowned[at] && a[at] != b[at])
             return true;
-    }
     return false;
+}
+
+// Whether a field holds the same in both states, as the comparison words it.
+bool SameField(const FieldInfo& info, const FileState& before, const FileState& after, int slot)
+{
+    const bool sameValue = FieldValue(before.table, info.field, slot) == FieldValue(after.table, info.field, slot);
+    // Relations name people by the state's own roster: a renamed father is not a new one.
+    if (info.kind == FieldKind::Relation)
+        return sameValue;
+    if (!sameValue || !std::ranges::equal(FieldBytes(before.table, info.field, slot), FieldBytes(after.table, info.field, slot)))
+        return false;
+    // The same bytes read the same, unless the two states hold their texts in different codes.
+    if (info.kind != FieldKind::Text || before.mode == after.mode)
+        return true;
+    return DescribeField(before.table, info.field, slot, before.mode) == DescribeField(after.table, info.field, slot, after.mode);
+}
+
+// 64-bit FNV-1a: small, and the same in every run, as a fingerprint kept in a file must be.
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+
+std::uint64_t Mix(std::uint64_t hash, std::span<const char> bytes)
+{
+    for (const char byte : bytes)
+        hash = (hash ^ static_cast<unsigned char>(byte)) * kFnvPrime;
+    return hash;
 }
 
 } // namespace
@@ -71,26 +106,37 @@ std::vector<OfficerChange> CompareStates(const FileState& before, const FileStat
 {
     std::vector<OfficerChange> changes;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        OfficerChange change{slot, OfficerName(after.table, slot, after.mode), {}, false};
-        for (const FieldInfo& info : kFields) {
-            if (!HeldInTable(info))
-                continue;
-            const QString a = DescribeField(before.table, info.field, slot, before.mode);
-            const QString b = DescribeField(after.table, info.field, slot, after.mode);
-            // Relations name people by the state's own roster: a renamed father is not a new one.
-            const bool same = info.kind == FieldKind::Relation
-                                  ? FieldValue(before.table, info.field, slot) == FieldValue(after.table, info.field, slot)
-                                  : a == b && std::ranges::equal(FieldBytes(before.table, info.field, slot),
-                                                                 FieldBytes(after.table, info.field, slot))
-                                        && FieldValue(before.table, info.field, slot) == FieldValue(after.table, info.field, slot);
-            if (!same)
-                change.fields.push_back({info.field, a, b});
-        }
-        change.otherBytesDiffer = OtherBytesDiffer(before.table[slot].Record(), after.table[slot].Record());
-        if (!change.fields.empty() || change.otherBytesDiffer)
-            changes.push_back(std::move(change));
+        // An officer equal to the last byte in the same code has nothing to show: most of them.
+        if (before.mode == after.mode && before.table[slot] == after.table[slot])
+            continue;
+        std::vector<FieldChange> fields;
+        for (const FieldInfo& info : kFields)
+            if (HeldInTable(info) && !SameField(info, before, after, slot))
+                fields.push_back({info.field, DescribeField(before.table, info.field, slot, before.mode),
+                                  DescribeField(after.table, info.field, slot, after.mode)});
+        const bool otherBytesDiffer = OtherBytesDiffer(before.table[slot].Record(), after.table[slot].Record());
+        if (!fields.empty() || otherBytesDiffer)
+            changes.push_back({slot, OfficerName(after.table, slot, after.mode), std::move(fields), otherBytesDiffer});
     }
     return changes;
+}
+
+std::uint64_t ComparedFingerprint(const OfficerRecord& officer)
+{
+    std::uint64_t hash = kFnvOffset;
+    for (const FieldInfo& info : kFields) {
+        if (!HeldInTable(info))
+            continue;
+        const std::uint16_t value = officer.Value(info.field);
+        const char valueBytes[] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
+        hash = Mix(hash, valueBytes);
+        hash = Mix(hash, officer.Bytes(info.field));
+    }
+    const RecordBytes& record = officer.Record();
+    for (std::size_t at = 0; at < record.size(); ++at)
+        if (kUnowned[at])
+            hash = Mix(hash, std::span<const char>(&record[at], 1));
+    return hash;
 }
 
 QString DescribeChanges(const std::vector<OfficerChange>& changes)

@@ -7,6 +7,7 @@
 #include "platform/TextMode.h"
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 // Two states of the officer file side by side, officer by officer, in the editor's words:
@@ -34,6 +35,11 @@ struct OfficerChange {
 
 // The officers whose fields or other bytes differ from `before` to `after`, by slot.
 std::vector<OfficerChange> CompareStates(const FileState& before, const FileState& after);
+
+// A fingerprint of all that CompareStates looks at in one officer. Two officers held in the same
+// code with different fingerprints differ there; with the same fingerprint they are the same,
+// but for a chance of one in 2^64. The same in every run and build of one record layout.
+std::uint64_t ComparedFingerprint(const OfficerRecord& officer);
 
 // A field of a slot as the comparison words it; texts and names in `mode`.
 QString DescribeField(const OfficerTable& table, Field field, int slot, TextMode mode = TextMode::Simplified);

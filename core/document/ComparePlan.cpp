@@ -78,24 +78,3 @@ QString ChangedNames(const std::vector<OfficerChange>& changes)
         names << change.name;
     return names.join(QCoreApplication::translate("ComparePlan", "、", "list separator"));
 }
-
-std::vector<HistoryRow> HistoryRows(const Document& document)
-{
-    std::vector<HistoryRow> rows;
-    const FileState now{document.Table(), document.Mode()};
-    for (const Generation& generation : document.History().List(document.FileName())) {
-        HistoryRow row{generation, GenerationTime(generation), 0, {}, false};
-        QString error;
-        if (const std::optional<LoadedState> then =
-                LoadState(document, {StateKind::Generation, row.when, generation}, &error)) {
-            const std::vector<OfficerChange> changes = CompareStates(then->View(), now);
-            row.differing = static_cast<int>(changes.size());
-            row.names = changes.empty() ? QCoreApplication::translate("ComparePlan", "与编辑器中的武将相同") : ChangedNames(changes);
-            row.readable = true;
-        } else {
-            row.names = error;
-        }
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}

@@ -50,15 +50,5 @@ std::optional<LoadedState> LoadState(const Document& document, const StateSource
 // The officers named in a comparison, "650 赵飞、651 林远".
 QString ChangedNames(const std::vector<OfficerChange>& changes);
 
-// A generation as the history lists it: when, and what differs from the table now.
-struct HistoryRow {
-    Generation generation;
-    QString when;  // local time
-    int differing = 0;
-    QString names; // the differing officers, or why the generation cannot be read
-    bool readable = false;
-};
-std::vector<HistoryRow> HistoryRows(const Document& document);
-
 // The time of a generation as the player reads it.
 QString GenerationTime(const Generation& generation);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/FileHistory.h"
 
+#include "officers/PrivateFolder.h"
 #include "officers/SafeFile.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,96 +23,122 @@ namespace {
 // Generations are named by their time, so that names sort as times do.
 const QString kTimeFormat = QStringLiteral("yyyyMMdd-HHmmss-zzz");
 const QString kSuffix = QStringLiteral(".S10");
+constexpr qsizetype kNameLength = 23; // yyyyMMdd-HHmmss-zzz.S10
+// Which officer file a folder belongs to, for a person looking at it.
+const QString kSource = QStringLiteral("source.txt");
+const QString kIndex = QStringLiteral("index");
+// An index of a few thousand generations is a few megabytes; anything far larger is not one.
+constexpr qint64 kMaxIndexSize = 64 * 1024 * 1024;
 
-std::optional<QDateTime> TimeOf(const QString& name)
+// Whether a file name is a generation's, yyyyMMdd-HHmmss-zzz.S10, by its characters alone.
+bool IsGenerationName(const char* name)
 {
-    if (!name.endsWith(kSuffix))
+    if (std::strlen(name) != static_cast<std::size_t>(kNameLength) || std::strcmp(name + 19, ".S10") != 0)
+        return false;
+    for (int at = 0; at < 19; ++at)
+        if ((at == 8 || at == 15) ? name[at] != '-' : (name[at] < '0' || name[at] > '9'))
+            return false;
+    return true;
+}
+
+// The time of a generation's name, read as UTC by hand: a parse through the C library would
+// consult the time zone for every name of the folder. Nothing for a name of no real time.
+std::optional<QDateTime> TimeOf(const char* name)
+{
+    const auto number = [name](int from, int count) {
+        int value = 0;
+        for (int at = from; at < from + count; ++at)
+            value = value * 10 + (name[at] - '0');
+        return value;
+    };
+    const QDate date(number(0, 4), number(4, 2), number(6, 2));
+    const QTime time(number(9, 2), number(11, 2), number(13, 2), number(16, 3));
+    if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    QDateTime when = QDateTime::fromString(name.chopped(kSuffix.size()), kTimeFormat);
-    if (!when.isValid())
-        return std::nullopt;
-    when.setTimeSpec(Qt::UTC);
-    return when;
+    return QDateTime(date, time, Qt::UTC);
 }
 
-// The history holds every state of the user's officer files: for the user alone, whatever the
-// umask. Its files get 0600 from ReplaceFile.
-constexpr mode_t kFolderMode = 0700;
-
-QString CannotMake(const QString& folder, int error)
+// A file of a folder of the history: FolderFor's folders end in their key, never in a slash.
+QString InFolder(const QString& folder, const QString& name)
 {
-    return QCoreApplication::translate("FileHistory", "无法创建文件夹“%1”：%2").arg(folder, SystemReason(error, folder));
+    return folder + u'/' + name;
 }
 
-// Why `path`, found to be `info`, is not a folder of the history's own: a link, which would take
-// what is written to wherever it leads, something else than a folder, or a folder of another
-// user, which may hold anything. Nothing when it is one.
-std::optional<QString> Refusal(const QString& path, const struct stat& info)
+// What a folder of the history holds, read in one pass.
+struct FolderNames {
+    std::vector<Generation> generations;
+    bool source = false;
+    bool others = false; // something the history does not write itself, such as a killed save's temporary
+};
+
+// With `own`, only the generations that are the user's own files, no link, nobody else's, each
+// with its time and what the listing saw of it; without, by name alone (names sort as times do).
+FolderNames ReadFolder(const QString& folder, bool own = false)
 {
-    if (S_ISLNK(info.st_mode))
-        return QCoreApplication::translate("FileHistory", "“%1”是一个符号链接，不是文件夹。为了不把历史版本写到它指向的地方，"
-                                                          "没有使用它；请删除这个链接后再保存。")
-            .arg(path);
-    if (!S_ISDIR(info.st_mode))
-        return QCoreApplication::translate("FileHistory", "“%1”不是文件夹。请把它移走或删除后再保存。").arg(path);
-    if (info.st_uid != ::geteuid())
-        return QCoreApplication::translate("FileHistory", "文件夹“%1”属于另一个用户，里面的文件不一定是你保存的，所以没有使用它。"
-                                                          "请把它移走或删除后再保存。")
-            .arg(path);
-    return std::nullopt;
+    FolderNames names;
+    // Through a descriptor that cannot be a link, as the folder was checked to be none.
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return names;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        if (IsGenerationName(entry->d_name)) {
+            Generation generation{InFolder(folder, QString::fromLatin1(entry->d_name)), {}};
+            if (own) {
+                const std::optional<QDateTime> when = TimeOf(entry->d_name);
+                if (!when)
+                    continue;
+                generation.when = *when;
+                struct stat info {};
+                if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
+                    || info.st_uid != ::geteuid())
+                    continue;
+                generation.size = info.st_size;
+                generation.changed = static_cast<qint64>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+                generation.inode = info.st_ino;
+            }
+            names.generations.push_back(std::move(generation));
+            continue;
+        }
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name == kSource) {
+            names.source = true;
+        } else if (name != kIndex) {
+            names.others = true;
+        }
+    }
+    ::closedir(dir);
+    return names;
 }
 
+// The names of one folder are of one length and sort as their times do.
+void NewestFirst(std::vector<Generation>& generations)
+{
+    std::sort(generations.begin(), generations.end(), [](const Generation& a, const Generation& b) {
+        return QStringView(a.path).last(kNameLength) > QStringView(b.path).last(kNameLength);
+    });
+}
+
+// The history's folders are the program's own state folders, for the user alone (PrivateFolder).
 std::optional<QString> WhyNotOurs(const QString& path)
 {
-    struct stat info {};
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return CannotMake(path, errno);
-    return Refusal(path, info);
+    return PrivateFolderRefusal(path);
 }
 
-// Makes the folders above `path` that are missing, each for the user alone. Those that exist
-// are left as they are: they are not the history's, and a link among them is the user's choice.
 std::optional<QString> MakeParents(const QString& path)
 {
-    const QString parent = QFileInfo(QDir::cleanPath(path)).path();
-    if (parent == path || parent == QStringLiteral("."))
-        return std::nullopt;
-    const QByteArray name = QFile::encodeName(parent);
-    struct stat info {};
-    if (::stat(name.constData(), &info) == 0)
-        return std::nullopt; // what it is shows when the folder below it is made
-    if (errno != ENOENT)
-        return CannotMake(parent, errno);
-    if (std::optional<QString> why = MakeParents(parent))
-        return why;
-    if (::mkdir(name.constData(), kFolderMode) != 0) {
-        if (errno != EEXIST)
-            return CannotMake(parent, errno);
-    } else {
-        ::chmod(name.constData(), kFolderMode); // the umask may have taken the owner's bits too
-    }
-    return std::nullopt;
+    return MakePrivateParents(path);
 }
 
-// Makes `path` when it is missing and sees that it is the history's own and for the user alone;
-// nothing when it is, else why it cannot be used.
 std::optional<QString> OwnFolder(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    if (::mkdir(name.constData(), kFolderMode) != 0 && errno != EEXIST)
-        return CannotMake(path, errno);
-    if (std::optional<QString> why = WhyNotOurs(path))
-        return why;
-    // Through a descriptor that cannot be a link, in case one took the folder's place meanwhile.
-    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return CannotMake(path, errno);
-    struct stat info {};
-    const std::optional<QString> why = ::fstat(fd, &info) != 0 ? CannotMake(path, errno) : Refusal(path, info);
-    if (!why && (info.st_mode & 07777) != kFolderMode)
-        ::fchmod(fd, kFolderMode); // a file system without permissions keeps its own
-    ::close(fd);
-    return why;
+    return MakePrivateFolder(path);
 }
 
 // Whether `path` is a file the user's own saves could have written: no link, nobody else's.
@@ -128,11 +157,7 @@ FileHistory::FileHistory(QString root)
 
 QString FileHistory::DefaultRoot()
 {
-    // Qt 6.4 knows no state location; XDG's rule is simple enough to follow here.
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty() || !QDir::isAbsolutePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/quillmark/history");
+    return StateRoot() + QStringLiteral("/history");
 }
 
 QString FileHistory::FolderFor(const QString& officerFile) const
@@ -150,12 +175,8 @@ std::vector<Generation> FileHistory::List(const QString& officerFile) const
     const QString folderPath = FolderFor(officerFile);
     if (WhyNotOurs(root_) || WhyNotOurs(folderPath))
         return generations;
-    const QDir folder(folderPath);
-    for (const QString& name : folder.entryList({QStringLiteral("*") + kSuffix}, QDir::Files | QDir::NoSymLinks))
-        if (const std::optional<QDateTime> when = TimeOf(name); when && OwnFile(folder.filePath(name)))
-            generations.push_back({folder.filePath(name), *when});
-    std::sort(generations.begin(), generations.end(),
-              [](const Generation& a, const Generation& b) { return a.when > b.when; });
+    generations = std::move(ReadFolder(folderPath, true).generations);
+    NewestFirst(generations);
     return generations;
 }
 
@@ -169,34 +190,63 @@ std::optional<QString> FileHistory::Keep(const QString& officerFile, const QByte
         why = OwnFolder(folder);
     if (why)
         return QCoreApplication::translate("FileHistory", "历史版本没有保存：%1").arg(*why);
+    // The folder is read once: a save costs the same however long the history has grown.
+    FolderNames names = ReadFolder(folder);
     // Each generation has a name of its own, so no later replace of the same name would clear
     // what a killed save left.
-    RemoveLeftoverTemporaries(folder);
-    // Which officer file the folder belongs to, for a person looking at it.
-    const QString source = QDir(folder).filePath(QStringLiteral("source.txt"));
-    if (!QFileInfo::exists(source))
-        (void)ReplaceFile(source, QFileInfo(officerFile).absoluteFilePath().toUtf8() + '\n', 0600, ::getuid(), ::getgid());
+    if (names.others)
+        RemoveLeftoverTemporaries(folder);
+    if (!names.source)
+        (void)ReplaceFile(InFolder(folder, kSource), QFileInfo(officerFile).absoluteFilePath().toUtf8() + '\n', 0600,
+                          ::getuid(), ::getgid());
 
-    const std::vector<Generation> before = List(officerFile);
-    if (!before.empty()) {
-        if (const std::optional<QByteArray> newest = ReadGeneration(before.front()); newest && *newest == bytes)
+    // Known by their names alone, which sort as their times do.
+    std::vector<Generation>& all = names.generations;
+    NewestFirst(all);
+    if (!all.empty()) {
+        if (const std::optional<QByteArray> newest = ReadGeneration(all.front()); newest && *newest == bytes)
             return std::nullopt; // the same state is kept once
     }
     QDateTime stamp = when.toUTC();
+    QString path = InFolder(folder, stamp.toString(kTimeFormat) + kSuffix);
     // Two saves within one millisecond still get a name each.
-    while (std::any_of(before.begin(), before.end(), [&](const Generation& g) { return g.when == stamp; }))
+    while (std::any_of(all.begin(), all.end(), [&](const Generation& g) { return g.path == path; })) {
         stamp = stamp.addMSecs(1);
-    const QString path = QDir(folder).filePath(stamp.toString(kTimeFormat) + kSuffix);
+        path = InFolder(folder, stamp.toString(kTimeFormat) + kSuffix);
+    }
     if (const std::optional<FileFailure> failure = ReplaceFile(path, bytes, 0600, ::getuid(), ::getgid()))
         return QCoreApplication::translate("FileHistory", "历史版本没有保存：%1").arg(failure->reason);
 
     // The newest kKeep, and every one of the last kKeepDays days, stay.
-    std::vector<Generation> all = List(officerFile);
-    const QDateTime cutoff = when.toUTC().addDays(-kKeepDays);
+    all.push_back({path, stamp});
+    NewestFirst(all);
+    const QString cutoff = InFolder(folder, when.toUTC().addDays(-kKeepDays).toString(kTimeFormat) + kSuffix);
     for (std::size_t i = kKeep; i < all.size(); ++i)
-        if (all[i].when < cutoff)
-            QFile::remove(all[i].path);
+        if (all[i].path < cutoff)
+            ::unlink(QFile::encodeName(all[i].path).constData()); // a link goes, not what it leads to
     return std::nullopt;
+}
+
+std::optional<QByteArray> FileHistory::ReadIndex(const QString& officerFile) const
+{
+    const QString folder = FolderFor(officerFile);
+    if (WhyNotOurs(root_) || WhyNotOurs(folder))
+        return std::nullopt;
+    const QString path = InFolder(folder, kIndex);
+    if (!OwnFile(path))
+        return std::nullopt;
+    FileContents contents;
+    if (ReadRegularFile(path, contents, kMaxIndexSize))
+        return std::nullopt;
+    return contents.bytes;
+}
+
+void FileHistory::WriteIndex(const QString& officerFile, const QByteArray& bytes) const
+{
+    const QString folder = FolderFor(officerFile);
+    if (WhyNotOurs(root_) || WhyNotOurs(folder))
+        return;
+    (void)ReplaceFile(InFolder(folder, kIndex), bytes, 0600, ::getuid(), ::getgid());
 }
 
 std::optional<QByteArray> ReadGeneration(const Generation& generation, QString* error)

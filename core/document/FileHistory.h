@@ -17,6 +17,10 @@
 struct Generation {
     QString path;   // the generation's own file
     QDateTime when; // when it was replaced, UTC
+    // What the listing saw of the file, so that the history's index can tell it is the same file.
+    qint64 size = 0;
+    qint64 changed = 0; // status change time, ns
+    quint64 inode = 0;
 };
 
 class FileHistory {
@@ -40,6 +44,13 @@ public:
 
     // The generations of an officer file, newest first: the user's own files only, never a link.
     std::vector<Generation> List(const QString& officerFile) const;
+
+    // The listing's index of the generations (see HistoryList.h), a file of the history beside
+    // them under the same rules: the user's own, never a link, replaced whole. Nothing when it is
+    // missing or cannot be read; a failed write is no failure, the next listing reads the
+    // generations instead.
+    std::optional<QByteArray> ReadIndex(const QString& officerFile) const;
+    void WriteIndex(const QString& officerFile, const QByteArray& bytes) const;
 
     static constexpr int kKeep = 100;
     static constexpr int kKeepDays = 30;

@@ -12,7 +12,12 @@ const char* TextCodecName(TextMode mode)
 
 QString TextToString(const QByteArray& bytes, TextMode mode)
 {
-    QStringDecoder decoder(TextCodecName(mode));
+    // Opening ICU's converter by name costs many times the decoding of a name: one decoder per
+    // code and thread, its state cleared before each text.
+    thread_local QStringDecoder decoders[] = {QStringDecoder(TextCodecName(TextMode::Simplified)),
+                                              QStringDecoder(TextCodecName(TextMode::Original))};
+    QStringDecoder& decoder = decoders[mode == TextMode::Original ? 1 : 0];
+    decoder.resetState();
     return decoder.decode(bytes);
 }
 

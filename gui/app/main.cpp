@@ -19,8 +19,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcessEnvironment>
+#include <QWindow>
 #include <cstdio>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +63,18 @@ int PrintGameDir()
     return 0;
 }
 
+// For bench/startup.sh: ends the program the moment its first window is on the screen, the end
+// of start-up as the player sees it.
+class ExitAtFirstFrame : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed())
+            ::_exit(0);
+        return false;
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -88,6 +102,9 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
+    ExitAtFirstFrame exitAtFirstFrame;
+    if (qEnvironmentVariableIsSet("QUILLMARK_EXIT_AT_FIRST_FRAME"))
+        app.installEventFilter(&exitAtFirstFrame);
     // The portable bundle carries its CJK font in its fonts/, beside the bin/ of the program.
     AddFontsIn(QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../fonts")));
     QApplication::setWindowIcon(ProgramIcon());

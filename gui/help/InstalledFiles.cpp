@@ -11,11 +11,15 @@ QString DesktopFileName()
 
 QIcon ProgramIcon()
 {
-    // Every size the picture generator drew; QIcon picks the nearest for each use.
+    // Every size the picture generator drew; QIcon picks the nearest for each use. Told each one's
+    // size by its name, it decodes a picture only when that size is shown, not all of them before
+    // the first window.
     QIcon icon;
     const QDir pictures(QStringLiteral(":/pictures"));
-    for (const QString& name : pictures.entryList({QStringLiteral("icon_*.png")}, QDir::Files))
-        icon.addFile(pictures.filePath(name));
+    for (const QString& name : pictures.entryList({QStringLiteral("icon_*.png")}, QDir::Files)) {
+        const int size = name.mid(5).chopped(4).toInt();
+        icon.addFile(pictures.filePath(name), size > 0 ? QSize(size, size) : QSize());
+    }
     return icon;
 }
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts Quillmark in the desktop's menu: a desktop entry, the icon and the officer file's type under
-# ~/.local/share that start the program in this folder, and quillmark-cli linked into ~/.local/bin.
+# ~/.local/share that start the program in this folder, quillmark-cli linked into ~/.local/bin,
+# and its completion for bash, zsh and fish linked where those shells look in the home.
 # Run it again after moving the folder; uninstall.sh takes it all away again, with the folders
 # made here. Nothing else is touched, and no root is needed.
 set -eu
@@ -9,6 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd -P)
 id=@QM_APP_ID@
 data=${XDG_DATA_HOME:-$HOME/.local/share}
 bin=$HOME/.local/bin
+config=${XDG_CONFIG_HOME:-$HOME/.config}
 entry="$data/applications/$id.desktop"
 
 case $here in
@@ -69,6 +71,21 @@ else
   esac
 fi
 
+# The shells' completion, linked as quillmark-cli is. A file of that name that is not a link is the
+# user's own and stays. fish's folder is made only for a user of fish.
+link_completion() { # the file in this folder, the link
+  if [ -e "$2" ] && [ ! -L "$2" ]; then
+    return 0
+  fi
+  make_dir "$(dirname "$2")"
+  ln -sfn "$here/$1" "$2"
+}
+link_completion share/bash-completion/completions/quillmark-cli "$data/bash-completion/completions/quillmark-cli"
+link_completion share/zsh/site-functions/_quillmark-cli "$data/zsh/site-functions/_quillmark-cli"
+if [ -d "$config/fish" ] || command -v fish >/dev/null 2>&1; then
+  link_completion share/fish/vendor_completions.d/quillmark-cli.fish "$config/fish/completions/quillmark-cli.fish"
+fi
+
 # A path with a ; or a \ cannot be listed in the entry as it is; such a folder simply stays.
 made_list=$(printf '%s\n' "$made" | grep -v -e '^$' -e ';' -e '\\' | sort -u | paste -sd ';' -)
 tmp="$entry.tmp.$$"
@@ -96,3 +113,6 @@ done
 echo "Quillmark is in the menu (Games and Utilities): $entry"
 echo "It starts $here/quillmark; after moving this folder, run install.sh again."
 echo "$link_note"
+echo "Shell completion for quillmark-cli: bash and fish find it by themselves; for zsh, add"
+echo "  fpath=($data/zsh/site-functions \$fpath)"
+echo "to ~/.zshrc before compinit."

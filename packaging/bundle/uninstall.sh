@@ -1,13 +1,14 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes away what install.sh put under ~/.local: the menu entry, the icons, the officer file's
-# type and the link to quillmark-cli, and the folders install.sh made once they are empty. The
+# type, the link to quillmark-cli and those of its shell completion, and the folders install.sh made once they are empty. The
 # folder itself, and the officer files, stay: delete the folder by hand when it is no longer wanted.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd -P)
 id=@QM_APP_ID@
 data=${XDG_DATA_HOME:-$HOME/.local/share}
 bin=$HOME/.local/bin
+config=${XDG_CONFIG_HOME:-$HOME/.config}
 entry="$data/applications/$id.desktop"
 
 if [ -f "$entry" ] && ! grep -q '^X-Quillmark-Bundle=' "$entry"; then
@@ -20,11 +21,16 @@ made=""
 rm -f "$entry"
 rm -f "$data"/icons/hicolor/*/apps/"$id".png "$data"/icons/hicolor/*/apps/"$id".svg
 rm -f "$data/mime/packages/$id.xml"
-# The link is ours when it leads to this folder, or to a folder that is gone.
-link=$bin/quillmark-cli
-if [ -L "$link" ] && { [ "$(readlink "$link")" = "$here/quillmark-cli" ] || [ ! -e "$link" ]; }; then
-  rm -f "$link"
-fi
+# A link is ours when it leads into this folder, or to a folder that is gone.
+for link in "$bin/quillmark-cli" "$data/bash-completion/completions/quillmark-cli" \
+            "$data/zsh/site-functions/_quillmark-cli" "$config/fish/completions/quillmark-cli.fish"; do
+  if [ -L "$link" ]; then
+    case $(readlink "$link") in
+      "$here"/*) rm -f "$link" ;;
+      *) [ -e "$link" ] || rm -f "$link" ;;
+    esac
+  fi
+done
 
 # The user's MIME database is made from its packages: rebuilt when others remain; when none do
 # and install.sh made it, it holds nothing of anyone's and goes.
@@ -48,4 +54,4 @@ done
 for k in kbuildsycoca6 kbuildsycoca5; do
   command -v "$k" >/dev/null 2>&1 && { "$k" >/dev/null 2>&1 || true; break; }
 done
-echo "Quillmark's menu entry, icons, file type and quillmark-cli link are gone. This folder stays: $here"
+echo "Quillmark's menu entry, icons, file type, quillmark-cli link and shell completion are gone. This folder stays: $here"

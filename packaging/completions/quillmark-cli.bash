@@ -19,7 +19,7 @@ _quillmark_cli_slot()
             continue
         fi
         case $word in
-            --text | --format | --generation) skip=1 ;;
+            --text | --format | --generation | --game | --crop) skip=1 ;;
             -*) ;;
             *) if [[ -z $command ]]; then command=$word; else ((operand++)); fi ;;
         esac
@@ -29,6 +29,10 @@ _quillmark_cli_slot()
         return
     fi
     case $command:$operand in
+        face:0) echo facecommand ;;
+        faces:0) echo facescommand ;;
+        face:2 | faces:1) echo file ;;
+        face:* | faces:*) echo none ;;
         *:0) echo file ;;
         export:1 | import:1) echo stream ;;
         diff:1 | merge:1) echo file ;;
@@ -50,14 +54,17 @@ _quillmark_cli()
     case $prev in
         --text) COMPREPLY=($(compgen -W 'original simplified' -- "$cur")); return ;;
         --format) COMPREPLY=($(compgen -W 'csv json tsv' -- "$cur")); return ;;
-        --generation) compopt +o default +o bashdefault; return ;;
+        --generation | --crop) compopt +o default +o bashdefault; return ;;
+        --game) compopt -o filenames; COMPREPLY=($(compgen -d -- "$cur")); return ;;
     esac
     if [[ $cur == -?* ]]; then
-        COMPREPLY=($(compgen -W '--force --text --format --bak --generation --help --version' -- "$cur"))
+        COMPREPLY=($(compgen -W '--force --text --format --bak --generation --game --crop --help --version' -- "$cur"))
         return
     fi
     case $(_quillmark_cli_slot "${words[@]:1:${#words[@]}-2}") in
-        command) COMPREPLY=($(compgen -W 'show export import set check copy swap merge history diff' -- "$cur")) ;;
+        command) COMPREPLY=($(compgen -W 'show export import set check copy swap merge history diff face faces' -- "$cur")) ;;
+        facecommand) compopt +o default +o bashdefault; COMPREPLY=($(compgen -W 'export import restore' -- "$cur")) ;;
+        facescommand) compopt +o default +o bashdefault; COMPREPLY=($(compgen -W 'export' -- "$cur")) ;;
         file) ;; # the default completion gives file names
         stream)
             compopt -o filenames

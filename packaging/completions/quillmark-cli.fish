@@ -15,7 +15,7 @@ function __quillmark_cli_slot
             continue
         end
         switch $word
-            case --text --format --generation
+            case --text --format --generation --game --crop
                 set skip 1
             case '-*'
             case '*'
@@ -31,6 +31,14 @@ function __quillmark_cli_slot
         return
     end
     switch $command:$operand
+        case face:0
+            echo facecommand
+        case faces:0
+            echo facescommand
+        case face:2 faces:1
+            echo file
+        case 'face:*' 'faces:*'
+            echo none
         case '*:0' diff:1 merge:1
             echo file
         case export:1 import:1
@@ -50,10 +58,14 @@ complete -c quillmark-cli -l text -x -a 'original simplified' -d 'how the texts 
 complete -c quillmark-cli -l format -x -a 'csv json tsv' -d 'the format of the exchange file or of show'
 complete -c quillmark-cli -l bak -d 'diff: against the .bak'
 complete -c quillmark-cli -l generation -x -d 'diff: against a generation of the history'
+complete -c quillmark-cli -l game -x -a '(__fish_complete_directories)' -d 'face, faces: the game\'s installation directory'
+complete -c quillmark-cli -l crop -x -d 'face import: the part of the picture, X,Y,W,H'
 complete -c quillmark-cli -s h -l help -d 'show the help'
 complete -c quillmark-cli -s v -l version -d 'show the version'
 
-complete -c quillmark-cli -n 'test (__quillmark_cli_slot) = command' -a 'show export import set check copy swap merge history diff'
+complete -c quillmark-cli -n 'test (__quillmark_cli_slot) = command' -a 'show export import set check copy swap merge history diff face faces'
+complete -c quillmark-cli -n 'test (__quillmark_cli_slot) = facecommand' -a 'export import restore'
+complete -c quillmark-cli -n 'test (__quillmark_cli_slot) = facescommand' -a 'export'
 complete -c quillmark-cli -n 'test (__quillmark_cli_slot) = file' -F
 complete -c quillmark-cli -n 'test (__quillmark_cli_slot) = stream' -F -a -
 complete -c quillmark-cli -n 'test (__quillmark_cli_slot) = officer' -a '(seq 650 759)'

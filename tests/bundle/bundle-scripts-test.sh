@@ -27,6 +27,12 @@ printf '[Desktop Entry]\nType=Application\nName=Quillmark\nExec=quillmark %%f\nM
   > "$bundle/share/applications/$id.desktop"
 touch "$bundle/share/icons/hicolor/16x16/apps/$id.png" "$bundle/share/icons/hicolor/scalable/apps/$id.svg" \
       "$bundle/share/mime/packages/$id.xml"
+completions="share/bash-completion/completions/quillmark-cli share/zsh/site-functions/_quillmark-cli
+share/fish/vendor_completions.d/quillmark-cli.fish"
+for c in $completions; do
+  mkdir -p "$bundle/$(dirname "$c")"
+  echo "$c" > "$bundle/$c"
+done
 
 # `ldd --version` says what FAKE_LDD holds; an empty FAKE_LDD is a system where it says nothing.
 mkdir -p "$work/fake"
@@ -85,8 +91,13 @@ grep -qxF "Exec=\"$bundle/quillmark\" %f" "$entry" || fail "the entry does not s
 [ -f "$home/.local/share/mime/packages/$id.xml" ] || fail "no officer file type installed"
 [ "$(readlink "$home/.local/bin/quillmark-cli")" = "$bundle/quillmark-cli" ] || fail "quillmark-cli is not linked"
 printf '%s' "$out" | grep -q "$home/.local/bin, which is not on your PATH" || fail "install.sh did not say the link's folder is off the PATH: $out"
+printf '%s' "$out" | grep -q "fpath=($home/.local/share/zsh/site-functions" || fail "install.sh did not say how zsh finds its completion: $out"
 run "$home" "$new_glibc" "$home/.local/bin/quillmark-cli" show
 [ "$out" = "quillmark-cli ran: [show]" ] || fail "the link does not start the program: $out"
+for c in .local/share/bash-completion/completions/quillmark-cli .local/share/zsh/site-functions/_quillmark-cli; do
+  [ "$(cat "$home/$c" 2>/dev/null)" = "share/${c#.local/share/}" ] || fail "no completion at ~/$c"
+done
+[ ! -e "$home/.config/fish" ] || fail "a fish folder was made for a user without fish"
 # Run twice, it still knows the folders the first run made.
 run "$home" "$new_glibc" "$bundle/install.sh"
 run "$home" "$new_glibc" "$bundle/uninstall.sh"
@@ -94,13 +105,19 @@ run "$home" "$new_glibc" "$bundle/uninstall.sh"
 [ -z "$(find "$home" -mindepth 1)" ] || fail "uninstall.sh left: $(find "$home" -mindepth 1)"
 
 # A home that had folders and files before: only what install.sh made goes. The PATH holds
-# ~/.local/bin, so nothing is said about it.
+# ~/.local/bin, so nothing is said about it. A user of fish gets its completion; a bash
+# completion of the user's own stays.
 home=$work/home-full
-mkdir -p "$home/.local/bin" "$home/.local/share/applications" "$home/.local/share/icons/hicolor"
+mkdir -p "$home/.local/bin" "$home/.local/share/applications" "$home/.local/share/icons/hicolor" "$home/.config/fish" \
+         "$home/.local/share/bash-completion/completions"
 touch "$home/.local/bin/other-tool" "$home/.local/share/applications/other.desktop"
+echo mine > "$home/.local/share/bash-completion/completions/quillmark-cli"
 find "$home" -mindepth 1 | sort > "$work/before"
 RUN_PATH=$home/.local/bin:$base_path run "$home" "$new_glibc" "$bundle/install.sh"
 [ "$status" -eq 0 ] || fail "install.sh in a used home: status $status: $out"
+[ "$(readlink "$home/.config/fish/completions/quillmark-cli.fish")" = "$bundle/share/fish/vendor_completions.d/quillmark-cli.fish" ] \
+  || fail "no fish completion for a user of fish"
+[ "$(cat "$home/.local/share/bash-completion/completions/quillmark-cli")" = mine ] || fail "the user's own bash completion was replaced"
 printf '%s' "$out" | grep -q 'not on your PATH' && fail "install.sh called ~/.local/bin off the PATH when it is on it: $out"
 run "$home" "$new_glibc" "$bundle/uninstall.sh"
 find "$home" -mindepth 1 | sort > "$work/after"
