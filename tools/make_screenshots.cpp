@@ -15,7 +15,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <cstdio>
 
 namespace {
@@ -76,15 +76,15 @@ int main(int argc, char** argv)
     window.show();
     prompts.openFileAnswers.push_back(game.filePath(kSampleOfficerFile));
     window.Menu_OpenClick();
-    auto* list = window.findChild<QTreeWidget*>(QStringLiteral("ListView_SelPrsn"));
-    list->setCurrentItem(list->topLevelItem(0));
+    auto* list = window.findChild<QTreeView*>(QStringLiteral("ListView_SelPrsn"));
+    list->setCurrentIndex(list->model()->index(0, 0));
     ok = Shoot(window, out, "editor.png") && ok;
 
     window.ListView_SelPrsnColumnClick(3);
-    list->setCurrentItem(list->topLevelItem(0));
+    list->setCurrentIndex(list->model()->index(0, 0));
     ok = Shoot(window, out, "sorted-by-wuli.png") && ok;
 
-    TfrmPic picker(&window, window.FaceFile, window.AddFaceFile, prompts);
+    TfrmPic picker(&window, window.Faces(), window.AddFaces(), prompts);
     picker.show();
     ok = Shoot(picker, out, "picker-first.png") && ok;
     picker.Button7Click();

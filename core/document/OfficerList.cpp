@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OfficerList.h"
 
+#include "edit/Values.h"
 #include "officers/Roster.h"
 #include "platform/Gbk.h"
 #include "platform/TextMode.h"
-#include "platform/StrToInt.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
-#include <limits>
 #include <string_view>
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // The searched fields, in the order of the search edits; the first five are the list's
 // ability columns.
 constexpr std::array<Field, kSearchFields> kSearchedFields = {
-    Field::Tongshuai, Field::Wuli, Field::Zhili, Field::Zhengzhi, Field::Meili, Field::Shengwang,
+    kAbilities[0], kAbilities[1], kAbilities[2], kAbilities[3], kAbilities[4], Field::Shengwang,
 };
 
 constexpr int kNameColumn = 1;
@@ -51,19 +52,22 @@ QByteArray ListName(const OfficerTable& table, int slot, TextMode mode)
     return name == " " ? NewOfficerName(slot, mode) : name;
 }
 
+ListRow ListRowOf(const OfficerTable& table, int slot, QByteArray name)
+{
+    ListRow row;
+    row.slot = slot;
+    row.name = std::move(name);
+    for (std::size_t i = 0; i < row.abilities.size(); ++i)
+        row.abilities[i] = table[slot].Value(kSearchedFields[i]);
+    return row;
+}
+
 std::vector<ListRow> ListRows(const OfficerTable& table, const ShownFlags& shown, TextMode mode)
 {
     std::vector<ListRow> rows;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (shown[Index(slot)] == 0)
-            continue;
-        ListRow row;
-        row.slot = slot;
-        row.name = ListName(table, slot, mode);
-        for (std::size_t i = 0; i < row.abilities.size(); ++i)
-            row.abilities[i] = table[slot].Value(kSearchedFields[i]);
-        rows.push_back(std::move(row));
-    }
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (shown[Index(slot)] != 0)
+            rows.push_back(ListRowOf(table, slot, ListName(table, slot, mode)));
     return rows;
 }
 
@@ -77,12 +81,27 @@ std::array<QString, kListColumns> ListRowCells(const ListRow& row, TextMode mode
     return cells;
 }
 
-SearchCriteria ReadSearchCriteria(const std::array<QString, kSearchFields>& texts)
+ParsedSearch ReadSearchCriteria(const std::array<QString, kSearchFields>& texts)
 {
-    SearchCriteria criteria{};
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        criteria[i] = texts[i].isEmpty() ? -1 : StrToInt(texts[i]);
-    return criteria;
+    ParsedSearch search;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].isEmpty()) {
+            search.criteria[i] = -1;
+            continue;
+        }
+        const std::optional<std::int32_t> value = ParseInteger(texts[i]);
+        if (!value) {
+            // The conversion's own sentence, as the record editor says it; the advice in words.
+            search.error = Error{
+                QStringLiteral("'%1' is not a valid integer value.").arg(texts[i]),
+                QCoreApplication::translate("OfficerList", "查找条件请输入整数，例如 80；留空表示不按这一项查找。"),
+                kSearchedFields[i]};
+            search.criteria = {};
+            return search;
+        }
+        search.criteria[i] = *value;
+    }
+    return search;
 }
 
 void ApplySearch(const SearchCriteria& criteria, const OfficerTable& table, ShownFlags& shown)
@@ -120,17 +139,21 @@ int CompareNames(const QByteArray& a, const QByteArray& b)
     return static_cast<int>(a.size() - b.size());
 }
 
-int CompareListRows(const ListRowKey& a, const ListRowKey& b, const SortState& sort)
+ListSortKey ListRowSortKey(const ListRow& row, int column)
 {
-    const auto column = static_cast<std::size_t>(sort.SortColumn);
-    std::int64_t result = 0;
-    if (sort.SortColumn == kNameColumn)
-        result = CompareNames(a.name, b.name);
-    else
-        result = std::int64_t{StrToInt(a.cells.at(column))} - StrToInt(b.cells.at(column));
-    if (!sort.SortAscending)
-        result = -result;
-    // Cells hold 32-bit numbers, so their difference may not fit an int; only the sign matters.
-    constexpr std::int64_t kMax = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(result, -kMax, kMax));
+    if (column == kNameColumn)
+        return row.name;
+    if (column >= 2 && column < kListColumns)
+        return std::int64_t{row.abilities.at(static_cast<std::size_t>(column - 2))};
+    return std::int64_t{row.slot} + kFirstOfficerNumber;
+}
+
+int CompareListRows(const ListSortKey& a, const ListSortKey& b)
+{
+    if (a.index() != b.index())
+        return a.index() < b.index() ? -1 : 1;
+    if (const auto* name = std::get_if<QByteArray>(&a))
+        return CompareNames(*name, std::get<QByteArray>(b));
+    const std::int64_t difference = std::get<std::int64_t>(a) - std::get<std::int64_t>(b);
+    return difference < 0 ? -1 : difference > 0 ? 1 : 0;
 }

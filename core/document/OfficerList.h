@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "officers/Error.h"
 #include "officers/OfficerTable.h"
 #include "platform/TextMode.h"
 
@@ -8,6 +9,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <variant>
 #include <vector>
 
 // The officer list without its widget: which slots it lists, what each row shows, the search
@@ -35,6 +38,9 @@ struct ListRow {
     std::array<std::uint16_t, 5> abilities{}; // Tongshuai, Wuli, Zhili, Zhengzhi, Meili
 };
 
+// The row of one slot, under the name the list gives it.
+ListRow ListRowOf(const OfficerTable& table, int slot, QByteArray name);
+
 // The rows of the listed slots, in slot order.
 std::vector<ListRow> ListRows(const OfficerTable& table, const ShownFlags& shown,
                               TextMode mode = TextMode::Simplified);
@@ -42,9 +48,17 @@ std::vector<ListRow> ListRows(const OfficerTable& table, const ShownFlags& shown
 // The seven cell texts of a row: officer number (slot + 650), name, the five abilities.
 std::array<QString, kListColumns> ListRowCells(const ListRow& row, TextMode mode = TextMode::Simplified);
 
+// The six search edits read, or why one was refused; nothing is applied before all six are read.
+struct ParsedSearch {
+    SearchCriteria criteria{};
+    std::optional<Error> error{}; // names the field whose text is no number
+
+    explicit operator bool() const { return !error; }
+};
+
 // Reads the six search edits, in the order 统率 武力 智力 政治 魅力 声望. An empty text gives -1;
-// any other text must be a number, else ConversionError is thrown before anything is applied.
-SearchCriteria ReadSearchCriteria(const std::array<QString, kSearchFields>& texts);
+// any other text must be an integer (ASCII or full-width digits, see ParseInteger).
+ParsedSearch ReadSearchCriteria(const std::array<QString, kSearchFields>& texts);
 
 // Lists exactly the slots whose fields equal every positive criterion.
 void ApplySearch(const SearchCriteria& criteria, const OfficerTable& table, ShownFlags& shown);
@@ -64,12 +78,13 @@ struct SortState {
 // difference of the first differing folded bytes, else the difference of the lengths.
 int CompareNames(const QByteArray& a, const QByteArray& b);
 
-// What a row is sorted by: its visible cell texts and the GBK bytes of its name.
-struct ListRowKey {
-    std::array<QString, kListColumns> cells;
-    QByteArray name;
-};
+// What a row is sorted by in one column: the officer number or an ability as a number, the
+// name (column 姓名) as its GBK bytes.
+using ListSortKey = std::variant<std::int64_t, QByteArray>;
 
-// Negative when a goes before b under the sort state, positive when after, 0 when equal.
-// Number columns are read from the cell texts and may throw ConversionError.
-int CompareListRows(const ListRowKey& a, const ListRowKey& b, const SortState& sort);
+ListSortKey ListRowSortKey(const ListRow& row, int column);
+
+// Negative when a goes before b in ascending order, positive when after, 0 when equal: numbers
+// by value, names by CompareNames. A number goes before a name (keys of one column are of one
+// kind, so this never decides a sort).
+int CompareListRows(const ListSortKey& a, const ListSortKey& b);

@@ -3,15 +3,19 @@
 
 #include "widgets/Guard.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-HistoryDialog::HistoryDialog(QWidget* owner, Prompts& prompts, const Document& document, std::function<void(int)> compare)
-    : QDialog(owner), prompts_(prompts), document_(document), compare_(std::move(compare)), tree_(new QTreeWidget(this))
+HistoryDialog::HistoryDialog(QWidget* owner, Prompts& prompts, const Document& document, std::function<void(int)> compare,
+                             const std::vector<FaceHistoryRow>& faceChanges)
+    : QDialog(owner), prompts_(prompts), document_(document), compare_(std::move(compare)), tree_(new QTreeWidget(this)),
+      filler_(new QTimer(this))
 {
     setObjectName(QStringLiteral("HistoryDialog"));
     setWindowTitle(tr("历史版本"));
@@ -29,6 +33,16 @@ HistoryDialog::HistoryDialog(QWidget* owner, Prompts& prompts, const Document& d
     tree_->setUniformRowHeights(true);
     tree_->setHeaderLabels({tr("保存时被替换的版本"), tr("不同的武将"), tr("武将")});
     layout->addWidget(tree_);
+    if (!faceChanges.empty()) {
+        auto* facesIntro = new QLabel(tr("头像文件的改动（用“恢复原头像”可以换回游戏原来的头像）："), this);
+        facesIntro->setWordWrap(true);
+        layout->addWidget(facesIntro);
+        auto* faces = new QTreeWidget(this);
+        faces->setObjectName(QStringLiteral("Tree_FaceChanges"));
+        faces->setRootIsDecorated(false);
+        FillFaceHistory(faces, faceChanges);
+        layout->addWidget(faces);
+    }
     auto* buttons = new QHBoxLayout;
     auto* compareButton = new QPushButton(tr("比较…"), this);
     compareButton->setObjectName(QStringLiteral("Btn_Compare"));
@@ -44,22 +58,64 @@ HistoryDialog::HistoryDialog(QWidget* owner, Prompts& prompts, const Document& d
             [this] { Guarded(prompts_, this, [this] { Btn_CompareClick(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     compareButton->setDefault(true);
+    filler_->setInterval(0);
+    connect(filler_, &QTimer::timeout, this, GuardedSlot(prompts_, this, &HistoryDialog::FillSlice));
     Fill();
+}
+
+HistoryDialog::~HistoryDialog()
+{
+    // What was read before the dialog closed spares the next listing reading it again.
+    if (list_)
+        list_->Finish();
+}
+
+bool HistoryDialog::Filled() const
+{
+    return !list_ || next_ >= list_->Size();
 }
 
 void HistoryDialog::Fill()
 {
+    filler_->stop();
     tree_->clear();
-    for (const HistoryRow& row : HistoryRows(document_)) {
+    if (list_)
+        list_->Finish();
+    list_ = std::make_unique<HistoryList>(document_);
+    next_ = 0;
+    for (std::size_t i = 0; i < list_->Size(); ++i) {
         auto* item = new QTreeWidgetItem(tree_);
-        item->setText(0, row.when);
-        item->setText(1, row.readable ? QString::number(row.differing) : QString());
-        item->setText(2, row.names);
-        item->setToolTip(2, row.names);
+        item->setText(0, GenerationTime(list_->At(i)));
+        item->setText(2, tr("正在读取…"));
     }
     if (tree_->topLevelItemCount() > 0)
         tree_->setCurrentItem(tree_->topLevelItem(0));
     tree_->resizeColumnToContents(0);
+    // The first slice before the dialog shows: with the history's index that is all of it.
+    FillSlice();
+}
+
+void HistoryDialog::FillSlice()
+{
+    // Short enough that the window answers between slices.
+    constexpr qint64 kSliceMs = 30;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (list_ && next_ < list_->Size() && elapsed.elapsed() < kSliceMs) {
+        const HistoryRow row = list_->Row(next_);
+        QTreeWidgetItem* item = tree_->topLevelItem(static_cast<int>(next_));
+        item->setText(1, row.readable ? QString::number(row.differing) : QString());
+        item->setText(2, row.names);
+        item->setToolTip(2, row.names);
+        ++next_;
+    }
+    if (!Filled()) {
+        filler_->start();
+        return;
+    }
+    filler_->stop();
+    if (list_)
+        list_->Finish();
     tree_->resizeColumnToContents(1);
 }
 

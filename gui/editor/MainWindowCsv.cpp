@@ -3,19 +3,20 @@
 #include "TForm_Main.h"
 
 #include "document/OfficerExchange.h"
+#include "editor/OfficerListModel.h"
 #include "officers/Roster.h"
 #include "platform/Gbk.h"
 #include "ui_TForm_Main.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 #include <numeric>
 
 std::optional<int> TForm_Main::SelectedSlot() const
 {
-    const QList<QTreeWidgetItem*> selected = ui_->ListView_SelPrsn->selectedItems();
+    const QModelIndexList selected = ui_->ListView_SelPrsn->selectionModel()->selectedRows();
     if (selected.size() != 1)
         return std::nullopt;
     return SlotOfRow(selected.first());
@@ -24,7 +25,7 @@ std::optional<int> TForm_Main::SelectedSlot() const
 std::vector<int> TForm_Main::SelectedSlots() const
 {
     std::vector<int> which;
-    for (const QTreeWidgetItem* row : ui_->ListView_SelPrsn->selectedItems())
+    for (const QModelIndex& row : ui_->ListView_SelPrsn->selectionModel()->selectedRows())
         which.push_back(SlotOfRow(row));
     std::sort(which.begin(), which.end());
     return which;
@@ -32,7 +33,7 @@ std::vector<int> TForm_Main::SelectedSlots() const
 
 void TForm_Main::Menu_ExportClick()
 {
-    if (FileName.isEmpty()) {
+    if (FileName().isEmpty()) {
         prompts_.ShowMessage(this, tr("请先打开一个存档文件！"));
         return;
     }
@@ -47,12 +48,12 @@ void TForm_Main::Menu_ExportClick()
     choices.emplace_back(tr("全部 %1 名").arg(kSlotCount), all);
     std::vector<int> listed;
     for (int slot = 0; slot < kSlotCount; ++slot)
-        if (Shown[slot])
+        if (listFilter_->IsListed(slot))
             listed.push_back(slot);
     if (!listed.empty() && listed.size() < all.size())
         choices.emplace_back(tr("列表中的 %1 名").arg(listed.size()), listed);
     if (const std::optional<int> selected = SelectedSlot())
-        choices.emplace_back(tr("选中的 %1").arg(OfficerName(OfficerTable, *selected, document_.Mode())), std::vector<int>{*selected});
+        choices.emplace_back(tr("选中的 %1").arg(OfficerName(Table(), *selected, document_.Mode())), std::vector<int>{*selected});
     else if (const std::vector<int> several = SelectedSlots(); several.size() > 1)
         choices.emplace_back(tr("选中的 %1 名").arg(several.size()), several);
 
@@ -71,7 +72,7 @@ void TForm_Main::Menu_ExportClick()
     const QString name = officers.size() == 1 ? tr("武将%1.csv").arg(kFirstOfficerNumber + officers.front())
                                            : tr("新武将.csv");
     // The format follows the name's extension: .json for JSON, CSV otherwise.
-    const QString path = prompts_.SaveFileName(this, ExchangeSaveFilters(), QFileInfo(FileName).dir().filePath(name));
+    const QString path = prompts_.SaveFileName(this, ExchangeSaveFilters(), QFileInfo(FileName()).dir().filePath(name));
     if (path.isEmpty())
         return;
     Settle([&](const Allow&) { return document_.Export(path, officers); });
@@ -79,7 +80,7 @@ void TForm_Main::Menu_ExportClick()
 
 void TForm_Main::Menu_ImportClick()
 {
-    if (FileName.isEmpty()) {
+    if (FileName().isEmpty()) {
         prompts_.ShowMessage(this, tr("请先打开一个存档文件！"));
         return;
     }
@@ -101,8 +102,8 @@ void TForm_Main::Menu_ImportClick()
         if (own != selected) {
             QStringList labels;
             if (own)
-                labels << tr("按编号替换 %1").arg(OfficerName(OfficerTable, *own, document_.Mode()));
-            labels << tr("替换选中的 %1").arg(OfficerName(OfficerTable, *selected, document_.Mode()));
+                labels << tr("按编号替换 %1").arg(OfficerName(Table(), *own, document_.Mode()));
+            labels << tr("替换选中的 %1").arg(OfficerName(Table(), *selected, document_.Mode()));
             const int answer = prompts_.Choose(
                 this, tr("文件中有一名武将。要替换哪一名武将？替换后可以撤销，保存前不会写入存档。"), labels);
             if (answer < 0)

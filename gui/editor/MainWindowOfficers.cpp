@@ -4,9 +4,11 @@
 #include "TForm_Main.h"
 
 #include "editor/BatchEditDialog.h"
+#include "faces/FaceActions.h"
 #include "editor/CompareDialog.h"
 #include "editor/HistoryDialog.h"
 #include "editor/MergeDialog.h"
+#include "editor/RecordEditor.h"
 #include "ui_TForm_Main.h"
 
 #include <QCoreApplication>
@@ -17,7 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <memory>
 #include <numeric>
 
@@ -45,7 +47,7 @@ bool SameFile(const QString& a, const QString& b)
 // carry what is committed and may replace the officer the editor shows.
 bool TForm_Main::MayChangeOfficers()
 {
-    if (FileName.isEmpty()) {
+    if (FileName().isEmpty()) {
         prompts_.ShowMessage(this, tr("请先打开一个存档文件！"));
         return false;
     }
@@ -55,13 +57,13 @@ bool TForm_Main::MayChangeOfficers()
 void TForm_Main::Menu_CopyClick()
 {
     const std::vector<int> which = SelectedSlots();
-    if (which.empty() && !FileName.isEmpty()) {
+    if (which.empty() && !FileName().isEmpty()) {
         prompts_.ShowMessage(this, tr("请先在列表中选中要复制的武将。"));
         return;
     }
     if (!MayChangeOfficers())
         return;
-    const QByteArray csv = ExportOfficerCsv(OfficerTable, which, document_.Mode());
+    const QByteArray csv = ExportOfficerCsv(Table(), which, document_.Mode());
     auto mime = std::make_unique<QMimeData>();
     mime->setData(kOfficersMime, PackOfficers(document_.Officers(which)));
     mime->setData(kCsvMime, csv);
@@ -74,7 +76,7 @@ void TForm_Main::Menu_CopyClick()
 
 void TForm_Main::Menu_PasteClick()
 {
-    if (FileName.isEmpty()) {
+    if (FileName().isEmpty()) {
         prompts_.ShowMessage(this, tr("请先打开一个存档文件！"));
         return;
     }
@@ -128,7 +130,7 @@ void TForm_Main::Menu_PasteClick()
     // Within this file every relation still names its officer; officers of another file may
     // have lost some, and the report says which.
     Settle([&](const Allow& allow) { return document_.Paste(targets, *group, allow); },
-           !SameFile(group->sourceFile, FileName));
+           !SameFile(group->sourceFile, FileName()));
 }
 
 // Rows pasted from a spreadsheet go in as the exchange file does: one row into the one selected
@@ -153,7 +155,7 @@ void TForm_Main::PasteText(const QByteArray& bytes)
 void TForm_Main::Menu_SwapClick()
 {
     const std::vector<int> which = SelectedSlots();
-    if (which.size() != 2 && !FileName.isEmpty()) {
+    if (which.size() != 2 && !FileName().isEmpty()) {
         prompts_.ShowMessage(this, tr("请在列表中选中两名武将（按住 Ctrl 单击第二名），再交换。"));
         return;
     }
@@ -165,7 +167,7 @@ void TForm_Main::Menu_SwapClick()
 void TForm_Main::Menu_ClearClick()
 {
     const std::vector<int> which = SelectedSlots();
-    if (which.empty() && !FileName.isEmpty()) {
+    if (which.empty() && !FileName().isEmpty()) {
         prompts_.ShowMessage(this, tr("请先在列表中选中要清除的武将。"));
         return;
     }
@@ -177,25 +179,23 @@ void TForm_Main::Menu_ClearClick()
 void TForm_Main::Menu_BatchEditClick()
 {
     const std::vector<int> which = SelectedSlots();
-    if (which.empty() && !FileName.isEmpty()) {
+    if (which.empty() && !FileName().isEmpty()) {
         prompts_.ShowMessage(this, tr("请先在列表中选中要修改的武将（按住 Ctrl 或 Shift 可以选中多名）。"));
         return;
     }
     if (!MayChangeOfficers())
         return;
-    BatchEditDialog dialog(this, OfficerTable, which, document_.Roster(), document_.Mode());
+    BatchEditDialog dialog(this, Table(), which, document_.Roster(), document_.Mode());
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (const std::optional<std::vector<FieldEdit>> edits = dialog.Edits())
         Settle([&](const Allow&) { return document_.Edit(which, *edits); }, false);
 }
 
-void TForm_Main::ListView_SelPrsnDragDrop(const QTreeWidgetItem* dragged, const QTreeWidgetItem* onto)
+void TForm_Main::ListView_SelPrsnDragDrop(int from, int to)
 {
-    if (!dragged || !onto || dragged == onto)
+    if (from == to || from < 0 || from >= kSlotCount || to < 0 || to >= kSlotCount)
         return;
-    const int from = SlotOfRow(dragged);
-    const int to = SlotOfRow(onto);
     if (!MayChangeOfficers())
         return;
     if (Settle([&](const Allow&) { return document_.Move(from, to); }, false))
@@ -213,9 +213,9 @@ bool TForm_Main::DropOnList(QDropEvent* event)
         const QPersistentModelIndex onto = list->indexAt(event->position().toPoint());
         QMetaObject::invokeMethod(
             this,
-            [this, list, dragged, onto] {
+            [this, dragged, onto] {
                 if (dragged.isValid() && onto.isValid())
-                    Run([&] { ListView_SelPrsnDragDrop(list->topLevelItem(dragged.row()), list->topLevelItem(onto.row())); });
+                    Run([&] { ListView_SelPrsnDragDrop(SlotOfRow(dragged), SlotOfRow(onto)); });
             },
             Qt::QueuedConnection);
     }
@@ -230,20 +230,17 @@ bool TForm_Main::DropOnList(QDropEvent* event)
 void TForm_Main::ShowSlot(int slot)
 {
     SelectRowOfSlot(slot);
-    CurrentSlot = slot;
-    selectedSinceLoad_ = true;
-    ShowRecord();
-    ShowSkills();
+    recordEditor_->ShowOfficer(slot);
 }
 
 void TForm_Main::Menu_MergeClick()
 {
     if (!MayChangeOfficers())
         return;
-    const QString path = prompts_.OpenFileName(this, MergeFilter(), OpenDialogPlaces(env_.game, FileName));
+    const QString path = prompts_.OpenFileName(this, MergeFilter(), OpenDialogPlaces(env_.game, FileName()));
     if (path.isEmpty())
         return;
-    if (SameFile(path, FileName)) {
+    if (SameFile(path, FileName())) {
         prompts_.ShowMessage(this, tr("这就是正在编辑的武将档。要在本档中复制武将，"
                                                   "请在列表中使用“复制武将”和“粘贴武将”。"));
         return;
@@ -260,7 +257,7 @@ void TForm_Main::Menu_MergeClick()
         prompts_.ErrorBox(this, error);
         return;
     }
-    MergeDialog dialog(this, prompts_, OfficerTable, *theirs, QDir::toNativeSeparators(path), unregistered);
+    MergeDialog dialog(this, prompts_, Table(), *theirs, QDir::toNativeSeparators(path), unregistered);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The dialog has shown whom the newcomers replace, and the player went ahead.
@@ -283,8 +280,9 @@ void TForm_Main::Menu_HistoryClick()
 {
     if (!MayChangeOfficers())
         return;
-    HistoryDialog dialog(this, prompts_, document_, [this](int generation) {
-        ShowComparison(kFirstGenerationState + generation, kTableState);
-    });
+    HistoryDialog dialog(
+        this, prompts_, document_,
+        [this](int generation) { ShowComparison(kFirstGenerationState + generation, kTableState); },
+        FaceHistoryRows(faceActions_->Archives()));
     dialog.exec();
 }

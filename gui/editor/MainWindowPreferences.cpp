@@ -3,8 +3,7 @@
 // last. The handlers that act on them open and save, and live with the other file handlers.
 #include "TForm_Main.h"
 
-#include "editor/TextLengthValidator.h"
-#include "editor/TextMemoLimiter.h"
+#include "editor/RecordEditor.h"
 #include "officers/Roster.h"
 #include "ui_TForm_Main.h"
 
@@ -18,22 +17,20 @@ void TForm_Main::ShowTextMode()
     const TextMode mode = document_.Mode();
     ui_->Menu_TextSimplified->setChecked(mode == TextMode::Simplified);
     ui_->Menu_TextOriginal->setChecked(mode == TextMode::Original);
-    for (TextLengthValidator* validator : textValidators_)
-        validator->SetMode(mode);
-    memoLimiter_->SetMode(mode);
+    recordEditor_->SetMode(mode);
     if (rosterMode_ == mode)
         return;
     // The game's own persons; the file's officers come with the document's names.
     const QStringList& roster = InitialRoster(mode);
     for (int position = 0; position < kRosterSize; ++position)
         if (position < kRosterFirstOfficer || position >= kRosterFirstOfficer + kSlotCount)
-            SetRosterEntry(position, roster[position]);
+            recordEditor_->SetRosterEntry(position, roster[position]);
     rosterMode_ = mode;
 }
 
 void TForm_Main::RememberFile()
 {
-    settings_->AddRecentFile(FileName);
+    settings_->AddRecentFile(FileName());
     settings_->Sync(); // as for the text mode: nothing is lost when it cannot be written
 }
 

@@ -2,25 +2,21 @@
 // The main window's undo and redo, and how it shows slots that changed in the document.
 #include "TForm_Main.h"
 
+#include "editor/RecordEditor.h"
 #include "platform/Gbk.h"
 #include "ui_TForm_Main.h"
 
-#include <QTreeWidget>
-
-// The list rows and roster entries of the slots take the document's names; the editor shows
-// the slot again when it is one of them.
+// The roster entries of the slots take the document's names (their list rows take them from
+// the list's model); the editor shows the slot again when it is one of them.
 void TForm_Main::ShowChangedSlots(const std::vector<int>& changed)
 {
     bool shownChanged = false;
     for (int slot : changed) {
-        const SlotNames& names = document_.Names(slot);
-        SetRosterEntry(kFirstOfficerNumber + slot, document_.DecodeText(names.roster));
-        if (QTreeWidgetItem* row = RowOfSlot(slot))
-            ShowListRow(row, names.list, slot);
-        shownChanged = shownChanged || slot == CurrentSlot;
+        recordEditor_->SetRosterEntry(kFirstOfficerNumber + slot, document_.DecodeText(document_.Names(slot).roster));
+        shownChanged = shownChanged || slot == CurrentSlot();
     }
     FitNameColumn();
-    if (selectedSinceLoad_ && shownChanged) {
+    if (recordEditor_->IsShowing() && shownChanged) {
         ShowRecord();
         ShowSkills();
     }

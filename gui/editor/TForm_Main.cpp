@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TForm_Main.h"
-#include "officers/OpenMark.h"
+
+#include "faces/FaceActions.h"
 
 #include "document/ComparePlan.h"
 #include "help/TForm_Help.h"
@@ -9,12 +10,14 @@
 #include "officers/Roster.h"
 #include "platform/Gbk.h"
 #include "widgets/Guard.h"
+#include "editor/RecordEditor.h"
 #include "ui_TForm_Main.h"
 
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScreen>
@@ -30,7 +33,7 @@ QString OpenFilter()
 
 TForm_Main::TForm_Main(const InstallDirEnv& env, QWidget* parent)
     : QMainWindow(parent)
-    , document_(OpenMark::DefaultFolder())
+    , document_(QString())
     , ui_(std::make_unique<Ui::TForm_Main>())
     , env_(env)
     , prompts_(env.prompts)
@@ -46,7 +49,6 @@ TForm_Main::TForm_Main(const InstallDirEnv& env, QWidget* parent)
     FillRecentMenu();
 
     OpenArchives(ResolveInstallDir(this, env_));
-    ResetView();
 }
 
 TForm_Main::~TForm_Main() = default;
@@ -54,14 +56,9 @@ TForm_Main::~TForm_Main() = default;
 void TForm_Main::OpenArchives(const QString& installDir)
 {
     const ArchivePaths paths = ArchivePathsFor(installDir);
-    FaceFile.Open(paths.faceFile);
-    AddFaceFile.Open(paths.addFaceFile);
-}
-
-void TForm_Main::ResetView()
-{
-    CurrentSlot = 0;
-    Shown.fill(1);
+    faces_.Open(paths.faceFile);
+    addFaces_.Open(paths.addFaceFile);
+    faceActions_->SetArchives(paths, &faces_, &addFaces_);
 }
 
 // Asks before committed edits that were not saved are dropped by Open or Reload.
@@ -77,7 +74,7 @@ void TForm_Main::Menu_OpenClick()
 {
     if (!MayLeaveEdits() || !MayDropEdits())
         return;
-    const QString path = prompts_.OpenFileName(this, OpenFilter(), OpenDialogPlaces(env_.game, FileName));
+    const QString path = prompts_.OpenFileName(this, OpenFilter(), OpenDialogPlaces(env_.game, FileName()));
     if (path.isEmpty())
         return;
     LoadFrom(path);
@@ -100,8 +97,8 @@ void TForm_Main::Menu_TextClick(TextMode mode)
     if (!MayLeaveEdits())
         return;
     // The officer on show stays on show, in the other characters.
-    const bool showing = selectedSinceLoad_;
-    const int slot = CurrentSlot;
+    const bool showing = recordEditor_->IsShowing();
+    const int slot = CurrentSlot();
     while (true) {
         const Outcome outcome = document_.SetTextMode(mode);
         if (outcome.error) {
@@ -123,7 +120,7 @@ void TForm_Main::Menu_TextClick(TextMode mode)
 
 void TForm_Main::R1Click()
 {
-    if (!FileName.isEmpty() && (!MayLeaveEdits() || !MayDropEdits()))
+    if (!FileName().isEmpty() && (!MayLeaveEdits() || !MayDropEdits()))
         return;
     LoadOfficerFile();
 }
@@ -153,8 +150,8 @@ void TForm_Main::X1Click()
     if (!chosen)
         return;
     const QString dir = *chosen;
-    FaceFile.Close();
-    AddFaceFile.Close();
+    faces_.Close();
+    addFaces_.Close();
     if (dir.isEmpty()) {
         prompts_.ShowMessage(this, tr("无法定位安装路径,可能无法显示头像!"));
         return;
@@ -164,27 +161,27 @@ void TForm_Main::X1Click()
 
 void TForm_Main::FormClose()
 {
-    FaceFile.Close();
-    AddFaceFile.Close();
+    faces_.Close();
+    addFaces_.Close();
 }
 
 void TForm_Main::LoadOfficerFile()
 {
-    if (FileName.isEmpty()) {
+    if (FileName().isEmpty()) {
         prompts_.ShowMessage(this, tr("请先打开一个存档文件！"));
         Menu_OpenClick();
         return;
     }
-    LoadFrom(FileName);
+    LoadFrom(FileName());
 }
 
-// A failed load changes nothing: not the table, the list, the editor nor FileName.
+// A failed load changes nothing: not the table, the list, the editor nor the file name.
 bool TForm_Main::LoadFrom(const QString& path)
 {
     Allow allow;
     allow.dropUnsaved = true; // asked already, before the open dialog
     while (true) {
-        const Outcome outcome = path == FileName ? document_.Reload(allow) : document_.Open(path, allow);
+        const Outcome outcome = path == FileName() ? document_.Reload(allow) : document_.Open(path, allow);
         if (outcome.error) {
             prompts_.ErrorBox(this, outcome.error->Text());
             return false;
@@ -201,15 +198,16 @@ bool TForm_Main::LoadFrom(const QString& path)
 void TForm_Main::ShowLoaded()
 {
     ShowTextMode();
-    ResetView();
     ClearRecord();
-    FillList();
+    ShownFlags every;
+    every.fill(1);
+    FillList(every);
     FillRelationNames();
 }
 
 void TForm_Main::SaveOfficerFile()
 {
-    if (FileName.isEmpty()) {
+    if (FileName().isEmpty()) {
         prompts_.ShowMessage(this, tr("请先打开新武将登陆文件！"));
         Menu_OpenClick();
         return;
@@ -240,7 +238,7 @@ bool TForm_Main::SaveTo()
                 allow.overwriteChanged = true;
                 continue;
             case Prompts::DiskAnswer::Reload:
-                LoadFrom(FileName);
+                LoadFrom(FileName());
                 return false;
             case Prompts::DiskAnswer::Compare: // then the save asks again
                 ShowComparison(kDiskState, kTableState);
@@ -258,7 +256,7 @@ bool TForm_Main::SaveTo()
 void TForm_Main::FileChangedOnDisk()
 {
     const QString question =
-        tr("文件“%1”已被其他程序（例如游戏）改动。要重新载入，显示文件现在的武将吗？").arg(FileName);
+        tr("文件“%1”已被其他程序（例如游戏）改动。要重新载入，显示文件现在的武将吗？").arg(FileName());
     if (IsModified())
         return;
     Prompts::DiskAnswer answer;
@@ -280,7 +278,7 @@ void TForm_Main::closeEvent(QCloseEvent* event)
         bool mayClose = answer == Prompts::Answer::Discard;
         if (answer == Prompts::Answer::Save) {
             // Without a file there is nowhere to save; Save would only offer Open.
-            if (FileName.isEmpty())
+            if (FileName().isEmpty())
                 prompts_.ShowMessage(this, tr("请先打开新武将登陆文件！"));
             else
                 mayClose = SaveTo();
@@ -298,6 +296,11 @@ void TForm_Main::closeEvent(QCloseEvent* event)
 // about box even from inside an edit box, where they would otherwise cut or delete.
 bool TForm_Main::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ContextMenu && (watched == ui_->Image_Face || watched == ui_->Image_NoFace)) {
+        const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+        Run([this, at] { Image_FaceContextMenu(at); });
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease
         && (watched == ui_->Image_Face || watched == ui_->Image_NoFace)) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)

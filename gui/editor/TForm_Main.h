@@ -18,20 +18,21 @@
 #include <optional>
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
+class OfficerListFilter;
+class OfficerListModel;
 class QDropEvent;
-class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QTreeWidgetItem;
+class QModelIndex;
+class RecordEditor;
+class FaceActions;
 
 namespace Ui {
 class TForm_Main;
 }
 
 // The main window: the officer list, the search row, the record editor and the menu commands.
-// It holds the officer table and the view state; the rules themselves live in their own files.
+// It wires the document to the officer list (OfficerListModel) and the record editor
+// (RecordEditor), and shows what the document answers; the rules live in their own files.
 class TForm_Main : public QMainWindow {
     Q_OBJECT
 
@@ -70,22 +71,22 @@ public:
     void Menu_ClearClick();
     // Changes the selected officers at once, after a preview (BatchEditDialog), as one step.
     void Menu_BatchEditClick();
-    // A row dragged onto another row: the officer moves there, those between move up or down.
-    void ListView_SelPrsnDragDrop(const QTreeWidgetItem* dragged, const QTreeWidgetItem* onto);
+    // The row of slot `from` dragged onto the row of slot `onto`: onto an empty slot the officer
+    // moves there, onto an officer the two change places.
+    void ListView_SelPrsnDragDrop(int from, int onto);
 
     // Opens `path` as Open does once its dialog has answered (a file named on the command line).
     bool OpenFile(const QString& path) { return LoadFrom(path); }
     void LoadOfficerFile();
     void SaveOfficerFile();
-    void ResetView();
 
-    // The officer list.
-    void FillList();
+    // The officer list: lists the slots `shown` marks, in slot order, each named afresh.
+    void FillList(const ShownFlags& shown);
     void FillRelationNames();
     void Btn_ReSearchClick();
     void ListView_SelPrsnColumnClick(int column);
-    int ListView_SelPrsnCompare(const QTreeWidgetItem* item1, const QTreeWidgetItem* item2) const;
-    void ListView_SelPrsnSelectItem(QTreeWidgetItem* item, bool selected);
+    // The row of a slot was selected: the editor shows it, once typed edits are settled.
+    void ListView_SelPrsnSelectItem(int slot);
     void ListView_SelPrsnClick();
 
     // The record editor.
@@ -96,6 +97,10 @@ public:
     void Btn_AllSkillsClick();
     void Btn_BTClick();
     void Image_FaceClick();
+    // The portrait's context menu: 导出头像…, 换成自己的图片…, 恢复原头像.
+    void Image_FaceContextMenu(QPoint globalPos);
+    // 文件 > 导出全部头像….
+    void Menu_ExportFacesClick();
 
     // Whether the table differs from the file as last loaded or saved.
     bool IsModified() const { return document_.IsModified(); }
@@ -108,15 +113,13 @@ public:
     void Menu_RedoClick();
     // The document the window shows.
     Document& Doc() { return document_; }
-
-
-    SortState Sort; // SortColumn and SortAscending
-    FaceArchive FaceFile;
-    FaceArchive AddFaceFile;
-    const ::OfficerTable& OfficerTable = document_.Table();
-    const QString& FileName = document_.FileName();
-    std::int32_t CurrentSlot = 0;
-    std::array<std::uint8_t, kSlotCount> Shown{};
+    const OfficerTable& Table() const { return document_.Table(); }
+    const QString& FileName() const { return document_.FileName(); }
+    // The slot the record editor shows, or last showed (0 after a load).
+    int CurrentSlot() const;
+    // The portrait archives of the game, open or not.
+    const FaceArchive& Faces() const { return faces_; }
+    const FaceArchive& AddFaces() const { return addFaces_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -156,23 +159,11 @@ private:
     bool MayLeaveEdits();
     bool CommitControls();
     void ClearRecord();
-    void SetRecordEnabled(bool enabled);
-    void MapControls();
-    QWidget* ControlOf(Field field) const; // the control that shows a field, null for none
-    void FocusControl(std::optional<Field> field);
-    void ShowSkillBits(const std::array<std::uint8_t, kSkillBytes>& bits);
-    void ShowNumbers(const RecordForm& form);
-    void ShowLimitNote(QWidget* control, const QString& note);
-    void UpdateToolTips();
     void FitNameColumn();
-    QTreeWidgetItem* RowOfSlot(int slot) const; // null when the slot is not listed
+    QModelIndex RowOfSlot(int slot) const; // invalid when the slot is not listed
     void SelectRowOfSlot(int slot);
     void OpenArchives(const QString& installDir);
-    void DrawPortrait(std::int32_t face);
-    int SlotOfRow(const QTreeWidgetItem* item) const;
-    void ShowListRow(QTreeWidgetItem* item, const QByteArray& name, int slot);
-    RecordForm ReadControls() const;
-    void SetRosterEntry(int position, const QString& name);
+    int SlotOfRow(const QModelIndex& row) const;
     // The exchange file (MainWindowCsv.cpp).
     std::optional<int> SelectedSlot() const; // the one selected slot, none for none or several
     std::vector<int> SelectedSlots() const;  // in slot order
@@ -183,23 +174,19 @@ private:
     // Ends a drop on the list; true when it was a row dropped onto another row.
     bool DropOnList(QDropEvent* event);
 
+    FaceArchive faces_;
+    FaceArchive addFaces_;
+    // Faces out as pictures, the player's own pictures in; knows the archives' paths.
+    FaceActions* faceActions_ = nullptr;
     std::unique_ptr<Ui::TForm_Main> ui_;
     InstallDirEnv env_;
     Prompts& prompts_;
     std::unique_ptr<Settings> settings_;
     TextMode rosterMode_ = TextMode::Simplified; // the code the relation lists' persons are shown in
-    RecordForm shownForm_{}; // what the controls held once ShowRecord and ShowSkills had run
-    // Whether the editor shows an officer: a row has been selected since the last load.
-    bool selectedSinceLoad_ = false;
-    bool closing_ = false;
-
-    // Controls in the orders the rules use.
-    std::array<QComboBox*, 7> choiceBoxes_{};
-    std::array<QLineEdit*, 10> numberEdits_{};
-    std::array<QComboBox*, 4> relationBoxes_{};
-    std::array<QLineEdit*, 4> textEdits_{};
-    std::array<QLineEdit*, 6> searchEdits_{};
-    std::array<QCheckBox*, 42> skillBoxes_{};
-    std::array<class TextLengthValidator*, 4> textValidators_{};
-    class TextMemoLimiter* memoLimiter_ = nullptr;
+    // The list's rows over the document, and the ones listed in the order on show.
+    OfficerListModel* listModel_ = nullptr;
+    OfficerListFilter* listFilter_ = nullptr;
+    // Shows a slot once a row has been selected since the last load.
+    std::unique_ptr<RecordEditor> recordEditor_;
+    std::array<QLineEdit*, kSearchFields> searchEdits_{};
 };

@@ -7,8 +7,10 @@
 #include "picker/ShowFace.h"
 #include "ui_TfrmPic.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -231,11 +233,34 @@ void TfrmPic::HideCell(QLabel* image, QLabel* label)
     label->hide();
 }
 
+std::unique_ptr<QMenu> TfrmPic::CellMenu(int k)
+{
+    if (!cellMenu_ || k < 1 || k > kPickerCells || images_[k - 1]->isHidden())
+        return nullptr;
+    const PickerCell cell = CellOnPage(FirstIndex, k, FaceCount);
+    if (cell.shows != CellShows::Portrait)
+        return nullptr;
+    return cellMenu_(cell.face, this);
+}
+
 bool TfrmPic::eventFilter(QObject* watched, QEvent* event)
 {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr)
         return QDialog::eventFilter(watched, event);
+
+    if (event->type() == QEvent::ContextMenu) {
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        for (int k = 1; k <= kPickerCells; ++k) {
+            if (widget != images_[k - 1])
+                continue;
+            Guarded(prompts_, this, [this, k, request] {
+                if (std::unique_ptr<QMenu> menu = CellMenu(k))
+                    menu->exec(request->globalPos());
+            });
+            return true;
+        }
+    }
 
     if (event->type() == QEvent::MouseMove) {
         if (widget == ui_->Label23)

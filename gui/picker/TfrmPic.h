@@ -8,10 +8,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QWidget;
 
 namespace Ui {
@@ -30,6 +32,14 @@ public:
 
     // Returns at once when construction found no main archive, as there is nothing to pick.
     int exec() override;
+
+    // What a right click on a portrait offers: the menu for a face number, its dialogs standing
+    // over the picker. Without it the cells have no context menu.
+    using CellMenuMaker = std::function<std::unique_ptr<QMenu>(std::int32_t face, QWidget* parent)>;
+    void SetCellMenu(CellMenuMaker maker) { cellMenu_ = std::move(maker); }
+    // The menu of cell k (1..21) as it shows now; null for an empty cell, the extra cell, or
+    // when no menu is set.
+    std::unique_ptr<QMenu> CellMenu(int k);
 
     // The portrait index in the first cell; always the start of a page.
     std::int32_t FirstIndex = 0;
@@ -98,4 +108,5 @@ private:
     const FaceArchive& addFaceFile_;
     Prompts& prompts_;
     bool noArchive_ = false;
+    CellMenuMaker cellMenu_;
 };

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/OfficerList.h"
-#include "platform/Errors.h"
 #include "platform/Gbk.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +14,10 @@ QByteArray Gbk(const char* utf8)
     return StringToGbk(QString::fromUtf8(utf8)).value();
 }
 
-void SetText(std::span<char> field, const char* utf8)
+void SetText(OfficerRecord& officer, Field field, const char* utf8)
 {
     const QByteArray bytes = Gbk(utf8);
-    SetFieldText(field, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    officer.SetText(field, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 ShownFlags AllShown()
@@ -42,10 +41,14 @@ std::vector<int> AllSlots()
     return ShownSlots(AllShown());
 }
 
-// The window's search button: read all six edits, then filter.
-void Search(const std::array<QString, kSearchFields>& texts, const OfficerTable& table, ShownFlags& shown)
+// The window's search button: read all six edits, then filter; a refusal changes nothing.
+std::optional<Error> Search(const std::array<QString, kSearchFields>& texts, const OfficerTable& table,
+                            ShownFlags& shown)
 {
-    ApplySearch(ReadSearchCriteria(texts), table, shown);
+    const ParsedSearch search = ReadSearchCriteria(texts);
+    if (search)
+        ApplySearch(search.criteria, table, shown);
+    return search.error;
 }
 
 TEST(OfficerListTest, BeforeAnyFileListsTheNewOfficers)
@@ -68,13 +71,13 @@ TEST(OfficerListTest, BeforeAnyFileListsTheNewOfficers)
 TEST(OfficerListTest, ListNames)
 {
     OfficerTable table;
-    SetText(table[1].Bytes(Field::Xing), "张");
-    SetText(table[1].Bytes(Field::Ming), "飞");
-    SetText(table[2].Bytes(Field::Zi), "翼德");
-    SetText(table[3].Bytes(Field::Xing), "诸葛");
-    SetText(table[3].Bytes(Field::Ming), "孔明");
-    SetText(table[3].Bytes(Field::Zi), "孔明");
-    SetText(table[4].Bytes(Field::Ming), "飞");
+    SetText(table[1], Field::Xing, "张");
+    SetText(table[1], Field::Ming, "飞");
+    SetText(table[2], Field::Zi, "翼德");
+    SetText(table[3], Field::Xing, "诸葛");
+    SetText(table[3], Field::Ming, "孔明");
+    SetText(table[3], Field::Zi, "孔明");
+    SetText(table[4], Field::Ming, "飞");
 
     const struct {
         const char* name;
@@ -156,6 +159,7 @@ TEST_F(SearchTest, KeepsExactlyTheSlotsEqualToEveryPositiveCriterion)
         {"tongshuai", {"80", e, e, e, e, e}, {3, 5, 9}},
         {"leadingblank", {" 80", e, e, e, e, e}, {3, 5, 9}},
         {"hex", {"$50", e, e, e, e, e}, {3, 5, 9}},
+        {"fullwidth", {"８０", e, e, e, e, e}, {3, 5, 9}},
         {"withshengwang", {"80", e, e, e, e, "90"}, {3, 9}},
         {"shengwangalone", {e, e, e, e, e, "90"}, {3, 7, 9}},
         {"unsignedmax", {e, "65535", e, e, e, e}, {8}},
@@ -168,7 +172,7 @@ TEST_F(SearchTest, KeepsExactlyTheSlotsEqualToEveryPositiveCriterion)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         shown.fill(0);
-        Search(c.texts, table, shown);
+        EXPECT_FALSE(Search(c.texts, table, shown));
         EXPECT_EQ(ShownSlots(shown), c.listed);
     }
 }
@@ -182,21 +186,21 @@ TEST_F(SearchTest, RefusedTextChangesNothing)
     const struct {
         const char* name;
         std::array<QString, kSearchFields> texts;
-        QString offending;
+        Field field;
+        QString message;
     } cases[] = {
-        {"trailingblank", {"80 ", e, e, e, e, e}, "80 "},
-        {"word", {e, "无", e, e, e, e}, "无"},
-        {"beyond32bits", {e, e, "2147483648", e, e, e}, "2147483648"},
-        {"lastafterfirstgood", {"10", e, e, e, e, "x"}, "x"},
+        {"trailingblank", {"80 ", e, e, e, e, e}, Field::Tongshuai, "'80 ' is not a valid integer value."},
+        {"word", {e, "无", e, e, e, e}, Field::Wuli, "'无' is not a valid integer value."},
+        {"beyond32bits", {e, e, "2147483648", e, e, e}, Field::Zhili, "'2147483648' is not a valid integer value."},
+        {"lastafterfirstgood", {"10", e, e, e, e, "x"}, Field::Shengwang, "'x' is not a valid integer value."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        try {
-            Search(c.texts, table, shown);
-            ADD_FAILURE() << "accepted";
-        } catch (const ConversionError& error) {
-            EXPECT_EQ(error.message(), QStringLiteral("'%1' is not a valid integer value.").arg(c.offending));
-        }
+        const std::optional<Error> error = Search(c.texts, table, shown);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->message, c.message);
+        EXPECT_EQ(error->advice, QStringLiteral("查找条件请输入整数，例如 80；留空表示不按这一项查找。"));
+        EXPECT_EQ(error->field, c.field);
         EXPECT_EQ(shown, before);
     }
 }
@@ -238,41 +242,39 @@ protected:
             table[slot].SetValue(Field::Wuli, wuli[slot]);
             shown[slot] = 1;
         }
-        SetText(table[0].Bytes(Field::Xing), "zhao");
-        SetText(table[1].Bytes(Field::Xing), "Li");
-        SetText(table[2].Bytes(Field::Xing), "张");
-        SetText(table[2].Bytes(Field::Ming), "飞");
-        SetText(table[4].Bytes(Field::Xing), "an");
+        SetText(table[0], Field::Xing, "zhao");
+        SetText(table[1], Field::Xing, "Li");
+        SetText(table[2], Field::Xing, "张");
+        SetText(table[2], Field::Ming, "飞");
+        SetText(table[4], Field::Xing, "an");
         Fill();
     }
 
-    // What the window's FillList does: rows in slot order, the sort state left alone.
-    void Fill()
-    {
-        keys.clear();
-        for (const ListRow& row : ListRows(table, shown))
-            keys.push_back({ListRowCells(row), row.name});
-    }
+    // What the window's list does on a search: rows in slot order, the sort state left alone.
+    void Fill() { rows = ListRows(table, shown); }
 
+    // A header click: a stable sort of the rows as they stand, in the direction the state says.
     void Click(int column)
     {
         sort.ColumnClick(column);
-        std::stable_sort(keys.begin(), keys.end(),
-                         [this](const ListRowKey& a, const ListRowKey& b) { return CompareListRows(a, b, sort) < 0; });
+        std::stable_sort(rows.begin(), rows.end(), [this](const ListRow& a, const ListRow& b) {
+            const int order = CompareListRows(ListRowSortKey(a, sort.SortColumn), ListRowSortKey(b, sort.SortColumn));
+            return sort.SortAscending ? order < 0 : order > 0;
+        });
     }
 
     std::vector<int> Numbers() const
     {
         std::vector<int> numbers;
-        for (const ListRowKey& key : keys)
-            numbers.push_back(key.cells[0].toInt());
+        for (const ListRow& row : rows)
+            numbers.push_back(ListRowCells(row)[0].toInt());
         return numbers;
     }
 
     OfficerTable table;
     ShownFlags shown{};
     SortState sort;
-    std::vector<ListRowKey> keys;
+    std::vector<ListRow> rows;
 };
 
 TEST_F(SortTest, NumberTwice)
@@ -319,18 +321,19 @@ TEST(SortStateTest, NewColumnChoosesItsDirection)
     }
 }
 
-TEST(CompareListRowsTest, ExtremeNumbersKeepTheirSign)
+TEST(CompareListRowsTest, KeysOfEachColumn)
 {
-    ListRowKey low;
-    ListRowKey high;
-    low.cells[2] = QStringLiteral("-2147483648");
-    high.cells[2] = QStringLiteral("2147483647");
-    SortState sort{2, true};
-    EXPECT_LT(CompareListRows(low, high, sort), 0);
-    EXPECT_GT(CompareListRows(high, low, sort), 0);
-    sort.SortAscending = false;
-    EXPECT_GT(CompareListRows(low, high, sort), 0);
-    EXPECT_LT(CompareListRows(high, low, sort), 0);
+    OfficerTable table;
+    table[3].SetValue(Field::Meili, 65535);
+    const ListRow low = ListRowOf(table, 2, "Zhao");
+    const ListRow high = ListRowOf(table, 3, "an");
+    EXPECT_EQ(ListRowSortKey(high, 0), ListSortKey{std::int64_t{653}});
+    EXPECT_EQ(ListRowSortKey(high, 1), ListSortKey{QByteArray("an")});
+    EXPECT_EQ(ListRowSortKey(high, 6), ListSortKey{std::int64_t{65535}});
+    EXPECT_LT(CompareListRows(ListRowSortKey(low, 0), ListRowSortKey(high, 0)), 0);
+    EXPECT_GT(CompareListRows(ListRowSortKey(low, 1), ListRowSortKey(high, 1)), 0) << "Z after A, case folded";
+    EXPECT_LT(CompareListRows(ListRowSortKey(low, 6), ListRowSortKey(high, 6)), 0);
+    EXPECT_EQ(CompareListRows(ListRowSortKey(low, 5), ListRowSortKey(high, 5)), 0);
 }
 
 } // namespace

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
-#include <QTreeWidget>
 #include <QWheelEvent>
 
 namespace {
@@ -27,13 +26,7 @@ using Answer = Prompts::Answer;
 
 class EditSafetyWindowTest : public MainWindowFixture {
 protected:
-    void Select(int slot)
-    {
-        auto* list = Control<QTreeWidget>("ListView_SelPrsn");
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            if (list->topLevelItem(row)->text(0) == QString::number(650 + slot))
-                list->setCurrentItem(list->topLevelItem(row));
-    }
+    void Select(int slot) { SelectOfficer(650 + slot); }
 
     QLineEdit* Edit(const char* name) const { return Control<QLineEdit>(name); }
 
@@ -66,7 +59,7 @@ TEST_F(EditSafetyWindowTest, ATypedValueIsAskedAboutBeforeEveryActionThatWouldDr
         {"exit", [this] { window->close(); }, [this] { return !window->isVisible(); }},
         {"open", [this] { window->Menu_OpenClick(); }, [this] { return Asked(Kind::OpenFile) > 0; }},
         {"reload", [this] { window->R1Click(); }, [this] { return !Edit("Edit_Wuli")->isEnabled(); }},
-        {"another row", [this] { Select(9); }, [this] { return window->CurrentSlot == 9; }},
+        {"another row", [this] { Select(9); }, [this] { return window->CurrentSlot() == 9; }},
     };
     QFile original(OfficerFile());
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
@@ -94,13 +87,13 @@ TEST_F(EditSafetyWindowTest, ATypedValueIsAskedAboutBeforeEveryActionThatWouldDr
             EXPECT_EQ(a.wentAhead(), answer != Answer::Cancel);
             if (answer == Answer::Cancel) {
                 EXPECT_EQ(Edit("Edit_Wuli")->text(), "93") << "the typed value stays";
-                EXPECT_EQ(window->CurrentSlot, 1);
+                EXPECT_EQ(window->CurrentSlot(), 1);
             }
             const std::uint16_t expected = answer == Answer::Commit ? 93 : 35;
             if (std::string_view(a.name) == "save") {
                 EXPECT_EQ(WuliOnDisk(1), expected);
             } else if (answer != Answer::Cancel && std::string_view(a.name) != "reload") {
-                EXPECT_EQ(window->OfficerTable[1].Value(Field::Wuli), expected);
+                EXPECT_EQ(window->Table()[1].Value(Field::Wuli), expected);
             }
         }
     }
@@ -134,7 +127,7 @@ TEST_F(EditSafetyWindowTest, WalkingEveryRowOfARandomFileAsksNothingUntilSomethi
     prompts.shown.clear();
     for (int slot = 0; slot < kSlotCount; ++slot) {
         Select(slot);
-        ASSERT_EQ(window->CurrentSlot, slot);
+        ASSERT_EQ(window->CurrentSlot(), slot);
         EXPECT_FALSE(window->HasUncommittedEdits()) << slot;
     }
     Select(0);
@@ -147,7 +140,7 @@ TEST_F(EditSafetyWindowTest, WalkingEveryRowOfARandomFileAsksNothingUntilSomethi
     Edit("Edit_Wuli")->setText("93");
     Select(8);
     EXPECT_EQ(Asked(Kind::AskUncommitted), 1);
-    EXPECT_EQ(window->CurrentSlot, 7) << "cancelled";
+    EXPECT_EQ(window->CurrentSlot(), 7) << "cancelled";
 }
 
 TEST_F(EditSafetyWindowTest, AfterALoadTheEditorShowsNoOfficerAndItsButtonsSayWhy)
@@ -164,12 +157,12 @@ TEST_F(EditSafetyWindowTest, AfterALoadTheEditorShowsNoOfficerAndItsButtonsSayWh
     EXPECT_TRUE(Edit("Edit_Wuli")->text().isEmpty()) << "not the previous officer's value";
     EXPECT_EQ(Control<QComboBox>("ComboBox_Type")->currentIndex(), -1);
 
-    const ::OfficerTable before = window->OfficerTable;
+    const OfficerTable before = window->Table();
     prompts.shown.clear();
     window->Btn_MConfirmClick();
     window->Btn_MCancelClick();
     EXPECT_EQ(prompts.Texts(), QStringList({"请先在左边的列表中选择一名武将。", "请先在左边的列表中选择一名武将。"}));
-    EXPECT_TRUE(window->OfficerTable == before);
+    EXPECT_TRUE(window->Table() == before);
     EXPECT_TRUE(Edit("Edit_Wuli")->text().isEmpty()) << "撤销修改 does not show slot 0";
 }
 
@@ -196,7 +189,7 @@ TEST_F(EditSafetyWindowTest, ARefusedValueNamesItsFieldAndTakesTheFocus)
     Open(OfficerFile());
     window->show();
     Select(1);
-    const ::OfficerTable before = window->OfficerTable;
+    const OfficerTable before = window->Table();
     struct Case {
         const char* control;
         QString typed;
@@ -222,7 +215,7 @@ TEST_F(EditSafetyWindowTest, ARefusedValueNamesItsFieldAndTakesTheFocus)
         if (auto* edit = window->findChild<QLineEdit*>(c.control)) {
             EXPECT_EQ(edit->selectedText(), c.typed);
         }
-        EXPECT_TRUE(window->OfficerTable == before);
+        EXPECT_TRUE(window->Table() == before);
     }
 }
 
@@ -233,7 +226,7 @@ TEST_F(EditSafetyWindowTest, TheWheelChangesOnlyAFocusedListAndDeleteClearsAChoi
     Select(8); // 杨谦: type 0, 平凡
     auto* type = Control<QComboBox>("ComboBox_Type");
     ASSERT_EQ(type->currentIndex(), 0);
-    Control<QTreeWidget>("ListView_SelPrsn")->setFocus();
+    List()->setFocus();
     const QPointF at(type->width() / 2.0, type->height() / 2.0);
     QWheelEvent notch(at, type->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
@@ -244,7 +237,7 @@ TEST_F(EditSafetyWindowTest, TheWheelChangesOnlyAFocusedListAndDeleteClearsAChoi
     QTest::keyClick(type, Qt::Key_Delete);
     EXPECT_EQ(type->currentIndex(), -1);
     window->Btn_MConfirmClick();
-    EXPECT_EQ(window->OfficerTable[8].Value(Field::Type), kNoType);
+    EXPECT_EQ(window->Table()[8].Value(Field::Type), kNoType);
 }
 
 TEST_F(EditSafetyWindowTest, APasteOverTheLimitKeepsWhatFitsAndSaysSo)
@@ -267,7 +260,7 @@ TEST_F(EditSafetyWindowTest, APasteOverTheLimitKeepsWhatFitsAndSaysSo)
     memo->paste();
     EXPECT_EQ(memo->toPlainText(), QString(75, u'史')) << "150 bytes";
     window->Btn_MConfirmClick();
-    EXPECT_EQ(std::string_view(window->OfficerTable[1].Bytes(Field::Story).data()).size(), 150u);
+    EXPECT_EQ(std::string_view(window->Table()[1].Bytes(Field::Story).data()).size(), 150u);
 }
 
 TEST_F(EditSafetyWindowTest, ACharacterTheGameLacksCannotBeTypedOrPasted)
@@ -316,17 +309,17 @@ TEST_F(EditSafetyWindowTest, TypingFindsAPersonInARelationList)
     EXPECT_EQ(father->toolTip(), father->itemText(chosen));
     EXPECT_EQ(father->itemText(860), QStringLiteral("无"));
     window->Btn_MConfirmClick();
-    EXPECT_EQ(window->OfficerTable[1].Value(Field::Father), chosen);
+    EXPECT_EQ(window->Table()[1].Value(Field::Father), chosen);
 }
 
 TEST_F(EditSafetyWindowTest, TheNameColumnFitsTheLongestName)
 {
     Open(OfficerFile());
     window->show();
-    auto* list = Control<QTreeWidget>("ListView_SelPrsn");
+    QTreeView* list = List();
     int widest = 0;
-    for (int row = 0; row < list->topLevelItemCount(); ++row)
-        widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(1)));
+    for (int row = 0; row < ListRowCount(); ++row)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(ListCell(row, 1)));
     EXPECT_GT(list->columnWidth(1), widest);
 }
 
@@ -353,10 +346,10 @@ TEST_F(EditSafetyWindowTest, ChangingATextThatHoldsUnshownKanjiAsksFirst)
     prompts.confirmAnswers = {false};
     window->Btn_MConfirmClick();
     EXPECT_EQ(Asked(Kind::Confirm), 1);
-    EXPECT_EQ(std::string_view(window->OfficerTable[3].Bytes(Field::Xing).data()), "? \xC4\xBE") << "nothing stored";
+    EXPECT_EQ(std::string_view(window->Table()[3].Bytes(Field::Xing).data()), "? \xC4\xBE") << "nothing stored";
     prompts.confirmAnswers = {true};
     window->Btn_MConfirmClick();
-    EXPECT_EQ(std::string_view(window->OfficerTable[3].Bytes(Field::Xing).data()), "? \xC1\xD6");
+    EXPECT_EQ(std::string_view(window->Table()[3].Bytes(Field::Xing).data()), "? \xC1\xD6");
 }
 
 // A text retyped without "? " replaces the kanji with what was typed, and one put back to the
@@ -383,8 +376,8 @@ TEST_F(EditSafetyWindowTest, RetypingATextThatHoldsUnshownKanjiAsksNothing)
     memo->setPlainText(QStringLiteral("新的列传"));
     prompts.shown.clear();
     window->Btn_MConfirmClick();
-    EXPECT_EQ(std::string_view(window->OfficerTable[3].Bytes(Field::Zi).data()), "\xD7\xD3\xC4\xBE");
-    EXPECT_EQ(std::string_view(window->OfficerTable[3].Bytes(Field::Story).data()), "\xD0\xC2\xB5\xC4\xC1\xD0\xB4\xAB");
+    EXPECT_EQ(std::string_view(window->Table()[3].Bytes(Field::Zi).data()), "\xD7\xD3\xC4\xBE");
+    EXPECT_EQ(std::string_view(window->Table()[3].Bytes(Field::Story).data()), "\xD0\xC2\xB5\xC4\xC1\xD0\xB4\xAB");
 
     Edit("Edit_Zi")->setText(QStringLiteral("? 木"));
     memo->setPlainText(QStringLiteral("? 木\nabc"));

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTreeWidget>
 
 namespace {
 
@@ -36,9 +35,8 @@ protected:
 
     void Select(int slot)
     {
-        auto* list = Control<QTreeWidget>("ListView_SelPrsn");
-        list->setCurrentItem(list->topLevelItem(slot));
-        ASSERT_EQ(window->CurrentSlot, slot);
+        SelectListRow(slot);
+        ASSERT_EQ(window->CurrentSlot(), slot);
     }
 
     // File > the named entry, as the menu triggers it.
@@ -62,7 +60,7 @@ TEST_F(ExchangeFileWindowTest, FileMenuKeepsItsEntriesAndGainsExportAndImport)
     for (QAction* a : Control<QMenu>("Menu_File")->actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text() + u' ' + a->shortcut().toString());
     EXPECT_EQ(texts, (QStringList{"打开新武将档(&O) Ctrl+O", "最近打开(&L) ", "重新载入(&R) Ctrl+R", "保存新武将档(&S) Ctrl+S", "-",
-                                  "导出武将(&E)… ", "导入武将(&I)… ", "从其他武将档导入(&M)… ", "历史版本(&H)… ", "-",
+                                  "导出武将(&E)… ", "导入武将(&I)… ", "从其他武将档导入(&M)… ", "导出全部头像… ", "历史版本(&H)… ", "-",
                                   "退出(&X) Ctrl+X"}));
 }
 
@@ -120,12 +118,10 @@ TEST_F(ExchangeFileWindowTest, OneChangedCellChangesExactlyThatField)
                                                              .arg(name),
                                                          {}}));
     EXPECT_TRUE(Control<QAction>("Menu_Undo")->isEnabled());
-    EXPECT_EQ(window->OfficerTable[2].Value(Field::Wuli), 99);
+    EXPECT_EQ(window->Table()[2].Value(Field::Wuli), 99);
     EXPECT_TRUE(window->IsModified());
-    auto* list = Control<QTreeWidget>("ListView_SelPrsn");
-    ASSERT_EQ(list->selectedItems().size(), 1);
-    EXPECT_EQ(list->selectedItems()[0]->text(0), "652");
-    EXPECT_EQ(list->selectedItems()[0]->text(3), "99");
+    EXPECT_EQ(SelectedListNumbers(), QStringList{"652"});
+    EXPECT_EQ(ListCell(ListRowOfOfficer(652), 3), "99");
     EXPECT_EQ(Control<QLineEdit>("Edit_Wuli")->text(), "99");
 
     window->Menu_SaveClick();
@@ -146,7 +142,7 @@ TEST_F(ExchangeFileWindowTest, OneRowGoesIntoTheSelectedSlotAfterAsking)
     prompts.chooseAnswers.push_back(1); // the selected officer
     prompts.saveFileAnswers.push_back(csv);
     Menu("Menu_Export");
-    const OfficerTable before = window->OfficerTable;
+    const OfficerTable before = window->Table();
     const QString name5 = Control<QComboBox>("ComboBox_Father")->itemText(655);
     const QString name7 = Control<QComboBox>("ComboBox_Father")->itemText(657);
     Select(7);
@@ -159,23 +155,23 @@ TEST_F(ExchangeFileWindowTest, OneRowGoesIntoTheSelectedSlotAfterAsking)
     EXPECT_EQ(prompts.shown[1].caption.split(u'\n'),
               (QStringList{QStringLiteral("按编号替换 655 %1").arg(name5), QStringLiteral("替换选中的 657 %1").arg(name7)}));
     EXPECT_FALSE(window->IsModified());
-    EXPECT_EQ(window->OfficerTable[7].Value(Field::Wuli), before[7].Value(Field::Wuli));
+    EXPECT_EQ(window->Table()[7].Value(Field::Wuli), before[7].Value(Field::Wuli));
 
     prompts.openFileAnswers.push_back(csv);
     prompts.chooseAnswers.push_back(1);
     Menu("Menu_Import");
     EXPECT_TRUE(window->IsModified());
-    EXPECT_EQ(window->OfficerTable[7].Value(Field::Wuli), before[5].Value(Field::Wuli));
-    EXPECT_TRUE(std::ranges::equal(window->OfficerTable[7].Bytes(Field::Xing), before[5].Bytes(Field::Xing)));
-    EXPECT_EQ(window->OfficerTable[7].Skills(), before[5].Skills());
-    EXPECT_EQ(window->OfficerTable[5].Value(Field::Wuli), before[5].Value(Field::Wuli));
+    EXPECT_EQ(window->Table()[7].Value(Field::Wuli), before[5].Value(Field::Wuli));
+    EXPECT_TRUE(std::ranges::equal(window->Table()[7].Bytes(Field::Xing), before[5].Bytes(Field::Xing)));
+    EXPECT_EQ(window->Table()[7].Skills(), before[5].Skills());
+    EXPECT_EQ(window->Table()[5].Value(Field::Wuli), before[5].Value(Field::Wuli));
     for (const char* box : {"ComboBox_Father", "ComboBox_Mother", "ComboBox_Another", "ComboBox_Xiangxing"})
         EXPECT_EQ(Control<QComboBox>(box)->itemText(657), name5) << box;
     EXPECT_EQ(Control<QLineEdit>("Edit_Wuli")->text(), QString::number(before[5].Value(Field::Wuli)));
 
     // The import is one step: undoing it brings back every byte, the name and the editor.
     Control<QAction>("Menu_Undo")->trigger();
-    EXPECT_EQ(std::memcmp(&before, &window->OfficerTable, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&before, &window->Table(), sizeof before), 0);
     EXPECT_EQ(Control<QComboBox>("ComboBox_Father")->itemText(657), name7);
     EXPECT_EQ(Control<QLineEdit>("Edit_Wuli")->text(), QString::number(before[7].Value(Field::Wuli)));
 }
@@ -183,7 +179,7 @@ TEST_F(ExchangeFileWindowTest, OneRowGoesIntoTheSelectedSlotAfterAsking)
 TEST_F(ExchangeFileWindowTest, ABadCellIsReportedAndNothingChanges)
 {
     Write(csv, "\xEF\xBB\xBF编号,武力,类型\r\n650,1,平凡\r\n651,2,神将\r\n");
-    const OfficerTable before = window->OfficerTable;
+    const OfficerTable before = window->Table();
     prompts.shown.clear();
     prompts.openFileAnswers.push_back(csv);
     Menu("Menu_Import");
@@ -193,7 +189,7 @@ TEST_F(ExchangeFileWindowTest, ABadCellIsReportedAndNothingChanges)
                                        "导入未完成，没有改动任何武将：\n"
                                        "第 3 行“类型”列：“神将”不是可选的一项。 可选的有：平凡、猛将、识者、策士、将军、万能，或序号 0 到 5。",
                                        {}}));
-    EXPECT_EQ(std::memcmp(&before, &window->OfficerTable, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&before, &window->Table(), sizeof before), 0);
     EXPECT_FALSE(window->IsModified());
 }
 

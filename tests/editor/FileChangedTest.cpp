@@ -5,7 +5,6 @@
 #include <QStandardPaths>
 #include <QLineEdit>
 #include <QTest>
-#include <QTreeWidget>
 #include <cstdio>
 
 namespace {
@@ -42,8 +41,7 @@ protected:
 
     void CommitWuli(int slot, const char* value)
     {
-        auto* list = Control<QTreeWidget>("ListView_SelPrsn");
-        list->setCurrentItem(list->topLevelItem(slot));
+        SelectListRow(slot);
         Control<QLineEdit>("Edit_Wuli")->setText(value);
         window->Btn_MConfirmClick();
         ASSERT_TRUE(window->IsModified());
@@ -98,8 +96,8 @@ TEST_F(FileChangedTest, SaveOverTheGamesChangesAsksOverwriteReloadOrCancel)
         const QByteArray now = Bytes(OfficerFile());
         EXPECT_EQ(static_cast<unsigned char>(now[WuliAt(1)]), row.fileWuli1);
         EXPECT_EQ(static_cast<unsigned char>(now[WuliAt(5)]), row.fileWuli5);
-        EXPECT_EQ(window->OfficerTable[1].Value(Field::Wuli), row.tableWuli1);
-        EXPECT_EQ(window->OfficerTable[5].Value(Field::Wuli), row.tableWuli5);
+        EXPECT_EQ(window->Table()[1].Value(Field::Wuli), row.tableWuli1);
+        EXPECT_EQ(window->Table()[5].Value(Field::Wuli), row.tableWuli5);
         EXPECT_EQ(window->IsModified(), row.modified);
 
         if (row.answer != Prompts::DiskAnswer::Cancel) {
@@ -124,13 +122,13 @@ TEST_F(FileChangedTest, AChangeOnDiskOffersToReloadWhileNothingIsUnsaved)
     ASSERT_TRUE(PromptsReach(1));
     EXPECT_EQ(prompts.shown[0].kind, Kind::AskFileChanged);
     EXPECT_EQ(prompts.shown[0].caption, "") << "nothing to overwrite with";
-    EXPECT_EQ(window->OfficerTable[5].Value(Field::Wuli), 77) << "reloaded";
+    EXPECT_EQ(window->Table()[5].Value(Field::Wuli), 77) << "reloaded";
 
     // A replaced file is a new file to watch; declining keeps the table and is not asked again.
     prompts.fileChangedAnswers = {Prompts::DiskAnswer::Cancel};
     GameWrites(5, 78, true);
     ASSERT_TRUE(PromptsReach(2));
-    EXPECT_EQ(window->OfficerTable[5].Value(Field::Wuli), 77);
+    EXPECT_EQ(window->Table()[5].Value(Field::Wuli), 77);
     Settle();
     EXPECT_EQ(prompts.shown.size(), 2u);
 
@@ -188,7 +186,7 @@ TEST_F(FileChangedTest, OpeningAFileAnotherWindowHasOpenAsksFirst)
         ASSERT_EQ(prompts.shown.size(), 2u); // the open dialog, then the question
         EXPECT_EQ(prompts.shown[1].kind, Kind::Confirm);
         EXPECT_TRUE(prompts.shown[1].text.contains(QStringLiteral("另一个 Quillmark 窗口"))) << prompts.shown[1].text.toStdString();
-        EXPECT_EQ(window->FileName, goAhead ? OfficerFile() : QString());
+        EXPECT_EQ(window->FileName(), goAhead ? OfficerFile() : QString());
     }
 
     // Reloading the file the window holds asks nothing; once the other lets go, neither does Open.
@@ -202,7 +200,7 @@ TEST_F(FileChangedTest, OpeningAFileAnotherWindowHasOpenAsksFirst)
     prompts.shown.clear();
     Open(OfficerFile());
     EXPECT_EQ(prompts.shown.size(), 1u) << "only the open dialog";
-    EXPECT_EQ(window->FileName, OfficerFile());
+    EXPECT_EQ(window->FileName(), OfficerFile());
 }
 
 } // namespace

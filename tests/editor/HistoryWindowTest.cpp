@@ -21,16 +21,13 @@ protected:
     {
         MainWindowFixture::SetUp();
         Open(OfficerFile());
-        original = window->OfficerTable;
+        original = window->Table();
     }
 
     // An edit of Wuli on the given slots, then a save through the menu.
     void EditAndSave(const std::vector<int>& which, std::uint16_t wuli)
     {
-        window->Doc().ChangeSlots(QStringLiteral("测试"), which, [&](OfficerTable& table) {
-            for (int slot : which)
-                table[slot].SetValue(Field::Wuli, wuli);
-        });
+        ASSERT_TRUE(window->Doc().Edit(which, {FieldEdit{Field::Wuli, FieldEdit::Op::Set, wuli}}).done);
         prompts.shown.clear();
         window->Menu_SaveClick();
         ASSERT_FALSE(window->IsModified()) << prompts.Texts().join(u'\n').toStdString();
@@ -100,7 +97,7 @@ TEST_F(HistoryWindowTest, RestoringOneOfficerIsOneStepOfItsSlotOnly)
 {
     EditAndSave({1}, 91);
     EditAndSave({2, 4}, 92);
-    const OfficerTable before = window->OfficerTable;
+    const OfficerTable before = window->Table();
     const QByteArray fileBefore = window->Doc().FileBytes();
 
     std::vector<int> listed, listedAfter;
@@ -117,14 +114,14 @@ TEST_F(HistoryWindowTest, RestoringOneOfficerIsOneStepOfItsSlotOnly)
     EXPECT_EQ(listed, (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(listedAfter, (std::vector<int>{1, 4}));
     for (int slot = 0; slot < kSlotCount; ++slot)
-        EXPECT_EQ(window->OfficerTable[slot], slot == 2 ? original[slot] : before[slot]) << slot;
+        EXPECT_EQ(window->Table()[slot], slot == 2 ? original[slot] : before[slot]) << slot;
     EXPECT_TRUE(window->IsModified());
     QFile file(OfficerFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), fileBefore) << "nothing is written";
 
     window->Doc().Undo();
-    EXPECT_TRUE(window->OfficerTable == before) << "the records too, byte for byte";
+    EXPECT_TRUE(window->Table() == before) << "the records too, byte for byte";
     EXPECT_FALSE(window->IsModified());
 }
 
@@ -132,7 +129,7 @@ TEST_F(HistoryWindowTest, RestoringOneOfficerIsOneStepOfItsSlotOnly)
 // the save asks again.
 TEST_F(HistoryWindowTest, TheChangedOnDiskQuestionOffersTheComparison)
 {
-    window->Doc().ChangeSlots(QStringLiteral("测试"), {3}, [](OfficerTable& table) { table[3].SetValue(Field::Wuli, 93); });
+    ASSERT_TRUE(window->Doc().Edit({3}, {FieldEdit{Field::Wuli, FieldEdit::Op::Set, 93}}).done);
     {
         OfficerTable game = original;
         game[5].SetValue(Field::Wuli, 77);

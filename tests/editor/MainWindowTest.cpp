@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTreeWidget>
 
 namespace {
 
@@ -23,14 +22,14 @@ TEST_F(MainWindowTest, StartsEmptyWithThePlaceholderAndTheFocusInTheFirstSearchB
 {
     window->show();
     QApplication::setActiveWindow(window.get());
-    EXPECT_EQ(Control<QTreeWidget>("ListView_SelPrsn")->topLevelItemCount(), 0);
+    EXPECT_EQ(ListRowCount(), 0);
     EXPECT_FALSE(Control<QLabel>("Image_Face")->isVisible());
     EXPECT_TRUE(Control<QLabel>("Image_NoFace")->isVisible());
     EXPECT_FALSE(Control<QLabel>("Image_NoFace")->pixmap().isNull());
     EXPECT_EQ(QApplication::focusWidget(), Control<QLineEdit>("Edit_STongshuai"));
     EXPECT_EQ(window->centralWidget()->size(), QSize(778, 492));
-    EXPECT_TRUE(window->FaceFile.IsOpen());
-    EXPECT_TRUE(window->AddFaceFile.IsOpen());
+    EXPECT_TRUE(window->Faces().IsOpen());
+    EXPECT_TRUE(window->AddFaces().IsOpen());
     EXPECT_TRUE(prompts.shown.empty());
     for (QComboBox* box : window->findChildren<QComboBox*>())
         EXPECT_EQ(box->currentIndex(), -1) << "no officer shown yet: " << box->objectName().toStdString();
@@ -42,8 +41,8 @@ TEST_F(MainWindowTest, OpenCancelledChangesNothing)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].kind, Kind::OpenFile);
     EXPECT_TRUE(prompts.shown[0].text.contains("TPERSON.S10"));
-    EXPECT_TRUE(window->FileName.isEmpty());
-    EXPECT_EQ(Control<QTreeWidget>("ListView_SelPrsn")->topLevelItemCount(), 0);
+    EXPECT_TRUE(window->FileName().isEmpty());
+    EXPECT_EQ(ListRowCount(), 0);
 }
 
 TEST_F(MainWindowTest, ReloadAndSaveWithoutAFileSayTheirMessageThenOfferOpen)
@@ -64,21 +63,20 @@ TEST_F(MainWindowTest, ReloadAndSaveWithoutAFileSayTheirMessageThenOfferOpen)
         ASSERT_EQ(prompts.shown.size(), 2u);
         EXPECT_EQ(prompts.shown[0], (RecordingPrompts::Shown{Kind::Message, c.message, {}}));
         EXPECT_EQ(prompts.shown[1].kind, Kind::OpenFile);
-        EXPECT_TRUE(window->FileName.isEmpty());
+        EXPECT_TRUE(window->FileName().isEmpty());
     }
 }
 
 TEST_F(MainWindowTest, OpenFillsTheListAndTheRoster)
 {
     Open(OfficerFile());
-    EXPECT_EQ(window->FileName, OfficerFile());
-    auto* list = Control<QTreeWidget>("ListView_SelPrsn");
-    ASSERT_EQ(list->topLevelItemCount(), 110);
-    EXPECT_EQ(list->topLevelItem(0)->text(0), "650");
-    EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("赵飞 子翔"));
-    EXPECT_EQ(list->topLevelItem(0)->text(3), "92");
-    EXPECT_EQ(list->topLevelItem(109)->text(1), QStringLiteral("新武将110"));
-    EXPECT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(window->FileName(), OfficerFile());
+    ASSERT_EQ(ListRowCount(), 110);
+    EXPECT_EQ(ListCell(0, 0), "650");
+    EXPECT_EQ(ListCell(0, 1), QStringLiteral("赵飞 子翔"));
+    EXPECT_EQ(ListCell(0, 3), "92");
+    EXPECT_EQ(ListCell(109, 1), QStringLiteral("新武将110"));
+    EXPECT_TRUE(SelectedListNumbers().isEmpty());
     for (const char* box : {"ComboBox_Father", "ComboBox_Mother", "ComboBox_Another", "ComboBox_Xiangxing"}) {
         EXPECT_EQ(Control<QComboBox>(box)->itemText(650), QStringLiteral("赵飞")) << box;
         EXPECT_EQ(Control<QComboBox>(box)->count(), 861) << box;
@@ -99,9 +97,9 @@ TEST_F(MainWindowTest, AFailedLoadKeepsThePreviousFileAndItsOfficers)
     ASSERT_EQ(prompts.shown.size(), 2u);
     EXPECT_EQ(prompts.shown[1].kind, Kind::Error);
     EXPECT_TRUE(prompts.shown[1].text.contains(shortFile));
-    EXPECT_EQ(window->FileName, OfficerFile());
-    EXPECT_EQ(Control<QTreeWidget>("ListView_SelPrsn")->topLevelItem(0)->text(1), QStringLiteral("赵飞 子翔"));
-    EXPECT_EQ(window->OfficerTable[0].Value(Field::Wuli), 92);
+    EXPECT_EQ(window->FileName(), OfficerFile());
+    EXPECT_EQ(ListCell(0, 1), QStringLiteral("赵飞 子翔"));
+    EXPECT_EQ(window->Table()[0].Value(Field::Wuli), 92);
 }
 
 TEST_F(MainWindowTest, CtrlXInsideAnEditBoxClosesTheWindow)
@@ -115,7 +113,7 @@ TEST_F(MainWindowTest, CtrlXInsideAnEditBoxClosesTheWindow)
     QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(edit->text(), "12") << "nothing was cut";
-    EXPECT_FALSE(window->FaceFile.IsOpen()) << "closing closes the archives";
+    EXPECT_FALSE(window->Faces().IsOpen()) << "closing closes the archives";
 }
 
 TEST_F(MainWindowTest, CtrlHInsideAnEditBoxOpensTheAboutBox)
@@ -144,12 +142,12 @@ TEST_F(MainWindowTest, TheDirectoryCommandReopensOrClosesTheArchivesAndCancelCha
         d.accept();
     };
     CreateWindow(); // a window whose chooser answers the game directory
-    window->FaceFile.Close();
+    window->FormClose(); // closes the archives
     prompts.shown.clear();
     window->X1Click();
     EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_TRUE(window->FaceFile.IsOpen());
-    EXPECT_TRUE(window->AddFaceFile.IsOpen());
+    EXPECT_TRUE(window->Faces().IsOpen());
+    EXPECT_TRUE(window->AddFaces().IsOpen());
 
     const std::pair<const char*, std::function<void(TForm_InstallDir&)>> cancels[] = {
         {"cancel_button", [](TForm_InstallDir& d) { d.Btn_Cancel->click(); }},
@@ -161,8 +159,8 @@ TEST_F(MainWindowTest, TheDirectoryCommandReopensOrClosesTheArchivesAndCancelCha
         chooser = cancel;
         window->X1Click();
         EXPECT_TRUE(prompts.shown.empty());
-        EXPECT_TRUE(window->FaceFile.IsOpen()) << "the open archives stay open";
-        EXPECT_TRUE(window->AddFaceFile.IsOpen());
+        EXPECT_TRUE(window->Faces().IsOpen()) << "the open archives stay open";
+        EXPECT_TRUE(window->AddFaces().IsOpen());
     }
 
     // Only OK with no folder chosen closes them.
@@ -172,15 +170,14 @@ TEST_F(MainWindowTest, TheDirectoryCommandReopensOrClosesTheArchivesAndCancelCha
     };
     window->X1Click();
     EXPECT_EQ(prompts.Texts(), QStringList{QStringLiteral("无法定位安装路径,可能无法显示头像!")});
-    EXPECT_FALSE(window->FaceFile.IsOpen());
-    EXPECT_FALSE(window->AddFaceFile.IsOpen());
+    EXPECT_FALSE(window->Faces().IsOpen());
+    EXPECT_FALSE(window->AddFaces().IsOpen());
 }
 
 TEST_F(MainWindowTest, UnsavedEditsAreAskedAboutBeforeTheyAreDropped)
 {
     Open(OfficerFile());
-    auto* list = Control<QTreeWidget>("ListView_SelPrsn");
-    list->setCurrentItem(list->topLevelItem(1));
+    SelectListRow(1);
     Control<QLineEdit>("Edit_Wuli")->setText("90");
     window->Btn_MConfirmClick();
     ASSERT_TRUE(window->IsModified());
@@ -188,7 +185,7 @@ TEST_F(MainWindowTest, UnsavedEditsAreAskedAboutBeforeTheyAreDropped)
     prompts.shown.clear();
     prompts.unsavedAnswers = {Prompts::Answer::Cancel};
     window->R1Click();
-    EXPECT_EQ(window->OfficerTable[1].Value(Field::Wuli), 90) << "cancel keeps the edit";
+    EXPECT_EQ(window->Table()[1].Value(Field::Wuli), 90) << "cancel keeps the edit";
 
     window->show();
     prompts.unsavedAnswers = {Prompts::Answer::Cancel};
@@ -230,8 +227,7 @@ TEST_F(MainWindowTest, TabWalksTheControlsInTheirOrder)
 {
     // With an officer shown, so that every control of the editor takes the focus.
     Open(OfficerFile());
-    auto* list = Control<QTreeWidget>("ListView_SelPrsn");
-    list->setCurrentItem(list->topLevelItem(0));
+    SelectListRow(0);
     window->show();
     QApplication::setActiveWindow(window.get());
     Control<QLineEdit>("Edit_STongshuai")->setFocus();

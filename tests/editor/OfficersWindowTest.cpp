@@ -48,25 +48,27 @@ protected:
     {
         w.show();
         QApplication::setActiveWindow(&w);
-        List(w)->setFocus();
+        ListOf(w)->setFocus();
     }
 
-    static QTreeWidget* List(TForm_Main& w) { return w.findChild<QTreeWidget*>(QStringLiteral("ListView_SelPrsn")); }
+    static QTreeView* ListOf(TForm_Main& w) { return w.findChild<QTreeView*>(QStringLiteral("ListView_SelPrsn")); }
 
-    // Selects the rows of the slots as Ctrl+click would; the last one is current.
+    // Selects the rows of the slots (unsorted, row k is slot k) as Ctrl+click would; the last one
+    // is current.
     static void Select(TForm_Main& w, const std::vector<int>& which)
     {
-        QTreeWidget* list = List(w);
+        QTreeView* list = ListOf(w);
         list->clearSelection();
         for (int slot : which)
-            list->setCurrentItem(list->topLevelItem(slot), 0, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            list->selectionModel()->setCurrentIndex(list->model()->index(slot, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
     static QStringList Row(TForm_Main& w, int slot)
     {
         QStringList cells;
         for (int column = 0; column < 7; ++column)
-            cells << List(w)->topLevelItem(slot)->text(column);
+            cells << ListOf(w)->model()->index(slot, column).data().toString();
         return cells;
     }
 
@@ -83,7 +85,7 @@ protected:
     {
         ASSERT_TRUE(window->Doc().CanUndo());
         window->Menu_UndoClick();
-        EXPECT_TRUE(window->OfficerTable == before);
+        EXPECT_TRUE(window->Table() == before);
         EXPECT_FALSE(window->Doc().CanUndo()) << "one step";
         EXPECT_FALSE(window->IsModified());
         EXPECT_EQ(Row(*window, slot), rowBefore);
@@ -100,7 +102,7 @@ TEST_F(OfficersWindowTest, TheOperationsAreInTheEditMenuAndTheListsContextMenu)
             edit << a->objectName() + u' ' + a->shortcut().toString();
     EXPECT_EQ(edit, (QStringList{"Menu_Undo Ctrl+Z", "Menu_Redo Ctrl+Y", "Menu_Copy Ctrl+C", "Menu_Paste Ctrl+V",
                                  "Menu_Swap ", "Menu_Clear Del", "Menu_BatchEdit "}));
-    QTreeWidget* list = List(*window);
+    QTreeView* list = List();
     EXPECT_EQ(list->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList context;
     for (QAction* a : list->actions())
@@ -118,11 +120,11 @@ TEST_F(OfficersWindowTest, CopyAndPasteBetweenTwoWindowsCarryWholeOfficers)
     const QString friendFile = friendDir.filePath("TPERSON.S10");
     ASSERT_TRUE(QFile::copy(OfficerFile(), friendFile));
     Select(*window, {kChenJing, kZhaoFei});
-    QTest::keyClick(List(*window), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
 
     const QMimeData* mime = QApplication::clipboard()->mimeData();
     ASSERT_TRUE(mime->hasFormat("application/x-quillmark-officers"));
-    const QByteArray csv = ExportOfficerCsv(window->OfficerTable, {kZhaoFei, kChenJing});
+    const QByteArray csv = ExportOfficerCsv(window->Table(), {kZhaoFei, kChenJing});
     EXPECT_EQ(mime->data("text/csv"), csv) << "in slot order, header first";
     EXPECT_EQ(mime->text().toUtf8(), csv.mid(3)) << "plain text without the byte order mark";
 
@@ -130,23 +132,23 @@ TEST_F(OfficersWindowTest, CopyAndPasteBetweenTwoWindowsCarryWholeOfficers)
     prompts.openFileAnswers.push_back(friendFile);
     other.Menu_OpenClick();
     Show(other);
-    const OfficerTable before = other.OfficerTable;
+    const OfficerTable before = other.Table();
     const QStringList rowBefore = Row(other, 30);
     Select(other, {31, 30});
     prompts.shown.clear();
-    QTest::keyClick(List(other), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(ListOf(other), Qt::Key_V, Qt::ControlModifier);
 
-    EXPECT_EQ(other.OfficerTable[30].Value(Field::Wuli), before[kZhaoFei].Value(Field::Wuli));
-    EXPECT_EQ(other.OfficerTable[30].Value(Field::Another), 681) << "married to 654, now 681";
-    EXPECT_EQ(other.OfficerTable[31].Value(Field::Another), 680);
-    EXPECT_EQ(other.OfficerTable[31].Value(Field::Xiangxing), kNoPerson);
+    EXPECT_EQ(other.Table()[30].Value(Field::Wuli), before[kZhaoFei].Value(Field::Wuli));
+    EXPECT_EQ(other.Table()[30].Value(Field::Another), 681) << "married to 654, now 681";
+    EXPECT_EQ(other.Table()[31].Value(Field::Another), 680);
+    EXPECT_EQ(other.Table()[31].Value(Field::Xiangxing), kNoPerson);
     EXPECT_EQ(Row(other, 30), RowAt(*window, kZhaoFei, 30));
     EXPECT_EQ(other.findChild<QComboBox*>("ComboBox_Another")->itemText(681), "陈静");
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].text.contains("相性")) << prompts.shown[0].text.toStdString();
 
     other.Menu_UndoClick();
-    EXPECT_TRUE(other.OfficerTable == before);
+    EXPECT_TRUE(other.Table() == before);
     EXPECT_EQ(Row(other, 30), rowBefore);
     other.close();
 }
@@ -163,7 +165,7 @@ TEST_F(OfficersWindowTest, OutsideTheListTheKeysStayWithTheControl)
     EXPECT_EQ(QApplication::clipboard()->text(), "赵");
     EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasFormat("application/x-quillmark-officers"));
 
-    const OfficerTable before = window->OfficerTable;
+    const OfficerTable before = window->Table();
     QApplication::clipboard()->setText("孙");
     xing->selectAll();
     QTest::keyClick(xing, Qt::Key_V, Qt::ControlModifier);
@@ -173,7 +175,7 @@ TEST_F(OfficersWindowTest, OutsideTheListTheKeysStayWithTheControl)
     auto* skill = Control<QCheckBox>("CB_S00");
     skill->setFocus();
     QTest::keyClick(skill, Qt::Key_Delete);
-    EXPECT_TRUE(window->OfficerTable == before);
+    EXPECT_TRUE(window->Table() == before);
 }
 
 // Rows copied from a spreadsheet, tab-separated with the header first, go in as Import takes
@@ -196,7 +198,7 @@ TEST_F(OfficersWindowTest, RowsFromASpreadsheetPasteAsImportTakesThem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const OfficerTable before = window->OfficerTable;
+        const OfficerTable before = window->Table();
         const QStringList rowBefore = Row(*window, c.wuli.front().first);
         Select(*window, c.selected);
         QApplication::clipboard()->setText(QString::fromUtf8(c.text));
@@ -206,11 +208,11 @@ TEST_F(OfficersWindowTest, RowsFromASpreadsheetPasteAsImportTakesThem)
         ASSERT_EQ(prompts.shown.size(), 1u);
         EXPECT_EQ(prompts.shown[0].kind, c.shown) << prompts.shown[0].text.toStdString();
         for (const auto& [slot, wuli] : c.wuli)
-            EXPECT_EQ(window->OfficerTable[slot].Value(Field::Wuli), wuli) << slot;
+            EXPECT_EQ(window->Table()[slot].Value(Field::Wuli), wuli) << slot;
         if (c.shown == Kind::Message)
             ExpectOneStepUndone(before, rowBefore, c.wuli.front().first);
         else
-            EXPECT_TRUE(window->OfficerTable == before);
+            EXPECT_TRUE(window->Table() == before);
     }
 }
 
@@ -218,7 +220,7 @@ TEST_F(OfficersWindowTest, RowsFromASpreadsheetPasteAsImportTakesThem)
 // roster names and the editor follow at once, and undo gives the table back.
 TEST_F(OfficersWindowTest, SwapClearAndMoveAreOneStepEach)
 {
-    const OfficerTable sample = window->OfficerTable;
+    const OfficerTable sample = window->Table();
     struct Case {
         const char* name;
         std::vector<int> selected;
@@ -231,23 +233,23 @@ TEST_F(OfficersWindowTest, SwapClearAndMoveAreOneStepEach)
     auto row = [this](int slot, int from) { return RowAt(*window, from, slot); };
     const Case cases[] = {
         {"swap", {1, 5}, [this] { Action("Menu_Swap")->trigger(); }, 1, row(1, 5), "马腾云", 5},
-        {"clear", {3}, [this] { QTest::keyClick(List(*window), Qt::Key_Delete); }, 3,
+        {"clear", {3}, [this] { QTest::keyClick(List(), Qt::Key_Delete); }, 3,
          {"653", "新武将4", "0", "0", "0", "0", "0"}, "新武将4", 3},
         {"move", {2},
-         [this] { window->ListView_SelPrsnDragDrop(List(*window)->topLevelItem(2), List(*window)->topLevelItem(5)); },
+         [this] { window->ListView_SelPrsnDragDrop(SlotOfListRow(2), SlotOfListRow(5)); },
          5, row(5, 2), "孙文", 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(window->OfficerTable == sample);
+        ASSERT_TRUE(window->Table() == sample);
         Select(*window, c.selected);
-        List(*window)->setFocus();
+        List()->setFocus();
         const QStringList rowBefore = Row(*window, c.slot);
         c.act();
         EXPECT_EQ(Row(*window, c.slot), c.row);
         EXPECT_EQ(Control<QComboBox>("ComboBox_Father")->itemText(650 + c.slot), c.roster);
-        EXPECT_EQ(window->CurrentSlot, c.shown);
-        EXPECT_EQ(Control<QLineEdit>("Edit_Wuli")->text(), QString::number(window->OfficerTable[c.shown].Value(Field::Wuli)));
+        EXPECT_EQ(window->CurrentSlot(), c.shown);
+        EXPECT_EQ(Control<QLineEdit>("Edit_Wuli")->text(), QString::number(window->Table()[c.shown].Value(Field::Wuli)));
         ExpectOneStepUndone(sample, rowBefore, c.slot);
     }
 }
@@ -256,7 +258,7 @@ TEST_F(OfficersWindowTest, SwapClearAndMoveAreOneStepEach)
 // step.
 TEST_F(OfficersWindowTest, APasteOntoOfficersAsksFirst)
 {
-    const OfficerTable before = window->OfficerTable;
+    const OfficerTable before = window->Table();
     const QStringList rowBefore = Row(*window, 1);
     Select(*window, {kZhaoFei});
     window->Menu_CopyClick();
@@ -266,12 +268,12 @@ TEST_F(OfficersWindowTest, APasteOntoOfficersAsksFirst)
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].kind, Kind::Confirm);
     EXPECT_TRUE(prompts.shown[0].text.contains(QStringLiteral("651"))) << prompts.shown[0].text.toStdString();
-    EXPECT_TRUE(window->OfficerTable == before);
+    EXPECT_TRUE(window->Table() == before);
     EXPECT_FALSE(window->Doc().CanUndo());
 
     prompts.confirmAnswers = {true};
     window->Menu_PasteClick();
-    EXPECT_EQ(window->OfficerTable[1].Value(Field::Wuli), before[kZhaoFei].Value(Field::Wuli));
+    EXPECT_EQ(window->Table()[1].Value(Field::Wuli), before[kZhaoFei].Value(Field::Wuli));
     ExpectOneStepUndone(before, rowBefore, 1);
 }
 
@@ -281,7 +283,7 @@ TEST_F(OfficersWindowTest, ABatchEditPreviewsThenChangesTheSelectedOfficersInOne
 {
     std::vector<int> ten(10);
     std::iota(ten.begin(), ten.end(), 0);
-    const OfficerTable before = window->OfficerTable;
+    const OfficerTable before = window->Table();
     const QStringList rowBefore = Row(*window, 3);
     Select(*window, ten);
     int previewed = 0;
@@ -294,13 +296,13 @@ TEST_F(OfficersWindowTest, ABatchEditPreviewsThenChangesTheSelectedOfficersInOne
     Action("Menu_BatchEdit")->trigger();
     EXPECT_EQ(previewed, 10);
     for (int slot : ten)
-        EXPECT_EQ(window->OfficerTable[slot].Value(Field::Wuli), before[slot].Value(Field::Wuli) + 5) << slot;
-    EXPECT_EQ(window->OfficerTable[10], before[10]);
+        EXPECT_EQ(window->Table()[slot].Value(Field::Wuli), before[slot].Value(Field::Wuli) + 5) << slot;
+    EXPECT_EQ(window->Table()[10], before[10]);
     EXPECT_EQ(Row(*window, 3)[3], QString::number(before[3].Value(Field::Wuli) + 5)) << "the list follows";
     ExpectOneStepUndone(before, rowBefore, 3);
 
     ASSERT_TRUE(window->Doc().Edit({4}, {FieldEdit{Field::Wuli, FieldEdit::Op::Set, 65534, {}}}).done);
-    const OfficerTable held = window->OfficerTable;
+    const OfficerTable held = window->Table();
     QString problem;
     bool offered = true;
     const auto refused = WhenDialog("BatchEditDialog", [&](QWidget* dialog) {
@@ -313,42 +315,40 @@ TEST_F(OfficersWindowTest, ABatchEditPreviewsThenChangesTheSelectedOfficersInOne
     Action("Menu_BatchEdit")->trigger();
     EXPECT_FALSE(offered);
     EXPECT_TRUE(problem.contains(QStringLiteral("654"))) << problem.toStdString();
-    EXPECT_TRUE(window->OfficerTable == held);
+    EXPECT_TRUE(window->Table() == held);
 }
 
 TEST_F(OfficersWindowTest, ASortKeepsEverySelectedRow)
 {
     Select(*window, {1, 5});
     window->ListView_SelPrsnColumnClick(3);
-    QStringList selected;
-    for (const QTreeWidgetItem* row : List(*window)->selectedItems())
-        selected << row->text(0);
+    QStringList selected = SelectedListNumbers();
     selected.sort();
     EXPECT_EQ(selected, (QStringList{"651", "655"}));
-    EXPECT_EQ(List(*window)->currentItem()->text(0), "655");
-    EXPECT_EQ(window->CurrentSlot, 5);
+    EXPECT_EQ(List()->currentIndex().siblingAtColumn(0).data().toString(), "655");
+    EXPECT_EQ(window->CurrentSlot(), 5);
 }
 
 TEST_F(OfficersWindowTest, TypedEditsAreAskedAboutFirst)
 {
     Select(*window, {1, 5});
     Control<QLineEdit>("Edit_Wuli")->setText("99");
-    const OfficerTable before = window->OfficerTable;
+    const OfficerTable before = window->Table();
     prompts.shown.clear();
     window->Menu_SwapClick(); // no answer queued: cancelled
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].kind, Kind::AskUncommitted);
-    EXPECT_TRUE(window->OfficerTable == before);
+    EXPECT_TRUE(window->Table() == before);
     EXPECT_EQ(Control<QLineEdit>("Edit_Wuli")->text(), "99");
 }
 
 TEST_F(OfficersWindowTest, TargetsAreProposedEmptySlotsFirstAroundThePlayersOwnChoices)
 {
     const std::vector<std::optional<int>> none(3);
-    EXPECT_EQ(ProposeTargets(window->OfficerTable, none), (std::vector<int>{12, 13, 14}));
-    EXPECT_EQ(ProposeTargets(window->OfficerTable, {std::nullopt, 13, 1, std::nullopt}),
+    EXPECT_EQ(ProposeTargets(window->Table(), none), (std::vector<int>{12, 13, 14}));
+    EXPECT_EQ(ProposeTargets(window->Table(), {std::nullopt, 13, 1, std::nullopt}),
               (std::vector<int>{12, 13, 1, 14}));
-    const std::vector<int> all = ProposeTargets(window->OfficerTable, std::vector<std::optional<int>>(111));
+    const std::vector<int> all = ProposeTargets(window->Table(), std::vector<std::optional<int>>(111));
     EXPECT_EQ(all[97], 109);
     EXPECT_EQ(all[98], 0) << "then the occupied slots";
     EXPECT_EQ(all[110], -1) << "no slot left";
@@ -363,7 +363,7 @@ TEST_F(OfficersWindowTest, AMergeThroughTheDialogIsOneStep)
     const QString friendFile = friendDir.filePath("TPERSON.S10");
     ASSERT_TRUE(QFile::copy(OfficerFile(), friendFile));
     const QByteArray friendBytes = Bytes(friendFile);
-    const OfficerTable before = window->OfficerTable;
+    const OfficerTable before = window->Table();
     const QStringList rowBefore = Row(*window, 1);
 
     QStringList relations;
@@ -398,9 +398,9 @@ TEST_F(OfficersWindowTest, AMergeThroughTheDialogIsOneStep)
     ASSERT_EQ(prompts.shown.size(), 3u); // the open dialog, the overwrite, the report
     EXPECT_EQ(prompts.shown[1].kind, Kind::Confirm);
     EXPECT_TRUE(prompts.shown[1].text.contains("651 林远"));
-    EXPECT_EQ(window->OfficerTable[12].Value(Field::Another), 663);
-    EXPECT_EQ(window->OfficerTable[13].Value(Field::Xiangxing), 651);
-    EXPECT_EQ(window->OfficerTable[1].Value(Field::Father), kNoPerson);
+    EXPECT_EQ(window->Table()[12].Value(Field::Another), 663);
+    EXPECT_EQ(window->Table()[13].Value(Field::Xiangxing), 651);
+    EXPECT_EQ(window->Table()[1].Value(Field::Father), kNoPerson);
     EXPECT_EQ(Row(*window, 1)[1], "吴月 ");
 
     ExpectOneStepUndone(before, rowBefore, 1);

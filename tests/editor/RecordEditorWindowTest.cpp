@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
 
 namespace {
 
@@ -18,13 +17,7 @@ using Kind = RecordingPrompts::Shown::Kind;
 
 class RecordEditorWindowTest : public MainWindowFixture {
 protected:
-    void Select(int slot)
-    {
-        auto* list = Control<QTreeWidget>("ListView_SelPrsn");
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            if (list->topLevelItem(row)->text(0) == QString::number(650 + slot))
-                list->setCurrentItem(list->topLevelItem(row));
-    }
+    void Select(int slot) { SelectOfficer(650 + slot); }
 
     QLineEdit* Edit(const char* name) const { return Control<QLineEdit>(name); }
 
@@ -46,18 +39,18 @@ TEST_F(RecordEditorWindowTest, SelectingAnotherRowAndDiscardingDropsUncommittedE
     Edit("Edit_Wuli")->setText("1");
     prompts.uncommittedAnswers = {Prompts::Answer::Discard};
     Select(9);
-    EXPECT_EQ(window->OfficerTable[1].Value(Field::Wuli), 35);
-    EXPECT_EQ(window->CurrentSlot, 9);
+    EXPECT_EQ(window->Table()[1].Value(Field::Wuli), 35);
+    EXPECT_EQ(window->CurrentSlot(), 9);
     EXPECT_EQ(Edit("Edit_Xing")->text(), QStringLiteral("刘"));
 }
 
 TEST_F(RecordEditorWindowTest, CommitBeforeAnySelectionDoesNothing)
 {
     Open(OfficerFile());
-    const ::OfficerTable before = window->OfficerTable;
+    const OfficerTable before = window->Table();
     Edit("Edit_Wuli")->setText("5");
     window->Btn_MConfirmClick();
-    EXPECT_TRUE(window->OfficerTable == before);
+    EXPECT_TRUE(window->Table() == before);
     EXPECT_FALSE(window->IsModified());
 }
 
@@ -65,7 +58,7 @@ TEST_F(RecordEditorWindowTest, ARefusedNumberStoresNothingAndKeepsTheRow)
 {
     Open(OfficerFile());
     Select(0);
-    const ::OfficerTable before = window->OfficerTable;
+    const OfficerTable before = window->Table();
     struct Case {
         const char* text;
         const char* message;
@@ -87,8 +80,8 @@ TEST_F(RecordEditorWindowTest, ARefusedNumberStoresNothingAndKeepsTheRow)
             EXPECT_EQ(prompts.shown[0].text, QString::fromUtf8(c.message));
         else
             EXPECT_TRUE(prompts.shown[0].text.contains(QString::fromLatin1(c.text)));
-        EXPECT_TRUE(window->OfficerTable == before) << "nothing stored";
-        EXPECT_EQ(Control<QTreeWidget>("ListView_SelPrsn")->topLevelItem(0)->text(2), "78");
+        EXPECT_TRUE(window->Table() == before) << "nothing stored";
+        EXPECT_EQ(ListCell(0, 2), "78");
     }
 }
 
@@ -102,17 +95,17 @@ TEST_F(RecordEditorWindowTest, CommittingOneChangedControlOfARandomOfficerChange
     struct Case {
         const char* name;
         std::function<void()> change;
-        std::function<void(::OfficerTable&, int)> expect;
+        std::function<void(OfficerTable&, int)> expect;
     } const cases[] = {
-        {"武力", [this] { Edit("Edit_Wuli")->setText("90"); }, [](::OfficerTable& t, int s) { t[s].SetValue(Field::Wuli, 90); }},
+        {"武力", [this] { Edit("Edit_Wuli")->setText("90"); }, [](OfficerTable& t, int s) { t[s].SetValue(Field::Wuli, 90); }},
         {"类型", [this] { Control<QComboBox>("ComboBox_Type")->setCurrentIndex(2); },
-         [](::OfficerTable& t, int s) { t[s].SetValue(Field::Type, 2); }},
+         [](OfficerTable& t, int s) { t[s].SetValue(Field::Type, 2); }},
         {"母亲", [this] { Control<QComboBox>("ComboBox_Mother")->setCurrentIndex(497); },
-         [](::OfficerTable& t, int s) { t[s].SetValue(Field::Mother, 497); }},
+         [](OfficerTable& t, int s) { t[s].SetValue(Field::Mother, 497); }},
         {"医者", [this] { Control<QCheckBox>("CB_S57")->toggle(); },
-         [](::OfficerTable& t, int s) { t[s].Bytes(Field::Skills)[5] ^= 0x01; }},
+         [](OfficerTable& t, int s) { t[s].Bytes(Field::Skills)[5] ^= 0x01; }},
         {"姓", [this] { Edit("Edit_Xing")->setText(QStringLiteral("张")); },
-         [](::OfficerTable& t, int s) {
+         [](OfficerTable& t, int s) {
              t[s].Bytes(Field::Xing)[0] = '\xD5';
              t[s].Bytes(Field::Xing)[1] = '\xC5';
              t[s].Bytes(Field::Xing)[2] = '\0';
@@ -122,15 +115,15 @@ TEST_F(RecordEditorWindowTest, CommittingOneChangedControlOfARandomOfficerChange
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "slot " << slot << ", " << c.name);
             Select(slot);
-            ASSERT_EQ(window->CurrentSlot, slot);
-            ::OfficerTable expected = window->OfficerTable;
+            ASSERT_EQ(window->CurrentSlot(), slot);
+            OfficerTable expected = window->Table();
             prompts.shown.clear();
             c.change();
             window->Btn_MConfirmClick();
             EXPECT_TRUE(prompts.shown.empty()) << prompts.Texts().join(u'|').toStdString();
             c.expect(expected, slot);
-            EXPECT_EQ(window->OfficerTable[slot], expected[slot]);
-            EXPECT_TRUE(window->OfficerTable == expected);
+            EXPECT_EQ(window->Table()[slot], expected[slot]);
+            EXPECT_TRUE(window->Table() == expected);
         }
     }
 }
@@ -144,12 +137,11 @@ TEST_F(RecordEditorWindowTest, CommitRenamesTheRosterEntryAndRefreshesTheRow)
     Edit("Edit_Wuli")->setText("99");
     Control<QComboBox>("ComboBox_Father")->setCurrentIndex(497);
     window->Btn_MConfirmClick();
-    EXPECT_EQ(window->OfficerTable[2].Value(Field::Father), 497);
+    EXPECT_EQ(window->Table()[2].Value(Field::Father), 497);
     for (const char* box : {"ComboBox_Father", "ComboBox_Mother", "ComboBox_Another", "ComboBox_Xiangxing"})
         EXPECT_EQ(Control<QComboBox>(box)->itemText(652), QStringLiteral("张飞")) << box;
-    auto* row = Control<QTreeWidget>("ListView_SelPrsn")->topLevelItem(2);
-    EXPECT_EQ(row->text(1), QStringLiteral("张飞 仲华"));
-    EXPECT_EQ(row->text(3), "99");
+    EXPECT_EQ(ListCell(2, 1), QStringLiteral("张飞 仲华"));
+    EXPECT_EQ(ListCell(2, 3), "99");
     EXPECT_TRUE(window->IsModified());
 }
 
@@ -170,7 +162,7 @@ TEST_F(RecordEditorWindowTest, ButtonsFillTheControlsAndRevertBringsTheSlotBack)
     for (QCheckBox* box : window->findChildren<QCheckBox*>())
         ticked += box->isChecked();
     int bits = 0;
-    for (std::uint8_t b : window->OfficerTable[5].Skills())
+    for (std::uint8_t b : window->Table()[5].Skills())
         bits += std::popcount(b);
     EXPECT_EQ(ticked, bits);
 }
@@ -186,8 +178,7 @@ TEST_F(RecordEditorWindowTest, PortraitsFollowTheArchivesRules)
     Select(9); // face 573, a gap: the next portrait
     EXPECT_EQ(FaceOnScreen(), 579);
 
-    window->Doc().TableForTests()[9].SetValue(Field::Face, 2050);
-    prompts.uncommittedAnswers = {Prompts::Answer::Discard}; // the table changed under the editor
+    ASSERT_TRUE(window->Doc().Edit({9}, {FieldEdit{Field::Face, FieldEdit::Op::Set, 2050}}).done);
     Select(0);
     Select(9);
     EXPECT_FALSE(Control<QLabel>("Image_Face")->isVisible());
@@ -242,7 +233,7 @@ TEST_F(RecordEditorWindowTest, ThePickerSetsTheFaceAndTheSameFaceRedrawsNothing)
     }
     EXPECT_EQ(Edit("Edit_Face")->text(), "132");
     EXPECT_EQ(FaceOnScreen(), 132);
-    EXPECT_EQ(window->OfficerTable[0].Value(Field::Face), 131) << "only a commit stores it";
+    EXPECT_EQ(window->Table()[0].Value(Field::Face), 131) << "only a commit stores it";
 }
 
 TEST_F(RecordEditorWindowTest, NoPickerWithoutASelectedRow)
@@ -266,8 +257,8 @@ TEST_F(RecordEditorWindowTest, CommitAfterASearchUpdatesTheTableAndTheOfficersRo
     window->Btn_ReSearchClick();
     Edit("Edit_Wuli")->setText("50");
     window->Btn_MConfirmClick();
-    EXPECT_EQ(window->OfficerTable[0].Value(Field::Wuli), 50);
-    EXPECT_EQ(Control<QTreeWidget>("ListView_SelPrsn")->topLevelItem(0)->text(3), "50")
+    EXPECT_EQ(window->Table()[0].Value(Field::Wuli), 50);
+    EXPECT_EQ(ListCell(0, 3), "50")
         << "the list shows what the table holds";
 }
 

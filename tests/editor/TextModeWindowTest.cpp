@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QToolTip>
-#include <QTreeWidget>
 
 namespace {
 
@@ -37,19 +36,23 @@ protected:
 
     QAction* Action(const char* name) const { return Control<QAction>(name); }
 
-    static QTreeWidgetItem* Row(TForm_Main& w, int slot)
+    // The row of a slot in a window's list (a window of its own, or the fixture's), invalid
+    // when the slot is not listed.
+    static QModelIndex Row(TForm_Main& w, int slot)
     {
-        auto* list = w.findChild<QTreeWidget*>("ListView_SelPrsn");
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            if (list->topLevelItem(row)->text(0) == QString::number(650 + slot))
-                return list->topLevelItem(row);
-        return nullptr;
+        const QAbstractItemModel* rows = w.findChild<QTreeView*>("ListView_SelPrsn")->model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (rows->index(row, 0).data(OfficerListModel::kSlotRole).toInt() == slot)
+                return rows->index(row, 0);
+        return {};
     }
+
+    static QString NameOnList(TForm_Main& w, int slot) { return Row(w, slot).siblingAtColumn(1).data().toString(); }
 
     static void Select(TForm_Main& w, int slot)
     {
-        w.findChild<QTreeWidget*>("ListView_SelPrsn")->setCurrentItem(Row(w, slot));
-        ASSERT_EQ(w.CurrentSlot, slot);
+        w.findChild<QTreeView*>("ListView_SelPrsn")->setCurrentIndex(Row(w, slot));
+        ASSERT_EQ(w.CurrentSlot(), slot);
     }
 
     QLineEdit* Edit(const char* name) const { return Control<QLineEdit>(name); }
@@ -73,9 +76,9 @@ TEST_F(TextModeWindowTest, InTheGamesCharactersEveryKanjiShowsAndASaveChangesNoB
     Action("Menu_TextOriginal")->trigger();
     EXPECT_TRUE(Action("Menu_TextOriginal")->isChecked());
     Open(OfficerFile());
-    ASSERT_EQ(window->FileName, OfficerFile());
-    EXPECT_EQ(Row(*window, kKanji)->text(1), QStringLiteral("辻畑穐秋 龝柾"));
-    EXPECT_EQ(Row(*window, 40)->text(1), QStringLiteral("新武将41"));
+    ASSERT_EQ(window->FileName(), OfficerFile());
+    EXPECT_EQ(NameOnList(*window, kKanji), QStringLiteral("辻畑穐秋 龝柾"));
+    EXPECT_EQ(NameOnList(*window, 40), QStringLiteral("新武将41"));
     Select(*window, kKanji);
     EXPECT_EQ(Edit("Edit_Xing")->text(), QStringLiteral("辻畑"));
     EXPECT_EQ(Edit("Edit_Ming")->text(), QStringLiteral("穐秋"));
@@ -89,7 +92,7 @@ TEST_F(TextModeWindowTest, InTheGamesCharactersEveryKanjiShowsAndASaveChangesNoB
 
     Action("Menu_TextSimplified")->trigger();
     EXPECT_EQ(father->itemText(614), QStringLiteral("刘备"));
-    EXPECT_EQ(Row(*window, kZhang)->text(1), QStringLiteral("张 "));
+    EXPECT_EQ(NameOnList(*window, kZhang), QStringLiteral("张 "));
     window->Menu_SaveClick();
     EXPECT_EQ(Bytes(OfficerFile()), file) << "back in simplified, still no byte changed";
 }
@@ -112,7 +115,7 @@ TEST_F(TextModeWindowTest, TypingTakesTheGamesCharactersOnlyAndWritesTheirCodes)
     QByteArray expected = file;
     expected.replace(At(kZhang, kXing), 5, QByteArray("\x92\xD2\0\0\0", 5));
     EXPECT_EQ(Bytes(OfficerFile()), expected);
-    EXPECT_EQ(Row(*window, kZhang)->text(1), QStringLiteral("辻 "));
+    EXPECT_EQ(NameOnList(*window, kZhang), QStringLiteral("辻 "));
 }
 
 // Typed edits are asked about as before any step that redraws the editor; committed ones must
@@ -148,7 +151,7 @@ TEST_F(TextModeWindowTest, SwitchingAsksAboutEditsAndCancelKeepsEverything)
     expected[At(2, kWuli)] = 77;
     expected[At(2, kWuli) + 1] = 0;
     EXPECT_EQ(Bytes(OfficerFile()), expected) << "saved, then switched";
-    EXPECT_EQ(window->CurrentSlot, 2) << "the officer on show stays";
+    EXPECT_EQ(window->CurrentSlot(), 2) << "the officer on show stays";
     EXPECT_EQ(Edit("Edit_Wuli")->text(), "77");
     EXPECT_FALSE(window->HasUncommittedEdits());
 
@@ -172,7 +175,7 @@ TEST_F(TextModeWindowTest, OfficersCopiedInOneModeArePastedInTheOtherWithTheirBy
     Open(OfficerFile());
 
     Select(*simplified, kKanji);
-    simplified->findChild<QTreeWidget*>("ListView_SelPrsn")->setFocus();
+    simplified->findChild<QTreeView*>("ListView_SelPrsn")->setFocus();
     simplified->Menu_CopyClick();
     Select(*window, 40);
     window->Menu_PasteClick();
@@ -180,7 +183,7 @@ TEST_F(TextModeWindowTest, OfficersCopiedInOneModeArePastedInTheOtherWithTheirBy
     QByteArray expected = file;
     expected.replace(At(40, 0), 260, file.mid(At(kKanji, 0), 260));
     EXPECT_EQ(Bytes(OfficerFile()), expected);
-    EXPECT_EQ(Row(*window, 40)->text(1), QStringLiteral("辻畑穐秋 龝柾"));
+    EXPECT_EQ(NameOnList(*window, 40), QStringLiteral("辻畑穐秋 龝柾"));
 
     window->Menu_CopyClick();
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("辻畑"))) << QApplication::clipboard()->text().toStdString();
@@ -199,10 +202,10 @@ TEST_F(TextModeWindowTest, TheRecentMenuListsTheLastFilesAndOpensThem)
     Write(second, file);
     Open(OfficerFile());
     Open(second);
-    ASSERT_EQ(window->FileName, second);
+    ASSERT_EQ(window->FileName(), second);
 
     CreateWindow(); // the program started again
-    EXPECT_TRUE(window->FileName.isEmpty()) << "nothing is opened by itself";
+    EXPECT_TRUE(window->FileName().isEmpty()) << "nothing is opened by itself";
     auto* menu = Control<QMenu>("Menu_Recent");
     ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions()[0]->text(), "&1 " + QDir::toNativeSeparators(second));
@@ -216,8 +219,8 @@ TEST_F(TextModeWindowTest, TheRecentMenuListsTheLastFilesAndOpensThem)
     EXPECT_TRUE(menu->actions()[1]->isEnabled());
 
     menu->actions()[1]->trigger();
-    EXPECT_EQ(window->FileName, OfficerFile());
-    EXPECT_EQ(Row(*window, kZhang)->text(1), QStringLiteral("张 "));
+    EXPECT_EQ(window->FileName(), OfficerFile());
+    EXPECT_EQ(NameOnList(*window, kZhang), QStringLiteral("张 "));
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
 
 namespace {
 
@@ -44,9 +43,8 @@ TEST_F(TypicalEditTest, OpenEditCommitSave)
     QApplication::setActiveWindow(window.get());
     Open(OfficerFile());
 
-    auto* list = Control<QTreeWidget>("ListView_SelPrsn");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
-    ASSERT_EQ(window->CurrentSlot, 1);
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, ListRowCenter(1));
+    ASSERT_EQ(window->CurrentSlot(), 1);
 
     auto* wuli = Control<QLineEdit>("Edit_Wuli");
     wuli->selectAll();
@@ -60,11 +58,11 @@ TEST_F(TypicalEditTest, OpenEditCommitSave)
         }
     }
     ASSERT_EQ(ticked, 2);
-    const std::array<std::uint8_t, 6> skillsBefore = window->OfficerTable[1].Skills();
+    const std::array<std::uint8_t, 6> skillsBefore = window->Table()[1].Skills();
 
     QTest::mouseClick(Control<QPushButton>("Btn_MConfirm"), Qt::LeftButton);
-    EXPECT_EQ(list->topLevelItem(1)->text(3), "90") << "the row shows the new value at once";
-    EXPECT_NE(window->OfficerTable[1].Skills(), skillsBefore);
+    EXPECT_EQ(ListCell(1, 3), "90") << "the row shows the new value at once";
+    EXPECT_NE(window->Table()[1].Skills(), skillsBefore);
 
     QTest::keyClick(wuli, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(prompts.shown.size() == 1 && prompts.shown[0].kind == RecordingPrompts::Shown::Kind::OpenFile)
@@ -100,8 +98,7 @@ TEST_F(TypicalEditTest, TheCommandLineWritesWhatTheWindowWrites)
     ASSERT_TRUE(QFile::setPermissions(copy, QFile::permissions(OfficerFile())));
 
     Open(OfficerFile());
-    auto* list = Control<QTreeWidget>("ListView_SelPrsn");
-    list->setCurrentItem(list->topLevelItem(1));
+    SelectListRow(1);
     Control<QLineEdit>("Edit_Wuli")->setText("90");
     Control<QLineEdit>("Edit_Zi")->setText(QStringLiteral("子龙"));
     Control<QComboBox>("ComboBox_Character")->setCurrentIndex(2); // 刚胆
@@ -110,7 +107,7 @@ TEST_F(TypicalEditTest, TheCommandLineWritesWhatTheWindowWrites)
     window->Menu_SaveClick();
     ASSERT_FALSE(window->IsModified());
 
-    const bool farming = window->OfficerTable[1].Skills()[0] & 0x01;
+    const bool farming = window->Table()[1].Skills()[0] & 0x01;
     QProcess cli;
     cli.start(QStringLiteral(QUILLMARK_CLI), {"set", copy, "651", "武力=90", QStringLiteral("字=子龙"),
                                               QStringLiteral("性格=刚胆"), QStringLiteral("农业=%1").arg(farming ? 1 : 0)});

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
 
 namespace {
 
@@ -20,14 +19,12 @@ protected:
         window->show();
         QApplication::setActiveWindow(window.get());
         Open(OfficerFile());
-        list = Control<QTreeWidget>("ListView_SelPrsn");
     }
 
     void Select(int slot)
     {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->topLevelItem(slot)).center());
-        ASSERT_EQ(window->CurrentSlot, slot);
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, ListRowCenter(slot));
+        ASSERT_EQ(window->CurrentSlot(), slot);
     }
 
     // What the window shows of a slot: its fields, list row, roster entry, and the editor's 武力.
@@ -41,9 +38,7 @@ protected:
 
     Seen SeenOf(int slot)
     {
-        Seen seen{window->OfficerTable[slot], {}, {}, Control<QLineEdit>("Edit_Wuli")->text()};
-        for (int column = 0; column < list->columnCount(); ++column)
-            seen.row << list->topLevelItem(slot)->text(column);
+        Seen seen{window->Table()[slot], ListRowCells(slot), {}, Control<QLineEdit>("Edit_Wuli")->text()};
         seen.roster = Control<QComboBox>("ComboBox_Mother")->itemText(650 + slot);
         return seen;
     }
@@ -57,8 +52,6 @@ protected:
     }
 
     QAction* Action(const char* name) { return Control<QAction>(name); }
-
-    QTreeWidget* list = nullptr;
 };
 
 TEST_F(UndoWindowTest, EditMenuSitsBetweenFileAndPath)
@@ -79,7 +72,14 @@ TEST_F(UndoWindowTest, EditMenuSitsBetweenFileAndPath)
 TEST_F(UndoWindowTest, CtrlZPutsBackFieldsRowRosterAndEditorAndCtrlYRedoes)
 {
     const int slot = 20;
-    window->Doc().TableForTests()[slot].Bytes(Field::Story)[100] = 'q'; // a byte past the terminator, kept by nothing but undo
+    {
+        // A byte past the biography's terminator, kept by nothing but undo.
+        QFile file(OfficerFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(kHeaderSize + slot * kRecordSize + InfoOf(Field::Story).offset + 100));
+        ASSERT_EQ(file.write("q", 1), 1);
+    }
+    Open(OfficerFile());
     Select(slot);
     const Seen before = SeenOf(slot);
     ASSERT_EQ(before.row[1], "新武将21");
@@ -94,7 +94,7 @@ TEST_F(UndoWindowTest, CtrlZPutsBackFieldsRowRosterAndEditorAndCtrlYRedoes)
     auto* confirm = Control<QPushButton>("Btn_MConfirm");
     QTest::keyClick(confirm, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(SeenOf(slot), before);
-    EXPECT_EQ(window->OfficerTable[slot].Bytes(Field::Story)[100], 'q');
+    EXPECT_EQ(window->Table()[slot].Bytes(Field::Story)[100], 'q');
     EXPECT_TRUE(Action("Menu_Redo")->isEnabled());
 
     QTest::keyClick(confirm, Qt::Key_Y, Qt::ControlModifier);
@@ -110,8 +110,8 @@ TEST_F(UndoWindowTest, UndoOfAnotherSlotLeavesTheEditorAlone)
     const QString editorOfSlot2 = Control<QLineEdit>("Edit_Wuli")->text();
 
     window->Menu_UndoClick();
-    EXPECT_NE(window->OfficerTable[1], slot1After.fields);
-    EXPECT_EQ(window->CurrentSlot, 2);
+    EXPECT_NE(window->Table()[1], slot1After.fields);
+    EXPECT_EQ(window->CurrentSlot(), 2);
     EXPECT_EQ(Control<QLineEdit>("Edit_Wuli")->text(), editorOfSlot2);
 }
 
@@ -139,20 +139,18 @@ TEST_F(UndoWindowTest, ReloadEmptiesTheStack)
     window->R1Click();
     EXPECT_FALSE(Action("Menu_Undo")->isEnabled());
     window->Menu_UndoClick();
-    EXPECT_NE(list->topLevelItem(1)->text(3), "91") << "the reload's table stays";
+    EXPECT_NE(ListCell(1, 3), "91") << "the reload's table stays";
 }
 
-// An import changes many slots in one step.
-TEST_F(UndoWindowTest, ChangeSlotsIsOneStep)
+// A swap changes two slots in one step: both rows and roster entries, and one undo for both.
+TEST_F(UndoWindowTest, AStepOfSeveralSlotsIsUndoneAtOnce)
 {
     const Seen first = SeenOf(0);
     const Seen last = SeenOf(109);
-    window->Doc().ChangeSlots(QStringLiteral("导入"), {0, 109}, [](OfficerTable& t) {
-        t[0].SetValue(Field::Wuli, 77);
-        t[109].SetText(Field::Xing, "\xD5\xC5"); // 张
-    });
-    EXPECT_EQ(list->topLevelItem(0)->text(3), "77");
-    EXPECT_EQ(Control<QComboBox>("ComboBox_Father")->itemText(759), "张");
+    ASSERT_TRUE(window->Doc().Swap(0, 109).done);
+    EXPECT_EQ(ListCell(0, 3), "0");
+    EXPECT_EQ(ListCell(109, 1), QStringLiteral("赵飞 子翔"));
+    EXPECT_EQ(Control<QComboBox>("ComboBox_Father")->itemText(759), "赵飞");
     window->Menu_UndoClick();
     EXPECT_EQ(SeenOf(0), first);
     EXPECT_EQ(SeenOf(109), last);

@@ -24,7 +24,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextDocument>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 
 namespace {
@@ -51,14 +51,17 @@ void Add(std::vector<Visible>& seen, const QObject* object, const char* what, co
                         text});
 }
 
-void AddTree(std::vector<Visible>& seen, const QTreeWidget* tree, const QTreeWidgetItem* item)
+void AddRows(std::vector<Visible>& seen, const QTreeView* tree, const QModelIndex& parent)
 {
-    for (int column = 0; column < item->columnCount(); ++column) {
-        Add(seen, tree, "item", item->text(column));
-        Add(seen, tree, "item tip", item->toolTip(column));
+    const QAbstractItemModel* model = tree->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        for (int column = 0; column < model->columnCount(parent); ++column) {
+            const QModelIndex index = model->index(row, column, parent);
+            Add(seen, tree, "item", index.data().toString());
+            Add(seen, tree, "item tip", index.data(Qt::ToolTipRole).toString());
+        }
+        AddRows(seen, tree, model->index(row, 0, parent));
     }
-    for (int k = 0; k < item->childCount(); ++k)
-        AddTree(seen, tree, item->child(k));
 }
 
 // Every text a window and its children show: titles, captions, tips, menus, list headers and
@@ -93,10 +96,12 @@ std::vector<Visible> TextsOf(const QWidget* root)
         if (const auto* c = qobject_cast<const QComboBox*>(w); c && !c->isEditable())
             for (int k = 0; k < c->count(); ++k)
                 Add(seen, w, "entry", c->itemText(k));
-        if (const auto* t = qobject_cast<const QTreeWidget*>(w)) {
-            AddTree(seen, t, t->headerItem());
-            for (int k = 0; k < t->topLevelItemCount(); ++k)
-                AddTree(seen, t, t->topLevelItem(k));
+        if (const auto* t = qobject_cast<const QTreeView*>(w); t && t->model()) {
+            for (int column = 0; column < t->model()->columnCount(); ++column) {
+                Add(seen, t, "header", t->model()->headerData(column, Qt::Horizontal).toString());
+                Add(seen, t, "header tip", t->model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString());
+            }
+            AddRows(seen, t, {});
         }
     }
     for (const QAction* a : root->findChildren<QAction*>())
@@ -136,8 +141,7 @@ protected:
         };
         Open(OfficerFile());
         window->show();
-        window->findChild<QTreeWidget*>("ListView_SelPrsn")->setCurrentItem(
-            window->findChild<QTreeWidget*>("ListView_SelPrsn")->topLevelItem(0));
+        SelectListRow(0);
         take(window.get());
 
         {
@@ -170,10 +174,7 @@ protected:
             window->Menu_MergeClick();
         }
         {
-            window->Doc().ChangeSlots(QStringLiteral("test"), {0, 1}, [](OfficerTable& table) {
-                table[0].SetValue(Field::Wuli, 1);
-                table[1].SetValue(Field::Wuli, 2);
-            });
+            EXPECT_TRUE(window->Doc().Edit({0, 1}, {FieldEdit{Field::Wuli, FieldEdit::Op::Set, 1}}).done);
             window->Menu_SaveClick();
             const auto compare = WhenDialog("CompareDialog", [&](QWidget* dialog) {
                 take(dialog);

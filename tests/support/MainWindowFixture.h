@@ -2,6 +2,7 @@
 #pragma once
 
 #include "codeconv/Jislib.h"
+#include "editor/OfficerListModel.h"
 #include "editor/TForm_Main.h"
 #include "chooser/InstallDirDialog.h"
 #include "officers/OfficerFile.h"
@@ -14,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -77,6 +79,58 @@ protected:
         EXPECT_NE(control, nullptr) << name;
         return control;
     }
+
+    // The officer list as the player sees it: rows in the order on show, cells as shown.
+    QTreeView* List() const { return Control<QTreeView>("ListView_SelPrsn"); }
+    QModelIndex ListIndex(int row, int column = 0) const { return List()->model()->index(row, column); }
+    int ListRowCount() const { return List()->model()->rowCount(); }
+    QString ListCell(int row, int column) const { return ListIndex(row, column).data().toString(); }
+    QStringList ListRowCells(int row) const
+    {
+        QStringList cells;
+        for (int column = 0; column < List()->model()->columnCount(); ++column)
+            cells << ListCell(row, column);
+        return cells;
+    }
+    QStringList ListColumn(int column) const
+    {
+        QStringList cells;
+        for (int row = 0; row < ListRowCount(); ++row)
+            cells << ListCell(row, column);
+        return cells;
+    }
+    // The slot a row stands for, from the row's data.
+    int SlotOfListRow(int row) const { return ListIndex(row).data(OfficerListModel::kSlotRole).toInt(); }
+    // The row that shows officer `number` (650 + slot), -1 when none does.
+    int ListRowOfOfficer(int number) const
+    {
+        for (int row = 0; row < ListRowCount(); ++row)
+            if (ListCell(row, 0) == QString::number(number))
+                return row;
+        return -1;
+    }
+    // Makes a row the current and only selected one, as a click on it does.
+    void SelectListRow(int row) const { List()->setCurrentIndex(ListIndex(row)); }
+    void SelectOfficer(int number) const
+    {
+        const int row = ListRowOfOfficer(number);
+        ASSERT_GE(row, 0) << number << " is not listed";
+        SelectListRow(row);
+    }
+    // Adds a row to the selection and makes it current, as a Ctrl+click does.
+    void AddListRow(int row) const
+    {
+        List()->selectionModel()->setCurrentIndex(ListIndex(row), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    QStringList SelectedListNumbers() const
+    {
+        QStringList numbers;
+        for (const QModelIndex& row : List()->selectionModel()->selectedRows())
+            numbers << row.data().toString();
+        return numbers;
+    }
+    // Where to click a row.
+    QPoint ListRowCenter(int row) const { return List()->visualRect(ListIndex(row)).center(); }
 
     // Opens a file through File > Open with the dialog answering `path`.
     void Open(const QString& path)
