@@ -45,7 +45,9 @@ void BM_SaveOfficerFile(benchmark::State& state)
 {
     Fixture fixture;
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteOfficerFileIfUnchanged(fixture.path, fixture.table, {.allowReadOnly = true}));
+        SaveOptions options;
+        options.allowReadOnly = true;
+        benchmark::DoNotOptimize(WriteOfficerFileIfUnchanged(fixture.path, fixture.table, options));
 }
 BENCHMARK(BM_SaveOfficerFile);
 

@@ -25,7 +25,8 @@ struct CliResult {
 };
 
 // Runs one command line, `arguments` as QCoreApplication::arguments() gives them, the program
-// first. `marksFolder` holds the marks by which running copies see each other's open files.
+// first. `marksFolder` holds the marks by which running copies see each other's open files;
+// empty for the usual one.
 // An import from "-" reads standard input.
 // Never throws out of the document's flows, which report failures as values.
 CliResult RunCli(const QStringList& arguments, const QString& marksFolder);

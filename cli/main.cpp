@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Cli.h"
-#include "officers/OpenMark.h"
 #include "i18n/Language.h"
 #include "platform/Settings.h"
 
@@ -25,7 +24,7 @@ int main(int argc, char** argv)
     // LC_MESSAGES, LANG), from the same translations.
     const AppLanguage language(ChooseLanguage(Settings().Language()));
     try {
-        const CliResult result = RunCli(QCoreApplication::arguments(), OpenMark::DefaultFolder());
+        const CliResult result = RunCli(QCoreApplication::arguments(), QString());
         Write(stdout, result.data);
         Write(stdout, result.out.toUtf8());
         Write(stderr, result.err.toUtf8());

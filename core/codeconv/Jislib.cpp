@@ -5,7 +5,9 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <bitset>
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 std::array<std::uint16_t, kCodeTableRows> GbkCodes{};
 std::array<std::uint16_t, kCodeTableRows> JisCodes{};
@@ -56,11 +58,16 @@ void FindSelfRows()
     }
 }
 
-// Direct lookup tables built once from the rows: for each key the value its scan returns.
-// They hold exactly what the scans return (a test compares all 65536 keys).
+// Direct lookup tables built from the rows: for each key the value its scan returns. They hold
+// exactly what the scans return (a test compares all 65536 keys).
 struct CodeIndex {
     std::array<std::uint16_t, 65536> jisOfGbk{};
     std::array<std::uint16_t, 65536> gbkOfJis{};
+    // The way back to the game's code asks ICU about every repeated row, which costs more than
+    // the rest of a start; a load, a listing or a comparison never needs it, so it is built at
+    // its first use.
+    std::atomic<bool> jisReady = false;
+    std::mutex building;
 };
 
 std::unique_ptr<CodeIndex>& Index()
@@ -71,26 +78,42 @@ std::unique_ptr<CodeIndex>& Index()
 
 void BuildIndex()
 {
-    FindSelfRows();
     auto index = std::make_unique<CodeIndex>();
-    std::array<bool, 65536> seenGbk{};
-    std::array<bool, 65536> selfGbk{};
     std::array<bool, 65536> seenJis{};
     for (int row = 0; row < kCodeTableRows; ++row) {
         const std::uint16_t gbk = GbkCodes[row];
         const std::uint16_t jis = JisCodes[row];
-        const bool self = SelfRows().test(row);
-        if (!seenGbk[gbk] || (self && !selfGbk[gbk])) {
-            seenGbk[gbk] = true;
-            selfGbk[gbk] = self;
-            index->jisOfGbk[gbk] = jis;
-        }
         if (!seenJis[jis]) {
             seenJis[jis] = true;
             index->gbkOfJis[jis] = gbk;
         }
     }
     Index() = std::move(index);
+}
+
+// The index with its way back to the game's code, and SelfRows, made on first use.
+const CodeIndex* JisIndex()
+{
+    CodeIndex* index = Index().get();
+    if (!index || index->jisReady.load(std::memory_order_acquire))
+        return index;
+    const std::lock_guard lock(index->building);
+    if (index->jisReady.load(std::memory_order_relaxed))
+        return index;
+    FindSelfRows();
+    std::array<bool, 65536> seenGbk{};
+    std::array<bool, 65536> selfGbk{};
+    for (int row = 0; row < kCodeTableRows; ++row) {
+        const std::uint16_t gbk = GbkCodes[row];
+        const bool self = SelfRows().test(row);
+        if (!seenGbk[gbk] || (self && !selfGbk[gbk])) {
+            seenGbk[gbk] = true;
+            selfGbk[gbk] = self;
+            index->jisOfGbk[gbk] = JisCodes[row];
+        }
+    }
+    index->jisReady.store(true, std::memory_order_release);
+    return index;
 }
 
 std::uint16_t ReadLe16(const unsigned char* p)
@@ -126,6 +149,7 @@ bool LoadCodeTable()
 
 std::uint16_t FindJisLinear(std::uint16_t gbk)
 {
+    JisIndex(); // SelfRows
     for (int row = 0; row < kCodeTableRows; ++row)
         if (GbkCodes[row] == gbk && SelfRows().test(row))
             return JisCodes[row];
@@ -153,7 +177,7 @@ std::uint16_t FindGbkLinear(std::uint16_t jis)
 
 std::uint16_t FindJis(std::uint16_t gbk)
 {
-    const auto& index = Index();
+    const CodeIndex* index = JisIndex();
     return index ? index->jisOfGbk[gbk] : 0;
 }
 

@@ -170,7 +170,8 @@ Outcome Document::Load(const QString& path)
         names_[static_cast<std::size_t>(slot)] = LoadedNames(*table_, slot, textMode_);
     fileName_ = path;
     watch_.Track(path, bytes);
-    mark_.Hold(path);
+    if (markOpen_)
+        mark_.Hold(path);
     changes_.Clear(); // the steps belong to the table as it was before
     emit loaded();
     emit historyChanged();
@@ -242,14 +243,14 @@ Outcome Document::Commit(int slot, const RecordForm& current, const RecordForm& 
     return Outcome::Done();
 }
 
-Outcome Document::Edit(const std::vector<int>& which, const std::vector<FieldEdit>& edits)
+Outcome Document::Edit(const std::vector<int>& which, const std::vector<FieldEdit>& edits, const QString& stepName)
 {
     EditResult result = ApplyEdits(*table_, which, edits, textMode_);
     if (!result.table)
         return Outcome::Fail(*result.error);
     if (result.changed.empty())
         return Outcome::Done(tr("这些武将的各项已是要改成的样子，没有改动任何武将。"));
-    Change(tr("修改多名武将"), result.changed, [&] { *table_ = *result.table; });
+    Change(stepName.isEmpty() ? tr("修改多名武将") : stepName, result.changed, [&] { *table_ = *result.table; });
     return Outcome::Done(tr("已修改 %1 名武将。").arg(result.changed.size()));
 }
 

@@ -64,7 +64,8 @@ class Document : public QObject {
     Q_OBJECT
 
 public:
-    // `marksFolder` holds the marks by which two running copies see each other's open files;
+    // `marksFolder` holds the marks by which two running copies see each other's open files (empty
+    // for the usual folder);
     // `historyRoot` the generations every save keeps.
     explicit Document(QString marksFolder, QString historyRoot = FileHistory::DefaultRoot(), QObject* parent = nullptr);
     ~Document() override;
@@ -88,6 +89,9 @@ public:
     // Whether changes another program makes to the file are watched for; on unless a front-end
     // that opens, changes and saves at once turns it off before opening.
     void WatchDisk(bool watch) { watch_.SetWatching(watch); }
+    // Whether an open file is marked as open here for other running copies to see; on unless a
+    // front-end that only reads the file turns it off.
+    void MarkOpen(bool mark) { markOpen_ = mark; }
 
     Outcome Open(const QString& path, Allow allow = {});
     // How the texts the game keeps in Shift-JIS are held and shown; the names and the table's
@@ -111,7 +115,7 @@ public:
 
     // Applies the edits to every officer of `which` as one step of the history (see ApplyEdits):
     // all of them, or nothing when one officer refuses a value, and then the refusal names him.
-    Outcome Edit(const std::vector<int>& which, const std::vector<FieldEdit>& edits);
+    Outcome Edit(const std::vector<int>& which, const std::vector<FieldEdit>& edits, const QString& stepName = {});
 
     // The exchange file: every row or none, as one step of the history (see ImportOfficers).
     // Its format is `format`, or when that is null the one the file's extension names (CSV
@@ -152,11 +156,6 @@ public:
     // when there were none.
     Outcome Clear(const std::vector<int>& which);
 
-    // Runs `change` on the table as one step of the history named `text` covering `which`;
-    // their names are given anew as a load gives them.
-    void ChangeSlots(const QString& text, const std::vector<int>& which,
-                     const std::function<void(OfficerTable&)>& change);
-
     // The changes of the table since the file was opened, for undo and redo.
     const UndoHistory& Changes() const { return changes_; }
     bool CanUndo() const { return changes_.CanUndo(); }
@@ -165,9 +164,6 @@ public:
     QString RedoText() const;
     void Undo();
     void Redo();
-
-    // Tests only: the table, to set up states no flow makes.
-    OfficerTable& TableForTests() { return *table_; }
 
 signals:
     // A file was opened or reloaded: the table and every name are new.
@@ -180,6 +176,10 @@ signals:
     void changedOnDisk();
 
 private:
+    // Runs `change` on the table as one step of the history named `text` covering `which`;
+    // their names are given anew as a load gives them.
+    void ChangeSlots(const QString& text, const std::vector<int>& which,
+                     const std::function<void(OfficerTable&)>& change);
     Outcome Load(const QString& path);
     SlotState StateOf(int slot) const;
     std::vector<SlotState> StatesOf(const std::vector<int>& which) const;
@@ -204,6 +204,7 @@ private:
     TextMode textMode_ = TextMode::Simplified;
     FileWatch watch_;
     OpenMark mark_;
+    bool markOpen_ = true;
     FileHistory history_;
     UndoHistory changes_;
 };

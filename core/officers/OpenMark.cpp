@@ -30,8 +30,10 @@ OpenMark::~OpenMark()
     Drop();
 }
 
-QByteArray OpenMark::MarkName(const QString& path) const
+QByteArray OpenMark::MarkName(const QString& path)
 {
+    if (folder_.isEmpty())
+        folder_ = DefaultFolder();
     const QString canonical = QFileInfo(path).canonicalFilePath();
     const QByteArray key = QFile::encodeName(canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical);
     const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex();

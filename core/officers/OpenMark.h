@@ -10,8 +10,9 @@
 // never beside the game's file, and the system drops a mark with the process that held it.
 class OpenMark {
 public:
-    // `folder` holds the marks (normally $XDG_RUNTIME_DIR/quillmark).
-    explicit OpenMark(QString folder);
+    // `folder` holds the marks; empty for DefaultFolder(), looked up only when a mark is first
+    // wanted, since finding the runtime folder asks the system about the user.
+    explicit OpenMark(QString folder = QString());
     // $XDG_RUNTIME_DIR/quillmark, or the folder Qt falls back on without one: the same for the
     // window and the command line, so that each sees the other's marks.
     static QString DefaultFolder();
@@ -27,7 +28,7 @@ public:
     void Drop();
 
 private:
-    QByteArray MarkName(const QString& path) const;
+    QByteArray MarkName(const QString& path);
 
     QString folder_;
     QByteArray held_; // the mark file this process holds, empty when none
