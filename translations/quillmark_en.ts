@@ -114,10 +114,6 @@ Tick the fields to change and give their new values; a “+” or “-” before
         <translation>Unknown option “%1”.</translation>
     </message>
     <message>
-        <source>没有给出命令（show、export、import、set、check、copy、swap、merge、history 或 diff）。</source>
-        <translation>No command given (show, export, import, set, check, copy, swap, merge, history or diff).</translation>
-    </message>
-    <message>
         <source>命令 %1 的参数应为：%2</source>
         <translation>The arguments of the command %1 are: %2</translation>
     </message>
@@ -138,10 +134,6 @@ Tick the fields to change and give their new values; a “+” or “-” before
         <translation>diff compares with one thing: another file, --bak or --generation N; choose one.</translation>
     </message>
     <message>
-        <source>不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff）。</source>
-        <translation>Unknown command “%1” (the commands are: show, export, import, set, check, copy, swap, merge, history, diff).</translation>
-    </message>
-    <message>
         <source>%1：%2
 用法见 %1 --help。
 </source>
@@ -150,186 +142,8 @@ See %1 --help for usage.
 </translation>
     </message>
     <message>
-        <source>用法：%1 [选项] 命令 参数…
-Quillmark 的命令行版本：不开窗口，查看、导出、导入和修改三国志X的新武将档（TPERSON.S10）。
-修改过的文件与窗口保存的一样：先备份为“文件.bak”，再整个替换。
-
-命令：
-  show 文件 [武将…]
-      不给武将时列出全部武将：编号、姓名、统率、武力、智力、政治、魅力，以制表符分隔。
-      给出武将编号（650 到 759）时列出每名武将的每一项。
-      --format tsv 总是给出上面的列表（只列给出的武将）；--format csv 或 json 把武将
-      （默认全部）按交换文件的格式写到标准输出，供脚本读取。
-  export 文件 交换文件 [武将…]
-      把武将（默认全部 110 名）导出为交换文件，与窗口的“导出”相同。交换文件写 - 时
-      写到标准输出。只替换普通文件：符号链接保留，替换它指向的文件；命名管道、设备、
-      文件夹和指向不存在的文件的符号链接都被拒绝。
-      交换文件的格式按扩展名：.json 是 JSON，其他（.csv）是 CSV 表格；也可用 --format 指定。
-  import 文件 交换文件
-      从交换文件（CSV 或 JSON，格式同上）导入武将，与窗口的“导入”相同，然后保存。
-      交换文件写 - 时从标准输入读取；也可以是命名管道。
-      文件有任何错误时什么也不改；不认识的列（或 JSON 的键）略过，并在报告中列出。
-  set 文件 武将 项=值…
-      按编辑器“确认修改”的规则修改武将：任何一项被拒绝时什么也不改，否则保存。
-      武将写编号、范围或用逗号隔开的列表（650、650-659、650-659,700）；几名武将一起修改，
-      其中一名不能改时（数值增减后超出范围）谁也不改，并指出是哪一名。
-      项写标签或字段名（武力 或 Wuli）。数值写整数（全角数字也可以），带正负号时是增减
-      （武力=+5、智力=-10），结果须在 0 到 65535 之间；选项写选项的文字（简体、繁体、英文、
-      日文都可以）或序号（从 0 起）；父亲、母亲、配偶、相性写人物编号、名字或“无”；
-      姓、名、字、读音、列传写文字，一次只能改一名武将。
-      技能=农业,商业 只留下这些技能（技能= 去掉全部），技能=+农业 增加，技能=-农业 去掉；
-      农业=1 或 农业=0 增减一项技能。
-  check 文件
-      检查文件能否打开；能打开时给出概况，并列出显示为“? ”的字。
-  copy 文件 来源武将 目标武将
-      把一名武将整个（连同游戏自己的字节）复制到另一个位置，然后保存。
-  swap 文件 武将 武将
-      交换两名武将的位置，然后保存；指向他们的父亲、母亲、配偶、相性随之改变。
-  merge 文件 另一个文件 武将[=目标]…
-      把另一个武将档中的武将整个带进来，然后保存；另一个文件只读取，不会被写入。
-      武将写另一个文件中的编号，目标写本文件中的编号；不写目标时依次放进本文件的空位
-      （类型为 255、姓和名都空的位置）。一起带来的武将之间的关系随之改变；
-      指向没有一起带来的武将的关系改为“无”，并逐一列出。
-  history 文件
-      列出每次保存前留下的历史版本：序号（1 是最新的）、时间，以及与文件现在不同的武将。
-  diff 文件 另一个文件 | --bak | --generation N
-      逐个武将列出两个状态的不同：项目、旧值 → 新值。diff A B 从 A 到 B；
-      --bak 和 --generation N 从备份或第 N 个历史版本到文件现在的内容。
-      退出码与 diff(1) 相同：0 相同，1 不同，2 出错。
-
-选项：
-  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开、
-                 修改会把显示为“? ”的字写进文件，或 copy、merge 的目标上已有武将时，
-                 仍然继续；没有它时这些情况都会被拒绝。
-  --text original | simplified
-                 show、export、import、set 中姓、名、字和列传的文字：original 是原文
-                 （游戏字形，不转换、不丢字，只能输入游戏字库里的字）；simplified 是
-                 简体中文（转换，默认）。
-  --format csv | json | tsv
-                 export、import 的交换文件格式（csv 或 json），不给时按文件的扩展名；
-                 show 的输出格式（见上）。
-  -h, --help     显示本帮助后退出。
-  -v, --version  显示版本后退出。
-
-退出码：0 完成；1 被拒绝，原因写在标准错误上，文件未改动；2 命令行用法有误。
-diff 除外（见上）。语言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，窗口中选过语言时按窗口的设置。
-
-例：
-  %1 show TPERSON.S10 650
-  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
-  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
-  %1 export TPERSON.S10 武将.csv
-  %1 export TPERSON.S10 - 650 651 | less
-  %1 show --format json TPERSON.S10 650
-  %1 swap TPERSON.S10 650 655
-  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662
-</source>
-        <translation>Usage: %1 [options] command arguments…
-Quillmark on the command line: shows, exports, imports and changes the officer file of San10
-(TPERSON.S10) without a window. A changed file is saved as the window saves it: first backed up
-as “FILE.bak”, then replaced as a whole.
-
-Commands:
-  show FILE [OFFICER…]
-      Without officers, lists all officers: number, name, leadership, war, intelligence,
-      politics and charm, separated by tabs.
-      With officer numbers (650 to 759), lists every field of each officer.
-      --format tsv always gives the list above (of the named officers only); --format csv or
-      json writes the officers (all by default) to standard output in the exchange file&apos;s
-      format, for scripts.
-  export FILE EXCHANGE-FILE [OFFICER…]
-      Exports officers (all 110 by default) to an exchange file, as the window&apos;s Export does.
-      An exchange file of - is written to standard output. Only a regular file is replaced:
-      a symbolic link stays and the file it names is replaced; a named pipe, a device, a
-      folder and a link to nothing are refused.
-      The format follows the extension: .json is JSON, anything else (.csv) a CSV table;
-      --format chooses it too.
-  import FILE EXCHANGE-FILE
-      Imports officers from an exchange file (CSV or JSON, as above), as the window&apos;s Import
-      does, then saves. An exchange file of - is read from standard input; it may be a named
-      pipe too.
-      A file with any error changes nothing; unknown columns (or JSON keys) are skipped and
-      listed in the report.
-  set FILE OFFICERS FIELD=VALUE…
-      Changes officers by the rules of the editor&apos;s Confirm: when any value is refused,
-      nothing changes; otherwise the file is saved.
-      Officers are a number, a range or a comma list (650, 650-659, 650-659,700); several
-      change together, and when one of them cannot (a number raised or lowered out of range)
-      none changes, and the message names him.
-      A field is its label or its name (武力 or Wuli). A number is an integer (full-width
-      digits too); with a sign it raises or lowers (武力=+5, 智力=-10), the result within 0
-      to 65535. A choice is its entry (in Simplified or Traditional Chinese, English or
-      Japanese) or its index from 0. Father, mother, spouse and affinity are a person&apos;s
-      number, name or “无” (None). Family name, given name, style name, reading and biography
-      are texts, for one officer at a time.
-      技能=农业,商业 leaves exactly these skills (技能= takes them all), 技能=+农业 gives and
-      技能=-农业 takes one; 农业=1 or 农业=0 gives or takes one skill.
-  check FILE
-      Checks whether the file can be opened; if so, gives an overview and lists the
-      characters shown as “? ”.
-  copy FILE FROM-OFFICER TO-OFFICER
-      Copies an officer whole (the game&apos;s own bytes included) to another slot, then saves.
-  swap FILE OFFICER OFFICER
-      Swaps two officers&apos; slots, then saves; fathers, mothers, spouses and affinities that
-      name them follow.
-  merge FILE OTHER-FILE OFFICER[=TARGET]…
-      Brings officers whole from another officer file, then saves; the other file is only
-      read, never written.
-      OFFICER is a number in the other file, TARGET a number in this one; without a target,
-      officers go into this file&apos;s empty slots in order (type 255, no family or given name).
-      Relations among the officers brought along follow them; a relation to an officer left
-      behind becomes “无” (None), and each is listed.
-  history FILE
-      Lists the generations every save kept: the number (1 is the newest), the time, and the
-      officers that differ from the file now.
-  diff FILE OTHER-FILE | --bak | --generation N
-      Lists officer by officer how two states differ: the field, the old value → the new
-      one. diff A B goes from A to B; --bak and --generation N go from the backup or the Nth
-      generation to the file as it is now.
-      Exit status as for diff(1): 0 the same, 1 different, 2 trouble.
-
-Options:
-  -f, --force    Goes on when the file was changed by another program since it was read, the
-                 file is read-only, the file is open in a window, a change would write
-                 characters shown as “? ” into the file, or a target of copy or merge holds
-                 an officer; without it each of these is refused.
-  --text original | simplified
-                 The texts of family name, given name, style name and biography in show,
-                 export, import and set: original is the file&apos;s own characters (the game&apos;s
-                 glyphs, not converted, nothing lost, only characters of the game&apos;s font can
-                 be typed); simplified is Simplified Chinese (converted, the default).
-  --format csv | json | tsv
-                 The exchange file&apos;s format for export and import (csv or json); without it,
-                 the file&apos;s extension decides. What show prints (see above).
-  -h, --help     Shows this help and exits.
-  -v, --version  Shows the version and exits.
-
-Exit status: 0 done; 1 refused, the reason on standard error, the file unchanged; 2 a wrong
-command line. Except diff (see above). The language follows LANGUAGE, LC_ALL, LC_MESSAGES and
-LANG, or the window&apos;s setting when a language was chosen there.
-
-Examples:
-  %1 show TPERSON.S10 650
-  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
-  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
-  %1 export TPERSON.S10 officers.csv
-  %1 export TPERSON.S10 - 650 651 | less
-  %1 show --format json TPERSON.S10 650
-  %1 swap TPERSON.S10 650 655
-  %1 merge TPERSON.S10 friends-TPERSON.S10 660=651 661 662
-</translation>
-    </message>
-    <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>不能换行。</source>
-        <translation>no line breaks are allowed.</translation>
-    </message>
-    <message>
-        <source>有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）。</source>
-        <translation>%1 bytes, but at most %2 fit (a Chinese character or a line break takes 2 bytes).</translation>
     </message>
     <message>
         <source>“%1”不是“项=值”的形式。</source>
@@ -556,6 +370,299 @@ Nothing was changed. To replace them with the officers brought along, run the co
         <source>有 %1 个字是本程序无法显示的日文汉字，显示为“? ”。保存不会改动它们，但修改所在的项会失去它们：
 </source>
         <translation>%1 characters are Japanese kanji this program cannot show; they show as “? ”. A save does not change them, but changing their field loses them:
+</translation>
+    </message>
+    <message>
+        <source>export 头像 图片.png | import 头像 图片 | restore 头像</source>
+        <translation>export PORTRAIT PICTURE.png | import PORTRAIT PICTURE | restore PORTRAIT</translation>
+    </message>
+    <message>
+        <source>export 文件夹</source>
+        <translation>export FOLDER</translation>
+    </message>
+    <message>
+        <source>没有给出命令（show、export、import、set、check、copy、swap、merge、history、diff、face 或 faces）。</source>
+        <translation>No command given (show, export, import, set, check, copy, swap, merge, history, diff, face or faces).</translation>
+    </message>
+    <message>
+        <source>不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff、face、faces）。</source>
+        <translation>Unknown command “%1” (the commands are: show, export, import, set, check, copy, swap, merge, history, diff, face, faces).</translation>
+    </message>
+    <message>
+        <source>用法：%1 [选项] 命令 参数…
+Quillmark 的命令行版本：不开窗口，查看、导出、导入和修改三国志X的新武将档（TPERSON.S10）。
+修改过的文件与窗口保存的一样：先备份为“文件.bak”，再整个替换。
+
+命令：
+  show 文件 [武将…]
+      不给武将时列出全部武将：编号、姓名、统率、武力、智力、政治、魅力，以制表符分隔。
+      给出武将编号（650 到 759）时列出每名武将的每一项。
+      --format tsv 总是给出上面的列表（只列给出的武将）；--format csv 或 json 把武将
+      （默认全部）按交换文件的格式写到标准输出，供脚本读取。
+  export 文件 交换文件 [武将…]
+      把武将（默认全部 110 名）导出为交换文件，与窗口的“导出”相同。交换文件写 - 时
+      写到标准输出。只替换普通文件：符号链接保留，替换它指向的文件；命名管道、设备、
+      文件夹和指向不存在的文件的符号链接都被拒绝。
+      交换文件的格式按扩展名：.json 是 JSON，其他（.csv）是 CSV 表格；也可用 --format 指定。
+  import 文件 交换文件
+      从交换文件（CSV 或 JSON，格式同上）导入武将，与窗口的“导入”相同，然后保存。
+      交换文件写 - 时从标准输入读取；也可以是命名管道。
+      文件有任何错误时什么也不改；不认识的列（或 JSON 的键）略过，并在报告中列出。
+  set 文件 武将 项=值…
+      按编辑器“确认修改”的规则修改武将：任何一项被拒绝时什么也不改，否则保存。
+      武将写编号、范围或用逗号隔开的列表（650、650-659、650-659,700）；几名武将一起修改，
+      其中一名不能改时（数值增减后超出范围）谁也不改，并指出是哪一名。
+      项写标签或字段名（武力 或 Wuli）。数值写整数（全角数字也可以），带正负号时是增减
+      （武力=+5、智力=-10），结果须在 0 到 65535 之间；选项写选项的文字（简体、繁体、英文、
+      日文都可以）或序号（从 0 起）；父亲、母亲、配偶、相性写人物编号、名字或“无”；
+      姓、名、字、读音、列传写文字，一次只能改一名武将。
+      技能=农业,商业 只留下这些技能（技能= 去掉全部），技能=+农业 增加，技能=-农业 去掉；
+      农业=1 或 农业=0 增减一项技能。
+  check 文件
+      检查文件能否打开；能打开时给出概况，并列出显示为“? ”的字。
+  copy 文件 来源武将 目标武将
+      把一名武将整个（连同游戏自己的字节）复制到另一个位置，然后保存。
+  swap 文件 武将 武将
+      交换两名武将的位置，然后保存；指向他们的父亲、母亲、配偶、相性随之改变。
+  merge 文件 另一个文件 武将[=目标]…
+      把另一个武将档中的武将整个带进来，然后保存；另一个文件只读取，不会被写入。
+      武将写另一个文件中的编号，目标写本文件中的编号；不写目标时依次放进本文件的空位
+      （类型为 255、姓和名都空的位置）。一起带来的武将之间的关系随之改变；
+      指向没有一起带来的武将的关系改为“无”，并逐一列出。
+  history 文件
+      列出每次保存前留下的历史版本：序号（1 是最新的）、时间，以及与文件现在不同的武将。
+  diff 文件 另一个文件 | --bak | --generation N
+      逐个武将列出两个状态的不同：项目、旧值 → 新值。diff A B 从 A 到 B；
+      --bak 和 --generation N 从备份或第 N 个历史版本到文件现在的内容。
+      退出码与 diff(1) 相同：0 相同，1 不同，2 出错。
+  face export 头像 图片.png
+      把一个头像（头像编号 0 到 1593 或 2000 到 2049）存为 64 × 80 的 PNG，颜色与游戏的完全相同。
+  faces export 文件夹
+      把全部头像存为文件夹中的 face-0000.png … face-2049.png。
+  face import 头像 图片 [--crop 左,上,宽,高]
+      把图片（PNG、JPEG、BMP、GIF 等）换成这个头像：裁剪（默认取图片中间最大的 64:80 部分）、
+      缩小，颜色减少到头像的调色板。只改动头像文件中这一个头像，先备份为“头像文件.bak”；
+      游戏原来的头像留存在 ~/.local/state/quillmark/faces/。
+  face restore 头像
+      把头像恢复为游戏原来的头像，与替换前逐字节相同。
+
+选项：
+  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开、
+                 修改会把显示为“? ”的字写进文件，或 copy、merge 的目标上已有武将时，
+                 仍然继续；没有它时这些情况都会被拒绝。
+  --text original | simplified
+                 show、export、import、set 中姓、名、字和列传的文字：original 是原文
+                 （游戏字形，不转换、不丢字，只能输入游戏字库里的字）；simplified 是
+                 简体中文（转换，默认）。
+  --format csv | json | tsv
+                 export、import 的交换文件格式（csv 或 json），不给时按文件的扩展名；
+                 show 的输出格式（见上）。
+  --game 目录    face 和 faces 使用的游戏安装目录；不给时与窗口一样查找（注册表，
+                 然后是记住的目录）。
+  --crop 左,上,宽,高
+                 face import 取图片中的这一部分（像素）。
+  -h, --help     显示本帮助后退出。
+  -v, --version  显示版本后退出。
+
+退出码：0 完成；1 被拒绝，原因写在标准错误上，文件未改动；2 命令行用法有误。
+diff 除外（见上）。语言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，窗口中选过语言时按窗口的设置。
+
+例：
+  %1 show TPERSON.S10 650
+  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
+  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
+  %1 export TPERSON.S10 武将.csv
+  %1 export TPERSON.S10 - 650 651 | less
+  %1 show --format json TPERSON.S10 650
+  %1 swap TPERSON.S10 650 655
+  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662
+  %1 face import 2000 我的照片.jpg --crop 120,40,480,600
+</source>
+        <translation>Usage: %1 [options] command arguments…
+Quillmark on the command line: shows, exports, imports and changes the officer file of San10
+(TPERSON.S10) without a window. A changed file is saved as the window saves it: first backed up
+as “FILE.bak”, then replaced as a whole.
+
+Commands:
+  show FILE [OFFICER…]
+      Without officers, lists all officers: number, name, leadership, war, intelligence,
+      politics and charm, separated by tabs.
+      With officer numbers (650 to 759), lists every field of each officer.
+      --format tsv always gives the list above (of the named officers only); --format csv or
+      json writes the officers (all by default) to standard output in the exchange file&apos;s
+      format, for scripts.
+  export FILE EXCHANGE-FILE [OFFICER…]
+      Exports officers (all 110 by default) to an exchange file, as the window&apos;s Export does.
+      An exchange file of - is written to standard output. Only a regular file is replaced:
+      a symbolic link stays and the file it names is replaced; a named pipe, a device, a
+      folder and a link to nothing are refused.
+      The format follows the extension: .json is JSON, anything else (.csv) a CSV table;
+      --format chooses it too.
+  import FILE EXCHANGE-FILE
+      Imports officers from an exchange file (CSV or JSON, as above), as the window&apos;s Import
+      does, then saves. An exchange file of - is read from standard input; it may be a named
+      pipe too.
+      A file with any error changes nothing; unknown columns (or JSON keys) are skipped and
+      listed in the report.
+  set FILE OFFICERS FIELD=VALUE…
+      Changes officers by the rules of the editor&apos;s Confirm: when any value is refused,
+      nothing changes; otherwise the file is saved.
+      Officers are a number, a range or a comma list (650, 650-659, 650-659,700); several
+      change together, and when one of them cannot (a number raised or lowered out of range)
+      none changes, and the message names him.
+      A field is its label or its name (武力 or Wuli). A number is an integer (full-width
+      digits too); with a sign it raises or lowers (武力=+5, 智力=-10), the result within 0
+      to 65535. A choice is its entry (in Simplified or Traditional Chinese, English or
+      Japanese) or its index from 0. Father, mother, spouse and affinity are a person&apos;s
+      number, name or “无” (None). Family name, given name, style name, reading and biography
+      are texts, for one officer at a time.
+      技能=农业,商业 leaves exactly these skills (技能= takes them all), 技能=+农业 gives and
+      技能=-农业 takes one; 农业=1 or 农业=0 gives or takes one skill.
+  check FILE
+      Checks whether the file can be opened; if so, gives an overview and lists the
+      characters shown as “? ”.
+  copy FILE FROM-OFFICER TO-OFFICER
+      Copies an officer whole (the game&apos;s own bytes included) to another slot, then saves.
+  swap FILE OFFICER OFFICER
+      Swaps two officers&apos; slots, then saves; fathers, mothers, spouses and affinities that
+      name them follow.
+  merge FILE OTHER-FILE OFFICER[=TARGET]…
+      Brings officers whole from another officer file, then saves; the other file is only
+      read, never written.
+      OFFICER is a number in the other file, TARGET a number in this one; without a target,
+      officers go into this file&apos;s empty slots in order (type 255, no family or given name).
+      Relations among the officers brought along follow them; a relation to an officer left
+      behind becomes “无” (None), and each is listed.
+  history FILE
+      Lists the generations every save kept: the number (1 is the newest), the time, and the
+      officers that differ from the file now.
+  diff FILE OTHER-FILE | --bak | --generation N
+      Lists officer by officer how two states differ: the field, the old value → the new
+      one. diff A B goes from A to B; --bak and --generation N go from the backup or the Nth
+      generation to the file as it is now.
+      Exit status as for diff(1): 0 the same, 1 different, 2 trouble.
+  face export PORTRAIT PICTURE.png
+      Saves a portrait (portrait number 0 to 1593 or 2000 to 2049) as a 64 × 80 PNG, in exactly
+      the game&apos;s colours.
+  faces export FOLDER
+      Saves all portraits as face-0000.png … face-2049.png in the folder.
+  face import PORTRAIT PICTURE [--crop LEFT,TOP,WIDTH,HEIGHT]
+      Replaces the portrait with the picture (PNG, JPEG, BMP, GIF and others): crops it (by
+      default to the largest 64:80 part in the middle of the picture), shrinks it and reduces
+      its colours to the portrait&apos;s palette. Only this one portrait in the portrait file
+      changes, and the file is first backed up as “PORTRAIT-FILE.bak”; the game&apos;s original
+      portrait is kept in ~/.local/state/quillmark/faces/.
+  face restore PORTRAIT
+      Restores the game&apos;s original portrait, byte for byte as it was before it was replaced.
+
+Options:
+  -f, --force    Goes on when the file was changed by another program since it was read, the
+                 file is read-only, the file is open in a window, a change would write
+                 characters shown as “? ” into the file, or a target of copy or merge holds
+                 an officer; without it each of these is refused.
+  --text original | simplified
+                 The texts of family name, given name, style name and biography in show,
+                 export, import and set: original is the file&apos;s own characters (the game&apos;s
+                 glyphs, not converted, nothing lost, only characters of the game&apos;s font can
+                 be typed); simplified is Simplified Chinese (converted, the default).
+  --format csv | json | tsv
+                 The exchange file&apos;s format for export and import (csv or json); without it,
+                 the file&apos;s extension decides. What show prints (see above).
+  --game FOLDER  The game&apos;s installation folder for face and faces; without it, the folder is
+                 looked for as the window does (in the registry, then the remembered folder).
+  --crop LEFT,TOP,WIDTH,HEIGHT
+                 The part of the picture (in pixels) that face import takes.
+  -h, --help     Shows this help and exits.
+  -v, --version  Shows the version and exits.
+
+Exit status: 0 done; 1 refused, the reason on standard error, the file unchanged; 2 a wrong
+command line. Except diff (see above). The language follows LANGUAGE, LC_ALL, LC_MESSAGES and
+LANG, or the window&apos;s setting when a language was chosen there.
+
+Examples:
+  %1 show TPERSON.S10 650
+  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
+  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
+  %1 export TPERSON.S10 officers.csv
+  %1 export TPERSON.S10 - 650 651 | less
+  %1 show --format json TPERSON.S10 650
+  %1 swap TPERSON.S10 650 655
+  %1 merge TPERSON.S10 friends-TPERSON.S10 660=651 661 662
+  %1 face import 2000 my-photo.jpg --crop 120,40,480,600
+</translation>
+    </message>
+    <message>
+        <source>已把头像 %1 导出为“%2”。</source>
+        <translation>Exported portrait %1 as “%2”.</translation>
+    </message>
+    <message>
+        <source>导出中止：已导出 %1 个头像（共 %2 个）。</source>
+        <translation>Export stopped: %1 of %2 portraits were exported.</translation>
+    </message>
+    <message>
+        <source>已把 %1 个头像导出到“%2”。</source>
+        <translation>Exported %1 portraits to “%2”.</translation>
+    </message>
+    <message>
+        <source>已写入“%1”，写入前的内容在“%1.bak”。</source>
+        <translation>Wrote “%1”; its previous content is in “%1.bak”.</translation>
+    </message>
+    <message>
+        <source>已把头像 %1 换成“%2”。游戏原来的头像已留存，可用 face restore %1 恢复。</source>
+        <translation>Replaced portrait %1 with “%2”. The game&apos;s original portrait was kept; face restore %1 brings it back.</translation>
+    </message>
+    <message>
+        <source>头像 %1 已经是这张图片，头像文件未写入。</source>
+        <translation>Portrait %1 is this picture already; the portrait file was not written.</translation>
+    </message>
+    <message>
+        <source>已把头像 %1 恢复为游戏原来的头像。</source>
+        <translation>Restored portrait %1 to the game&apos;s original.</translation>
+    </message>
+    <message>
+        <source>头像 %1 已经是游戏原来的头像，头像文件未写入。</source>
+        <translation>Portrait %1 is the game&apos;s original already; the portrait file was not written.</translation>
+    </message>
+    <message>
+        <source>未找到三国志X的安装目录。请用 --game 目录 指定它，例如 %1 --game ~/.wine/drive_c/Koei/San10 faces export 头像。</source>
+        <translation>The Romance of the Three Kingdoms X installation folder was not found. Give it with --game FOLDER, for example %1 --game ~/.wine/drive_c/Koei/San10 faces export portraits.</translation>
+    </message>
+    <message>
+        <source>游戏的安装目录“%1”不存在或不是文件夹。</source>
+        <translation>The game&apos;s installation folder “%1” does not exist or is not a folder.</translation>
+    </message>
+    <message>
+        <source>--game 后面应是游戏的安装目录。</source>
+        <translation>--game must be followed by the game&apos;s installation folder.</translation>
+    </message>
+    <message>
+        <source>--crop 后面应是 左,上,宽,高 四个整数（像素，宽和高至少为 1），例如 --crop 100,50,640,800。</source>
+        <translation>--crop must be followed by four whole numbers LEFT,TOP,WIDTH,HEIGHT (in pixels; the width and height at least 1), for example --crop 100,50,640,800.</translation>
+    </message>
+    <message>
+        <source>--game 和 --crop 只用于 face 和 faces。</source>
+        <translation>--game and --crop are for face and faces only.</translation>
+    </message>
+    <message>
+        <source>命令 faces 的参数应为：export 文件夹</source>
+        <translation>The arguments of the command faces are: export FOLDER</translation>
+    </message>
+    <message>
+        <source>命令 face 的参数应为：export 头像 图片.png、import 头像 图片 或 restore 头像</source>
+        <translation>The arguments of the command face are: export PORTRAIT PICTURE.png, import PORTRAIT PICTURE or restore PORTRAIT</translation>
+    </message>
+    <message>
+        <source>“%1”不是头像编号（0 到 1593，或 2000 到 2049）。</source>
+        <translation>“%1” is not a portrait number (0 to 1593, or 2000 to 2049).</translation>
+    </message>
+    <message>
+        <source>--crop 只用于 face import。</source>
+        <translation>--crop is for face import only.</translation>
+    </message>
+    <message>
+        <source>头像命令需要的模块 quillmark-cli-faces.so 没有找到或无法载入（查找了：%1）。请重新安装 Quillmark。什么也没有改动。
+</source>
+        <translation>The module quillmark-cli-faces.so that the portrait commands need was not found or could not be loaded (looked for: %1). Please reinstall Quillmark. Nothing was changed.
 </translation>
     </message>
 </context>
@@ -1050,6 +1157,280 @@ Unrecognised columns of the file were skipped: “%1”.</translation>
     </message>
 </context>
 <context>
+    <name>FaceActions</name>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;PNG 图片 (*.png);;JPEG 图片 (*.jpg *.jpeg);;BMP 图片 (*.bmp);;GIF 图片 (*.gif);;WebP 图片 (*.webp);;所有文件 (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;PNG pictures (*.png);;JPEG pictures (*.jpg *.jpeg);;BMP pictures (*.bmp);;GIF pictures (*.gif);;WebP pictures (*.webp);;All files (*)</translation>
+    </message>
+    <message>
+        <source>把全部头像导出到文件夹</source>
+        <translation>Export all portraits to a folder</translation>
+    </message>
+    <message>
+        <source>导出头像…</source>
+        <translation>Export portrait…</translation>
+    </message>
+    <message>
+        <source>换成自己的图片…</source>
+        <translation>Replace with your own picture…</translation>
+    </message>
+    <message>
+        <source>恢复原头像</source>
+        <translation>Restore the original portrait</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>没有找到游戏的头像文件。请先选择游戏的安装目录。</source>
+        <translation>The game&apos;s portrait file was not found. Please choose the game&apos;s installation folder first.</translation>
+    </message>
+    <message>
+        <source>正在导出头像到“%1”…</source>
+        <translation>Exporting portraits to “%1”…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>导出全部头像</source>
+        <translation>Export all portraits</translation>
+    </message>
+    <message>
+        <source>导出头像时内存不足。</source>
+        <translation>There was not enough memory to export the portraits.</translation>
+    </message>
+    <message>
+        <source>%1
+已导出 %2 个头像到“%3”。</source>
+        <translation>%1
+%2 portraits were exported to “%3”.</translation>
+    </message>
+    <message>
+        <source>已取消：已导出 %1 个头像（共 %2 个）到“%3”。</source>
+        <translation>Canceled: %1 of %2 portraits were exported to “%3”.</translation>
+    </message>
+    <message>
+        <source>已导出 %1 个头像到“%2”。</source>
+        <translation>Exported %1 portraits to “%2”.</translation>
+    </message>
+    <message>
+        <source>换成自己的头像</source>
+        <translation>Replace with your own portrait</translation>
+    </message>
+    <message>
+        <source>图片已写入头像 %1，武将 %2 的头像改为 %1；保存新武将档后，游戏中也会这样显示。“撤销”可换回原来的头像编号，右键点头像选“恢复原头像”可把头像文件恢复原样。</source>
+        <translation>The picture was written to portrait %1, and officer %2 now has portrait %1; once you save the officer file, the game shows it too. “Undo” brings back the previous portrait number; right-click the portrait and choose “Restore the original portrait” to restore the portrait file as it was.</translation>
+    </message>
+    <message>
+        <source>头像 %1 没有换过，不需要恢复。</source>
+        <translation>Portrait %1 has not been replaced; there is nothing to restore.</translation>
+    </message>
+    <message>
+        <source>把头像 %1 恢复成游戏原来的样子吗？现在的图片会留在历史版本中。</source>
+        <translation>Restore portrait %1 to the game&apos;s original? The current picture will be kept in History.</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>头像 %1 已经是游戏原来的样子。</source>
+        <translation>Portrait %1 is the game&apos;s original already.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceCropDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>换成自己的图片</source>
+        <translation>Replace with your own picture</translation>
+    </message>
+    <message>
+        <source>拖动方框选择头像的部分，滚动滚轮放大或缩小。</source>
+        <translation>Drag the frame to choose the part for the portrait; turn the mouse wheel to zoom in or out.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>游戏中的样子（原大与两倍）：</source>
+        <translation>In the game (actual size and twice as large):</translation>
+    </message>
+    <message>
+        <source>游戏自带的武将也可能使用主头像文件中的头像，换掉它，这些武将的样子也会跟着变。写入前会备份头像文件并保留原来的头像，随时可以恢复。</source>
+        <translation>The game&apos;s own officers may use portraits of the main portrait file too; replacing one changes how they look as well. Before writing, the portrait file is backed up and the original portrait is kept, so it can be restored at any time.</translation>
+    </message>
+    <message>
+        <source>写入头像编号：</source>
+        <translation>Write to portrait number:</translation>
+    </message>
+    <message>
+        <source>这个文件中没有武将使用头像 %1。</source>
+        <translation>No officer in this file uses portrait %1.</translation>
+    </message>
+    <message>
+        <source>这个文件中使用头像 %1 的武将：%2</source>
+        <translation>Officers in this file that use portrait %1: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>无法读取头像 %1。</source>
+        <translation>Could not read portrait %1.</translation>
+    </message>
+    <message>
+        <source>没有可以写入的头像。</source>
+        <translation>There is no portrait that can be written.</translation>
+    </message>
+</context>
+<context>
+    <name>FaceHistory</name>
+    <message>
+        <source>恢复原头像</source>
+        <translation>Restored the original portrait</translation>
+    </message>
+    <message>
+        <source>换成自己的图片</source>
+        <translation>Replaced with your own picture</translation>
+    </message>
+    <message>
+        <source>头像改动的时间</source>
+        <translation>Portrait changed at</translation>
+    </message>
+    <message>
+        <source>头像</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>改动</source>
+        <translation>Change</translation>
+    </message>
+</context>
+<context>
+    <name>Faces</name>
+    <message>
+        <source>“%1”不是能读取的图片。请选择 PNG、JPEG、BMP、GIF 或 WebP 图片。</source>
+        <translation>“%1” is not a picture that can be read. Please choose a PNG, JPEG, BMP, GIF or WebP picture.</translation>
+    </message>
+    <message>
+        <source>无法读取图片“%1”：%2</source>
+        <translation>Could not read the picture “%1”: %2</translation>
+    </message>
+    <message>
+        <source>图片“%1”有 %2 × %3 像素，太大了（最多 %4 万像素）。请先把它缩小再用。</source>
+        <translation>The picture “%1” is %2 × %3 pixels, which is too large (at most %4 × 10,000 pixels). Please make it smaller first.</translation>
+    </message>
+    <message>
+        <source>裁剪范围（左 %1，上 %2，宽 %3，高 %4）不在图片（%5 × %6 像素）之内。</source>
+        <translation>The crop (left %1, top %2, width %3, height %4) is not within the picture (%5 × %6 pixels).</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：%2</source>
+        <translation>Could not write “%1”: %2</translation>
+    </message>
+    <message>
+        <source>“%1”：%2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”。请检查它的上级文件夹是否存在、是否可写。</source>
+        <translation>Could not create the folder “%1”. Please check that the folder it is in exists and is writable.</translation>
+    </message>
+    <message>
+        <source>原来的头像无法留存，所以没有替换：%1</source>
+        <translation>The original portrait could not be kept, so nothing was replaced: %1</translation>
+    </message>
+    <message>
+        <source>“%1”不是本程序留下的文件。请把它移走后再试。</source>
+        <translation>“%1” is not a file this program left there. Please move it away, then try again.</translation>
+    </message>
+    <message>
+        <source>“%1”不存在，或不是本程序留下的文件。</source>
+        <translation>“%1” does not exist, or is not a file this program left there.</translation>
+    </message>
+    <message>
+        <source>无法读取留存的头像“%1”：%2</source>
+        <translation>Could not read the kept portrait “%1”: %2</translation>
+    </message>
+    <message>
+        <source>留存的头像“%1”只有 %2 字节，不是完整的头像（%3 字节）。</source>
+        <translation>The kept portrait “%1” is only %2 bytes, not a whole portrait (%3 bytes).</translation>
+    </message>
+    <message>
+        <source>头像 %1 没有留存的原头像：它还没有被本程序替换过。</source>
+        <translation>There is no kept original of portrait %1: this program has not replaced it yet.</translation>
+    </message>
+    <message>
+        <source>图片的颜色无法减少到 236 种（颜色量化出错，代码 %1）。请换一张图片再试。</source>
+        <translation>The picture&apos;s colours could not be reduced to 236 (colour quantisation failed, code %1). Please try another picture.</translation>
+    </message>
+    <message>
+        <source>头像图片应是 %1 × %2 像素，这张是 %3 × %4。</source>
+        <translation>A portrait picture must be %1 × %2 pixels; this one is %3 × %4.</translation>
+    </message>
+    <message>
+        <source>头像编号 %1 没有头像：头像编号是 0 到 1593（其中有些编号空缺）和 2000 到 2049。</source>
+        <translation>There is no portrait number %1: portrait numbers are 0 to 1593 (some of them unused) and 2000 to 2049.</translation>
+    </message>
+    <message>
+        <source>头像文件只有 %1 字节，装不下全部 1541 个头像（至少应有 %2 字节）；它可能不完整或不是游戏的头像文件。</source>
+        <translation>The portrait file is only %1 bytes, too small for all 1541 portraits (it must be at least %2 bytes); it may be incomplete or not the game&apos;s portrait file.</translation>
+    </message>
+    <message>
+        <source>追加头像文件只有 %1 字节，装不下它的索引表（至少应有 %2 字节）；它可能不完整或不是游戏的追加头像文件。</source>
+        <translation>The extra portrait file is only %1 bytes, too small for its index table (it must be at least %2 bytes); it may be incomplete or not the game&apos;s extra portrait file.</translation>
+    </message>
+    <message>
+        <source>追加头像文件的索引表把头像 %1 放在第 %2 字节，但那里没有完整的头像（文件有 %3 字节）；文件可能已损坏。</source>
+        <translation>The index table of the extra portrait file puts portrait %1 at byte %2, but there is no whole portrait there (the file is %3 bytes); the file may be damaged.</translation>
+    </message>
+    <message>
+        <source>无法读取头像文件“%1”：%2</source>
+        <translation>Could not read the portrait file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>头像文件和备份都未改动。</source>
+        <translation>Neither the portrait file nor the backup was changed.</translation>
+    </message>
+    <message>
+        <source>没有找到头像 %1 所在的头像文件。请先选择游戏的安装目录。</source>
+        <translation>The portrait file that holds portrait %1 was not found. Please choose the game&apos;s installation folder first.</translation>
+    </message>
+    <message>
+        <source>无法写入头像文件“%1”：%2%3</source>
+        <translation>Could not write the portrait file “%1”: %2 %3</translation>
+    </message>
+    <message>
+        <source>没有写入头像文件“%1”：%2%3</source>
+        <translation>The portrait file “%1” was not written: %2 %3</translation>
+    </message>
+    <message>
+        <source>头像文件“%1”是只读的，所以没有替换头像。确实要替换时，请先让它可写（例如 chmod u+w）。%2</source>
+        <translation>The portrait file “%1” is read-only, so the portrait was not replaced. To replace it anyway, make the file writable first (for example with chmod u+w). %2</translation>
+    </message>
+    <message>
+        <source>无法写入备份“%1”：%2头像文件“%3”和原来的备份都未改动。</source>
+        <translation>Could not write the backup “%1”: %2 The portrait file “%3” and the previous backup were not changed.</translation>
+    </message>
+    <message>
+        <source>头像文件“%1”在写入的同时被其他程序改动了，所以没有覆盖它。请等那个程序写完后再试。</source>
+        <translation>The portrait file “%1” was changed by another program while it was being written, so it was not overwritten. Please wait until that program has finished writing, then try again.</translation>
+    </message>
+    <message>
+        <source>无法写入头像文件“%1”：%2头像文件未改动，备份“%3”是它的完整副本。</source>
+        <translation>Could not write the portrait file “%1”: %2 The portrait file was not changed; the backup “%3” is a complete copy of it.</translation>
+    </message>
+</context>
+<context>
     <name>Fields</name>
     <message>
         <source>平凡</source>
@@ -1292,21 +1673,6 @@ Unrecognised columns of the file were skipped: “%1”.</translation>
     </message>
 </context>
 <context>
-    <name>TextLimit</name>
-    <message>
-        <source>“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。</source>
-        <translation>“%1” cannot be written to the game&apos;s file (the game&apos;s font does not have this character), so it was left out.</translation>
-    </message>
-    <message>
-        <source>“%1”无法存入武将档（GBK 中没有这个字），已略去。</source>
-        <translation>“%1” cannot be stored in the officer file (GBK does not have this character), so it was left out.</translation>
-    </message>
-    <message>
-        <source>“%1”最多 %2 字节，放不下的部分已略去。</source>
-        <translation>“%1” can be at most %2 bytes; the part that did not fit was left out.</translation>
-    </message>
-</context>
-<context>
     <name>Guard</name>
     <message>
         <source>这不是一个有效的整数。</source>
@@ -1346,6 +1712,14 @@ Unrecognised columns of the file were skipped: “%1”.</translation>
     <message>
         <source>还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。</source>
         <translation>There is no history yet: each time you save, the previous contents of the file are kept as a version in History.</translation>
+    </message>
+    <message>
+        <source>正在读取…</source>
+        <translation>Reading…</translation>
+    </message>
+    <message>
+        <source>头像文件的改动（用“恢复原头像”可以换回游戏原来的头像）：</source>
+        <translation>Changes to the portrait files (Restore the original portrait puts the game&apos;s own portrait back):</translation>
     </message>
 </context>
 <context>
@@ -1538,14 +1912,6 @@ This officer file has no registered officers; all %1 of its slots are listed bel
         <translation>The start of the file says it is encoded in UTF-8, but it contains bytes that are not valid UTF-8.</translation>
     </message>
     <message>
-        <source>不能换行</source>
-        <translation>cannot contain line breaks</translation>
-    </message>
-    <message>
-        <source>有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）</source>
-        <translation>is %1 bytes; the maximum is %2 bytes (each Chinese character and each line break counts as 2 bytes)</translation>
-    </message>
-    <message>
         <source>有 %1 字节，最多 %2 字节</source>
         <translation>is %1 bytes; the maximum is %2 bytes</translation>
     </message>
@@ -1621,10 +1987,6 @@ This officer file has no registered officers; all %1 of its slots are listed bel
         <translation>Could not open the file “%1”: %2 %3</translation>
     </message>
     <message>
-        <source>文件“%1”在保存的同时被其他程序（例如游戏）改动了，所以没有覆盖它；备份“%1.bak”是改动之前的内容。请等那个程序写完后再保存。</source>
-        <translation>The file “%1” was changed by another program (such as the game) while it was being saved, so it was not overwritten; the backup “%1.bak” holds its contents from before that change. Please wait until that program has finished writing, then save again.</translation>
-    </message>
-    <message>
         <source>文件和备份都未改动。</source>
         <translation>Neither the file nor the backup was changed.</translation>
     </message>
@@ -1655,6 +2017,13 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     <message>
         <source>保存文件“%1”时，其他程序（例如游戏）同时写入了它，它写入的内容没能放回文件：%2文件现在是编辑器保存的内容，备份“%3”是双方写入之前的内容。</source>
         <translation>While the file “%1” was being saved, another program (such as the game) wrote to it at the same time, and what that program wrote could not be put back into the file: %2 The file now holds what the editor saved, and the backup “%3” holds the contents from before either of them wrote to it.</translation>
+    </message>
+</context>
+<context>
+    <name>OfficerList</name>
+    <message>
+        <source>查找条件请输入整数，例如 80；留空表示不按这一项查找。</source>
+        <translation>Please enter whole numbers as search values, such as 80. Leave a box blank to not search by it.</translation>
     </message>
 </context>
 <context>
@@ -2718,10 +3087,6 @@ This officer file has no registered officers; all %1 of its slots are listed bel
         <translation>The file contains one officer. Which officer should it replace? You can undo the replacement; nothing is written to the file until you save.</translation>
     </message>
     <message>
-        <source>查找条件请输入整数，例如 80；留空表示不按这一项查找。</source>
-        <translation>Please enter whole numbers as search values, such as 80. Leave a box blank to not search by it.</translation>
-    </message>
-    <message>
         <source>三国志X自登陆武将文件 (*.S10);;所有文件 (*)</source>
         <translation>Romance of the Three Kingdoms X user officer files (*.S10);;All files (*)</translation>
     </message>
@@ -2864,6 +3229,33 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     <message>
         <source>请先在列表中选中要修改的武将（按住 Ctrl 或 Shift 可以选中多名）。</source>
         <translation>First select the officers to change in the list (hold Ctrl or Shift to select several).</translation>
+    </message>
+    <message>
+        <source>导出全部头像…</source>
+        <translation>Export all portraits…</translation>
+    </message>
+</context>
+<context>
+    <name>TextLimit</name>
+    <message>
+        <source>“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。</source>
+        <translation>“%1” cannot be written to the game&apos;s file (the game&apos;s font does not have this character), so it was left out.</translation>
+    </message>
+    <message>
+        <source>“%1”无法存入武将档（GBK 中没有这个字），已略去。</source>
+        <translation>“%1” cannot be stored in the officer file (GBK does not have this character), so it was left out.</translation>
+    </message>
+    <message>
+        <source>“%1”最多 %2 字节，放不下的部分已略去。</source>
+        <translation>“%1” can be at most %2 bytes; the part that did not fit was left out.</translation>
+    </message>
+    <message>
+        <source>不能换行</source>
+        <translation>cannot contain line breaks</translation>
+    </message>
+    <message>
+        <source>有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）</source>
+        <translation>is %1 bytes; the maximum is %2 bytes (each Chinese character and each line break counts as 2 bytes)</translation>
     </message>
 </context>
 <context>

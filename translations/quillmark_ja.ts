@@ -114,10 +114,6 @@
         <translation>不明なオプション「%1」です。</translation>
     </message>
     <message>
-        <source>没有给出命令（show、export、import、set、check、copy、swap、merge、history 或 diff）。</source>
-        <translation>コマンドが指定されていません（show、export、import、set、check、copy、swap、merge、history または diff）。</translation>
-    </message>
-    <message>
         <source>命令 %1 的参数应为：%2</source>
         <translation>コマンド %1 の引数は次のとおりです：%2</translation>
     </message>
@@ -138,10 +134,6 @@
         <translation>diff の比較相手は 1 つだけです：別のファイル、--bak、--generation N のいずれかを選んでください。</translation>
     </message>
     <message>
-        <source>不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff）。</source>
-        <translation>不明なコマンド「%1」です（使えるコマンド：show、export、import、set、check、copy、swap、merge、history、diff）。</translation>
-    </message>
-    <message>
         <source>%1：%2
 用法见 %1 --help。
 </source>
@@ -150,173 +142,8 @@
 </translation>
     </message>
     <message>
-        <source>用法：%1 [选项] 命令 参数…
-Quillmark 的命令行版本：不开窗口，查看、导出、导入和修改三国志X的新武将档（TPERSON.S10）。
-修改过的文件与窗口保存的一样：先备份为“文件.bak”，再整个替换。
-
-命令：
-  show 文件 [武将…]
-      不给武将时列出全部武将：编号、姓名、统率、武力、智力、政治、魅力，以制表符分隔。
-      给出武将编号（650 到 759）时列出每名武将的每一项。
-      --format tsv 总是给出上面的列表（只列给出的武将）；--format csv 或 json 把武将
-      （默认全部）按交换文件的格式写到标准输出，供脚本读取。
-  export 文件 交换文件 [武将…]
-      把武将（默认全部 110 名）导出为交换文件，与窗口的“导出”相同。交换文件写 - 时
-      写到标准输出。只替换普通文件：符号链接保留，替换它指向的文件；命名管道、设备、
-      文件夹和指向不存在的文件的符号链接都被拒绝。
-      交换文件的格式按扩展名：.json 是 JSON，其他（.csv）是 CSV 表格；也可用 --format 指定。
-  import 文件 交换文件
-      从交换文件（CSV 或 JSON，格式同上）导入武将，与窗口的“导入”相同，然后保存。
-      交换文件写 - 时从标准输入读取；也可以是命名管道。
-      文件有任何错误时什么也不改；不认识的列（或 JSON 的键）略过，并在报告中列出。
-  set 文件 武将 项=值…
-      按编辑器“确认修改”的规则修改武将：任何一项被拒绝时什么也不改，否则保存。
-      武将写编号、范围或用逗号隔开的列表（650、650-659、650-659,700）；几名武将一起修改，
-      其中一名不能改时（数值增减后超出范围）谁也不改，并指出是哪一名。
-      项写标签或字段名（武力 或 Wuli）。数值写整数（全角数字也可以），带正负号时是增减
-      （武力=+5、智力=-10），结果须在 0 到 65535 之间；选项写选项的文字（简体、繁体、英文、
-      日文都可以）或序号（从 0 起）；父亲、母亲、配偶、相性写人物编号、名字或“无”；
-      姓、名、字、读音、列传写文字，一次只能改一名武将。
-      技能=农业,商业 只留下这些技能（技能= 去掉全部），技能=+农业 增加，技能=-农业 去掉；
-      农业=1 或 农业=0 增减一项技能。
-  check 文件
-      检查文件能否打开；能打开时给出概况，并列出显示为“? ”的字。
-  copy 文件 来源武将 目标武将
-      把一名武将整个（连同游戏自己的字节）复制到另一个位置，然后保存。
-  swap 文件 武将 武将
-      交换两名武将的位置，然后保存；指向他们的父亲、母亲、配偶、相性随之改变。
-  merge 文件 另一个文件 武将[=目标]…
-      把另一个武将档中的武将整个带进来，然后保存；另一个文件只读取，不会被写入。
-      武将写另一个文件中的编号，目标写本文件中的编号；不写目标时依次放进本文件的空位
-      （类型为 255、姓和名都空的位置）。一起带来的武将之间的关系随之改变；
-      指向没有一起带来的武将的关系改为“无”，并逐一列出。
-  history 文件
-      列出每次保存前留下的历史版本：序号（1 是最新的）、时间，以及与文件现在不同的武将。
-  diff 文件 另一个文件 | --bak | --generation N
-      逐个武将列出两个状态的不同：项目、旧值 → 新值。diff A B 从 A 到 B；
-      --bak 和 --generation N 从备份或第 N 个历史版本到文件现在的内容。
-      退出码与 diff(1) 相同：0 相同，1 不同，2 出错。
-
-选项：
-  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开、
-                 修改会把显示为“? ”的字写进文件，或 copy、merge 的目标上已有武将时，
-                 仍然继续；没有它时这些情况都会被拒绝。
-  --text original | simplified
-                 show、export、import、set 中姓、名、字和列传的文字：original 是原文
-                 （游戏字形，不转换、不丢字，只能输入游戏字库里的字）；simplified 是
-                 简体中文（转换，默认）。
-  --format csv | json | tsv
-                 export、import 的交换文件格式（csv 或 json），不给时按文件的扩展名；
-                 show 的输出格式（见上）。
-  -h, --help     显示本帮助后退出。
-  -v, --version  显示版本后退出。
-
-退出码：0 完成；1 被拒绝，原因写在标准错误上，文件未改动；2 命令行用法有误。
-diff 除外（见上）。语言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，窗口中选过语言时按窗口的设置。
-
-例：
-  %1 show TPERSON.S10 650
-  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
-  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
-  %1 export TPERSON.S10 武将.csv
-  %1 export TPERSON.S10 - 650 651 | less
-  %1 show --format json TPERSON.S10 650
-  %1 swap TPERSON.S10 650 655
-  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662
-</source>
-        <translation>使い方：%1 [オプション] コマンド 引数…
-Quillmark のコマンドライン版：ウィンドウを開かずに、三國志X の新武将ファイル（TPERSON.S10）を
-表示、エクスポート、インポート、変更します。変更したファイルはウィンドウと同じように保存されます：
-まず「ファイル.bak」としてバックアップし、それからファイル全体を置き換えます。
-
-コマンド：
-  show ファイル [武将…]
-      武将を指定しないと全武将を一覧表示します：番号、姓名、統率、武力、知力、政治、魅力をタブ区切りで。
-      武将番号（650～759）を指定すると、各武将のすべての項目を表示します。
-      --format tsv は常に上の一覧（指定した武将のみ）を出力し、--format csv または json は武将
-      （既定では全員）を交換ファイルの形式で標準出力に書き出します（スクリプト用）。
-  export ファイル 交換ファイル [武将…]
-      武将（既定では全 110 人）を交換ファイルにエクスポートします。ウィンドウの「エクスポート」と同じです。
-      交換ファイルに - を指定すると標準出力に書き出します。置き換えるのは通常のファイルだけです：
-      シンボリックリンクは残し、リンク先のファイルを置き換えます。名前付きパイプ、デバイス、
-      フォルダー、存在しないファイルへのシンボリックリンクは拒否します。
-      形式は拡張子で決まります：.json は JSON、それ以外（.csv）は CSV 表です。--format でも指定できます。
-  import ファイル 交換ファイル
-      交換ファイル（CSV または JSON、形式は上と同じ）から武将をインポートし、保存します。
-      ウィンドウの「インポート」と同じです。交換ファイルに - を指定すると標準入力から読み込みます。
-      名前付きパイプも使えます。
-      ファイルにエラーが 1 つでもあれば何も変更しません。不明な列（または JSON のキー）は読み飛ばし、
-      報告に列挙します。
-  set ファイル 武将 項目=値…
-      エディターの「変更を確定」と同じ規則で武将を変更します：どれか 1 つでも拒否されれば何も変更せず、
-      そうでなければ保存します。
-      武将は番号、範囲、またはコンマ区切りの一覧です（650、650-659、650-659,700）。複数の武将を
-      まとめて変更し、その 1 人でも変更できない場合（増減後の値が範囲外）は誰も変更せず、その武将を示します。
-      項目はラベルまたはフィールド名です（武力 または Wuli）。数値は整数（全角数字も可）で、
-      符号付きなら増減です（武力=+5、智力=-10）。結果は 0～65535 でなければなりません。選択肢は
-      その文字（簡体字、繁体字、英語、日本語のいずれも可）または番号（0 から）です。父、母、配偶者、
-      相性は人物の番号、名前、または「なし」です。姓、名、字、読み、列伝は文字列で、一度に 1 人だけ変更できます。
-      技能=农业,商业 はこれらの技能だけを残し（技能= ですべて外す）、技能=+农业 は追加、
-      技能=-农业 は削除します。农业=1 または 农业=0 で技能を 1 つ追加または削除します。
-  check ファイル
-      ファイルを開けるか確認します。開ける場合は概要を示し、「? 」と表示される字を列挙します。
-  copy ファイル 元の武将 先の武将
-      武将を丸ごと（ゲーム独自のバイトも含めて）別の位置にコピーし、保存します。
-  swap ファイル 武将 武将
-      2 人の武将の位置を入れ替えて保存します。彼らを指す父、母、配偶者、相性も追随します。
-  merge ファイル 別のファイル 武将[=先]…
-      別の武将ファイルから武将を丸ごと取り込み、保存します。別のファイルは読むだけで、書き込みません。
-      武将は別のファイルでの番号、先はこのファイルでの番号です。先を指定しないと、このファイルの
-      空き位置（タイプが 255 で姓と名が空の位置）に順に入ります。一緒に取り込んだ武将どうしの関係は
-      追随し、取り込まなかった武将への関係は「なし」になり、それぞれ列挙されます。
-  history ファイル
-      保存のたびに残された履歴の版を一覧表示します：番号（1 が最新）、日時、現在のファイルと異なる武将。
-  diff ファイル 別のファイル | --bak | --generation N
-      2 つの状態の違いを武将ごとに示します：項目、古い値 → 新しい値。diff A B は A から B へ、
-      --bak と --generation N はバックアップまたは N 番目の履歴の版から現在のファイルへ。
-      終了コードは diff(1) と同じです：0 同じ、1 違いあり、2 エラー。
-
-オプション：
-  -f, --force    保存前にファイルが他のプログラムに変更された、ファイルが読み取り専用、ファイルが
-                 ウィンドウで開かれている、変更で「? 」と表示される字がファイルに書き込まれる、
-                 copy や merge の先に武将がいる、といった場合でも続行します。これがないと、
-                 これらの場合はすべて拒否されます。
-  --text original | simplified
-                 show、export、import、set での姓、名、字、列伝の文字：original は原文
-                 （ゲームの字形、変換せず字も失わない、ゲームのフォントにある字だけ入力可）、
-                 simplified は簡体字中国語（変換あり、既定）です。
-  --format csv | json | tsv
-                 export と import の交換ファイルの形式（csv または json）。指定しないと拡張子で決まります。
-                 show の出力形式（上記参照）。
-  -h, --help     このヘルプを表示して終了します。
-  -v, --version  バージョンを表示して終了します。
-
-終了コード：0 完了、1 拒否（理由は標準エラー出力、ファイルは変更なし）、2 コマンドラインの誤り。
-diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、LANG に従います。ウィンドウで
-言語を選んだ場合はその設定に従います。
-
-例：
-  %1 show TPERSON.S10 650
-  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
-  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
-  %1 export TPERSON.S10 武将.csv
-  %1 export TPERSON.S10 - 650 651 | less
-  %1 show --format json TPERSON.S10 650
-  %1 swap TPERSON.S10 650 655
-  %1 merge TPERSON.S10 友人のTPERSON.S10 660=651 661 662
-</translation>
-    </message>
-    <message>
         <source>%1：%2</source>
         <translation>%1：%2</translation>
-    </message>
-    <message>
-        <source>不能换行。</source>
-        <translation>改行は使えません。</translation>
-    </message>
-    <message>
-        <source>有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）。</source>
-        <translation>%1 バイトありますが、最大 %2 バイトです（漢字と改行はそれぞれ 2 バイト）。</translation>
     </message>
     <message>
         <source>“%1”不是“项=值”的形式。</source>
@@ -543,6 +370,285 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
         <source>有 %1 个字是本程序无法显示的日文汉字，显示为“? ”。保存不会改动它们，但修改所在的项会失去它们：
 </source>
         <translation>%1 個の字はこのプログラムで表示できない日本の漢字で、「? 」と表示されます。保存ではそのまま残りますが、その項目を変更すると失われます：
+</translation>
+    </message>
+    <message>
+        <source>export 头像 图片.png | import 头像 图片 | restore 头像</source>
+        <translation>export 顔 画像.png | import 顔 画像 | restore 顔</translation>
+    </message>
+    <message>
+        <source>export 文件夹</source>
+        <translation>export フォルダー</translation>
+    </message>
+    <message>
+        <source>没有给出命令（show、export、import、set、check、copy、swap、merge、history、diff、face 或 faces）。</source>
+        <translation>コマンドが指定されていません（show、export、import、set、check、copy、swap、merge、history、diff、face または faces）。</translation>
+    </message>
+    <message>
+        <source>不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff、face、faces）。</source>
+        <translation>不明なコマンド「%1」です（使えるコマンド：show、export、import、set、check、copy、swap、merge、history、diff、face、faces）。</translation>
+    </message>
+    <message>
+        <source>用法：%1 [选项] 命令 参数…
+Quillmark 的命令行版本：不开窗口，查看、导出、导入和修改三国志X的新武将档（TPERSON.S10）。
+修改过的文件与窗口保存的一样：先备份为“文件.bak”，再整个替换。
+
+命令：
+  show 文件 [武将…]
+      不给武将时列出全部武将：编号、姓名、统率、武力、智力、政治、魅力，以制表符分隔。
+      给出武将编号（650 到 759）时列出每名武将的每一项。
+      --format tsv 总是给出上面的列表（只列给出的武将）；--format csv 或 json 把武将
+      （默认全部）按交换文件的格式写到标准输出，供脚本读取。
+  export 文件 交换文件 [武将…]
+      把武将（默认全部 110 名）导出为交换文件，与窗口的“导出”相同。交换文件写 - 时
+      写到标准输出。只替换普通文件：符号链接保留，替换它指向的文件；命名管道、设备、
+      文件夹和指向不存在的文件的符号链接都被拒绝。
+      交换文件的格式按扩展名：.json 是 JSON，其他（.csv）是 CSV 表格；也可用 --format 指定。
+  import 文件 交换文件
+      从交换文件（CSV 或 JSON，格式同上）导入武将，与窗口的“导入”相同，然后保存。
+      交换文件写 - 时从标准输入读取；也可以是命名管道。
+      文件有任何错误时什么也不改；不认识的列（或 JSON 的键）略过，并在报告中列出。
+  set 文件 武将 项=值…
+      按编辑器“确认修改”的规则修改武将：任何一项被拒绝时什么也不改，否则保存。
+      武将写编号、范围或用逗号隔开的列表（650、650-659、650-659,700）；几名武将一起修改，
+      其中一名不能改时（数值增减后超出范围）谁也不改，并指出是哪一名。
+      项写标签或字段名（武力 或 Wuli）。数值写整数（全角数字也可以），带正负号时是增减
+      （武力=+5、智力=-10），结果须在 0 到 65535 之间；选项写选项的文字（简体、繁体、英文、
+      日文都可以）或序号（从 0 起）；父亲、母亲、配偶、相性写人物编号、名字或“无”；
+      姓、名、字、读音、列传写文字，一次只能改一名武将。
+      技能=农业,商业 只留下这些技能（技能= 去掉全部），技能=+农业 增加，技能=-农业 去掉；
+      农业=1 或 农业=0 增减一项技能。
+  check 文件
+      检查文件能否打开；能打开时给出概况，并列出显示为“? ”的字。
+  copy 文件 来源武将 目标武将
+      把一名武将整个（连同游戏自己的字节）复制到另一个位置，然后保存。
+  swap 文件 武将 武将
+      交换两名武将的位置，然后保存；指向他们的父亲、母亲、配偶、相性随之改变。
+  merge 文件 另一个文件 武将[=目标]…
+      把另一个武将档中的武将整个带进来，然后保存；另一个文件只读取，不会被写入。
+      武将写另一个文件中的编号，目标写本文件中的编号；不写目标时依次放进本文件的空位
+      （类型为 255、姓和名都空的位置）。一起带来的武将之间的关系随之改变；
+      指向没有一起带来的武将的关系改为“无”，并逐一列出。
+  history 文件
+      列出每次保存前留下的历史版本：序号（1 是最新的）、时间，以及与文件现在不同的武将。
+  diff 文件 另一个文件 | --bak | --generation N
+      逐个武将列出两个状态的不同：项目、旧值 → 新值。diff A B 从 A 到 B；
+      --bak 和 --generation N 从备份或第 N 个历史版本到文件现在的内容。
+      退出码与 diff(1) 相同：0 相同，1 不同，2 出错。
+  face export 头像 图片.png
+      把一个头像（头像编号 0 到 1593 或 2000 到 2049）存为 64 × 80 的 PNG，颜色与游戏的完全相同。
+  faces export 文件夹
+      把全部头像存为文件夹中的 face-0000.png … face-2049.png。
+  face import 头像 图片 [--crop 左,上,宽,高]
+      把图片（PNG、JPEG、BMP、GIF 等）换成这个头像：裁剪（默认取图片中间最大的 64:80 部分）、
+      缩小，颜色减少到头像的调色板。只改动头像文件中这一个头像，先备份为“头像文件.bak”；
+      游戏原来的头像留存在 ~/.local/state/quillmark/faces/。
+  face restore 头像
+      把头像恢复为游戏原来的头像，与替换前逐字节相同。
+
+选项：
+  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开、
+                 修改会把显示为“? ”的字写进文件，或 copy、merge 的目标上已有武将时，
+                 仍然继续；没有它时这些情况都会被拒绝。
+  --text original | simplified
+                 show、export、import、set 中姓、名、字和列传的文字：original 是原文
+                 （游戏字形，不转换、不丢字，只能输入游戏字库里的字）；simplified 是
+                 简体中文（转换，默认）。
+  --format csv | json | tsv
+                 export、import 的交换文件格式（csv 或 json），不给时按文件的扩展名；
+                 show 的输出格式（见上）。
+  --game 目录    face 和 faces 使用的游戏安装目录；不给时与窗口一样查找（注册表，
+                 然后是记住的目录）。
+  --crop 左,上,宽,高
+                 face import 取图片中的这一部分（像素）。
+  -h, --help     显示本帮助后退出。
+  -v, --version  显示版本后退出。
+
+退出码：0 完成；1 被拒绝，原因写在标准错误上，文件未改动；2 命令行用法有误。
+diff 除外（见上）。语言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，窗口中选过语言时按窗口的设置。
+
+例：
+  %1 show TPERSON.S10 650
+  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
+  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
+  %1 export TPERSON.S10 武将.csv
+  %1 export TPERSON.S10 - 650 651 | less
+  %1 show --format json TPERSON.S10 650
+  %1 swap TPERSON.S10 650 655
+  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662
+  %1 face import 2000 我的照片.jpg --crop 120,40,480,600
+</source>
+        <translation>使い方：%1 [オプション] コマンド 引数…
+Quillmark のコマンドライン版：ウィンドウを開かずに、三國志X の新武将ファイル（TPERSON.S10）を
+表示、エクスポート、インポート、変更します。変更したファイルはウィンドウと同じように保存されます：
+まず「ファイル.bak」としてバックアップし、それからファイル全体を置き換えます。
+
+コマンド：
+  show ファイル [武将…]
+      武将を指定しないと全武将を一覧表示します：番号、姓名、統率、武力、知力、政治、魅力をタブ区切りで。
+      武将番号（650～759）を指定すると、各武将のすべての項目を表示します。
+      --format tsv は常に上の一覧（指定した武将のみ）を出力し、--format csv または json は武将
+      （既定では全員）を交換ファイルの形式で標準出力に書き出します（スクリプト用）。
+  export ファイル 交換ファイル [武将…]
+      武将（既定では全 110 人）を交換ファイルにエクスポートします。ウィンドウの「エクスポート」と同じです。
+      交換ファイルに - を指定すると標準出力に書き出します。置き換えるのは通常のファイルだけです：
+      シンボリックリンクは残し、リンク先のファイルを置き換えます。名前付きパイプ、デバイス、
+      フォルダー、存在しないファイルへのシンボリックリンクは拒否します。
+      形式は拡張子で決まります：.json は JSON、それ以外（.csv）は CSV 表です。--format でも指定できます。
+  import ファイル 交換ファイル
+      交換ファイル（CSV または JSON、形式は上と同じ）から武将をインポートし、保存します。
+      ウィンドウの「インポート」と同じです。交換ファイルに - を指定すると標準入力から読み込みます。
+      名前付きパイプも使えます。
+      ファイルにエラーが 1 つでもあれば何も変更しません。不明な列（または JSON のキー）は読み飛ばし、
+      報告に列挙します。
+  set ファイル 武将 項目=値…
+      エディターの「変更を確定」と同じ規則で武将を変更します：どれか 1 つでも拒否されれば何も変更せず、
+      そうでなければ保存します。
+      武将は番号、範囲、またはコンマ区切りの一覧です（650、650-659、650-659,700）。複数の武将を
+      まとめて変更し、その 1 人でも変更できない場合（増減後の値が範囲外）は誰も変更せず、その武将を示します。
+      項目はラベルまたはフィールド名です（武力 または Wuli）。数値は整数（全角数字も可）で、
+      符号付きなら増減です（武力=+5、智力=-10）。結果は 0～65535 でなければなりません。選択肢は
+      その文字（簡体字、繁体字、英語、日本語のいずれも可）または番号（0 から）です。父、母、配偶者、
+      相性は人物の番号、名前、または「なし」です。姓、名、字、読み、列伝は文字列で、一度に 1 人だけ変更できます。
+      技能=农业,商业 はこれらの技能だけを残し（技能= ですべて外す）、技能=+农业 は追加、
+      技能=-农业 は削除します。农业=1 または 农业=0 で技能を 1 つ追加または削除します。
+  check ファイル
+      ファイルを開けるか確認します。開ける場合は概要を示し、「? 」と表示される字を列挙します。
+  copy ファイル 元の武将 先の武将
+      武将を丸ごと（ゲーム独自のバイトも含めて）別の位置にコピーし、保存します。
+  swap ファイル 武将 武将
+      2 人の武将の位置を入れ替えて保存します。彼らを指す父、母、配偶者、相性も追随します。
+  merge ファイル 別のファイル 武将[=先]…
+      別の武将ファイルから武将を丸ごと取り込み、保存します。別のファイルは読むだけで、書き込みません。
+      武将は別のファイルでの番号、先はこのファイルでの番号です。先を指定しないと、このファイルの
+      空き位置（タイプが 255 で姓と名が空の位置）に順に入ります。一緒に取り込んだ武将どうしの関係は
+      追随し、取り込まなかった武将への関係は「なし」になり、それぞれ列挙されます。
+  history ファイル
+      保存のたびに残された履歴の版を一覧表示します：番号（1 が最新）、日時、現在のファイルと異なる武将。
+  diff ファイル 別のファイル | --bak | --generation N
+      2 つの状態の違いを武将ごとに示します：項目、古い値 → 新しい値。diff A B は A から B へ、
+      --bak と --generation N はバックアップまたは N 番目の履歴の版から現在のファイルへ。
+      終了コードは diff(1) と同じです：0 同じ、1 違いあり、2 エラー。
+  face export 顔 画像.png
+      顔（顔番号 0～1593 または 2000～2049）を 64 × 80 の PNG に保存します。色はゲームとまったく同じです。
+  faces export フォルダー
+      すべての顔をフォルダー内の face-0000.png … face-2049.png に保存します。
+  face import 顔 画像 [--crop 左,上,幅,高さ]
+      この顔を画像（PNG、JPEG、BMP、GIF など）で置き換えます：画像を切り抜き（既定では中央の最大の
+      64:80 の部分）、縮小して、色を顔のパレットの色に減らします。変更するのは顔ファイル内のこの顔だけで、
+      先に「顔ファイル.bak」としてバックアップします。
+      ゲームの元の顔は ~/.local/state/quillmark/faces/ に保管されます。
+  face restore 顔
+      顔をゲームの元の顔に復元します。置き換える前とバイト単位で同じになります。
+
+オプション：
+  -f, --force    保存前にファイルが他のプログラムに変更された、ファイルが読み取り専用、ファイルが
+                 ウィンドウで開かれている、変更で「? 」と表示される字がファイルに書き込まれる、
+                 copy や merge の先に武将がいる、といった場合でも続行します。これがないと、
+                 これらの場合はすべて拒否されます。
+  --text original | simplified
+                 show、export、import、set での姓、名、字、列伝の文字：original は原文
+                 （ゲームの字形、変換せず字も失わない、ゲームのフォントにある字だけ入力可）、
+                 simplified は簡体字中国語（変換あり、既定）です。
+  --format csv | json | tsv
+                 export と import の交換ファイルの形式（csv または json）。指定しないと拡張子で決まります。
+                 show の出力形式（上記参照）。
+  --game フォルダー
+                 face と faces で使うゲームのインストール先。指定しないとウィンドウと同じように探します
+                 （レジストリ、次に記憶しているフォルダー）。
+  --crop 左,上,幅,高さ
+                 face import で使う画像の部分（ピクセル単位）。
+  -h, --help     このヘルプを表示して終了します。
+  -v, --version  バージョンを表示して終了します。
+
+終了コード：0 完了、1 拒否（理由は標準エラー出力、ファイルは変更なし）、2 コマンドラインの誤り。
+diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、LANG に従います。ウィンドウで
+言語を選んだ場合はその設定に従います。
+
+例：
+  %1 show TPERSON.S10 650
+  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
+  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
+  %1 export TPERSON.S10 武将.csv
+  %1 export TPERSON.S10 - 650 651 | less
+  %1 show --format json TPERSON.S10 650
+  %1 swap TPERSON.S10 650 655
+  %1 merge TPERSON.S10 友人のTPERSON.S10 660=651 661 662
+  %1 face import 2000 私の写真.jpg --crop 120,40,480,600
+</translation>
+    </message>
+    <message>
+        <source>已把头像 %1 导出为“%2”。</source>
+        <translation>顔 %1 を「%2」にエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>导出中止：已导出 %1 个头像（共 %2 个）。</source>
+        <translation>エクスポートを中止しました：%2 個のうち %1 個の顔をエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>已把 %1 个头像导出到“%2”。</source>
+        <translation>%1 個の顔を「%2」にエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>已写入“%1”，写入前的内容在“%1.bak”。</source>
+        <translation>「%1」に書き込みました。書き込み前の内容は「%1.bak」にあります。</translation>
+    </message>
+    <message>
+        <source>已把头像 %1 换成“%2”。游戏原来的头像已留存，可用 face restore %1 恢复。</source>
+        <translation>顔 %1 を「%2」に置き換えました。ゲームの元の顔は保管してあり、face restore %1 で復元できます。</translation>
+    </message>
+    <message>
+        <source>头像 %1 已经是这张图片，头像文件未写入。</source>
+        <translation>顔 %1 はすでにこの画像なので、顔ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>已把头像 %1 恢复为游戏原来的头像。</source>
+        <translation>顔 %1 をゲームの元の顔に復元しました。</translation>
+    </message>
+    <message>
+        <source>头像 %1 已经是游戏原来的头像，头像文件未写入。</source>
+        <translation>顔 %1 はすでにゲームの元の顔なので、顔ファイルは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>未找到三国志X的安装目录。请用 --game 目录 指定它，例如 %1 --game ~/.wine/drive_c/Koei/San10 faces export 头像。</source>
+        <translation>三國志Xのインストール先が見つかりません。--game フォルダー で指定してください。例：%1 --game ~/.wine/drive_c/Koei/San10 faces export 顔。</translation>
+    </message>
+    <message>
+        <source>游戏的安装目录“%1”不存在或不是文件夹。</source>
+        <translation>ゲームのインストール先「%1」は存在しないか、フォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>--game 后面应是游戏的安装目录。</source>
+        <translation>--game の後にはゲームのインストール先を指定してください。</translation>
+    </message>
+    <message>
+        <source>--crop 后面应是 左,上,宽,高 四个整数（像素，宽和高至少为 1），例如 --crop 100,50,640,800。</source>
+        <translation>--crop の後には 左,上,幅,高さ の 4 つの整数（ピクセル単位、幅と高さは 1 以上）を指定してください。例：--crop 100,50,640,800。</translation>
+    </message>
+    <message>
+        <source>--game 和 --crop 只用于 face 和 faces。</source>
+        <translation>--game と --crop は face と faces 専用です。</translation>
+    </message>
+    <message>
+        <source>命令 faces 的参数应为：export 文件夹</source>
+        <translation>コマンド faces の引数は次のとおりです：export フォルダー</translation>
+    </message>
+    <message>
+        <source>命令 face 的参数应为：export 头像 图片.png、import 头像 图片 或 restore 头像</source>
+        <translation>コマンド face の引数は次のとおりです：export 顔 画像.png、import 顔 画像 または restore 顔</translation>
+    </message>
+    <message>
+        <source>“%1”不是头像编号（0 到 1593，或 2000 到 2049）。</source>
+        <translation>「%1」は顔番号（0～1593、または 2000～2049）ではありません。</translation>
+    </message>
+    <message>
+        <source>--crop 只用于 face import。</source>
+        <translation>--crop は face import 専用です。</translation>
+    </message>
+    <message>
+        <source>头像命令需要的模块 quillmark-cli-faces.so 没有找到或无法载入（查找了：%1）。请重新安装 Quillmark。什么也没有改动。
+</source>
+        <translation>顔コマンドに必要なモジュール quillmark-cli-faces.so が見つからないか、読み込めません（探した場所：%1）。Quillmark を再インストールしてください。何も変更していません。
 </translation>
     </message>
 </context>
@@ -1037,6 +1143,280 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
     </message>
 </context>
 <context>
+    <name>FaceActions</name>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;PNG 图片 (*.png);;JPEG 图片 (*.jpg *.jpeg);;BMP 图片 (*.bmp);;GIF 图片 (*.gif);;WebP 图片 (*.webp);;所有文件 (*)</source>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;PNG 画像 (*.png);;JPEG 画像 (*.jpg *.jpeg);;BMP 画像 (*.bmp);;GIF 画像 (*.gif);;WebP 画像 (*.webp);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>把全部头像导出到文件夹</source>
+        <translation>すべての顔をフォルダーにエクスポート</translation>
+    </message>
+    <message>
+        <source>导出头像…</source>
+        <translation>顔のエクスポート…</translation>
+    </message>
+    <message>
+        <source>换成自己的图片…</source>
+        <translation>自分の画像に置き換え…</translation>
+    </message>
+    <message>
+        <source>恢复原头像</source>
+        <translation>元の顔を復元</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>没有找到游戏的头像文件。请先选择游戏的安装目录。</source>
+        <translation>ゲームの顔ファイルが見つかりません。先にゲームのインストール先を選択してください。</translation>
+    </message>
+    <message>
+        <source>正在导出头像到“%1”…</source>
+        <translation>顔を「%1」にエクスポートしています…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>导出全部头像</source>
+        <translation>すべての顔のエクスポート</translation>
+    </message>
+    <message>
+        <source>导出头像时内存不足。</source>
+        <translation>顔のエクスポート中にメモリが不足しました。</translation>
+    </message>
+    <message>
+        <source>%1
+已导出 %2 个头像到“%3”。</source>
+        <translation>%1
+%2 個の顔を「%3」にエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>已取消：已导出 %1 个头像（共 %2 个）到“%3”。</source>
+        <translation>キャンセルしました：%2 個のうち %1 個の顔を「%3」にエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>已导出 %1 个头像到“%2”。</source>
+        <translation>%1 個の顔を「%2」にエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>换成自己的头像</source>
+        <translation>自分の顔に置き換え</translation>
+    </message>
+    <message>
+        <source>图片已写入头像 %1，武将 %2 的头像改为 %1；保存新武将档后，游戏中也会这样显示。“撤销”可换回原来的头像编号，右键点头像选“恢复原头像”可把头像文件恢复原样。</source>
+        <translation>画像を顔 %1 に書き込み、武将 %2 の顔を %1 に変更しました。新武将ファイルを保存すると、ゲームでもこのように表示されます。「元に戻す」で元の顔番号に戻せます。顔を右クリックして「元の顔を復元」を選ぶと、顔ファイルを元どおりに復元できます。</translation>
+    </message>
+    <message>
+        <source>头像 %1 没有换过，不需要恢复。</source>
+        <translation>顔 %1 は置き換えられていないため、復元する必要はありません。</translation>
+    </message>
+    <message>
+        <source>把头像 %1 恢复成游戏原来的样子吗？现在的图片会留在历史版本中。</source>
+        <translation>顔 %1 をゲームの元の状態に復元しますか？現在の画像は履歴に残ります。</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>头像 %1 已经是游戏原来的样子。</source>
+        <translation>顔 %1 はすでにゲームの元の状態です。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceCropDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>换成自己的图片</source>
+        <translation>自分の画像に置き換え</translation>
+    </message>
+    <message>
+        <source>拖动方框选择头像的部分，滚动滚轮放大或缩小。</source>
+        <translation>枠をドラッグして顔にする部分を選びます。マウスホイールを回すと拡大・縮小します。</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>游戏中的样子（原大与两倍）：</source>
+        <translation>ゲームでの見た目（実寸と 2 倍）：</translation>
+    </message>
+    <message>
+        <source>游戏自带的武将也可能使用主头像文件中的头像，换掉它，这些武将的样子也会跟着变。写入前会备份头像文件并保留原来的头像，随时可以恢复。</source>
+        <translation>ゲームに元からいる武将もメインの顔ファイルの顔を使っていることがあり、置き換えるとそれらの武将の見た目も変わります。書き込む前に顔ファイルをバックアップし、元の顔を保管するので、いつでも復元できます。</translation>
+    </message>
+    <message>
+        <source>写入头像编号：</source>
+        <translation>書き込む顔番号：</translation>
+    </message>
+    <message>
+        <source>这个文件中没有武将使用头像 %1。</source>
+        <translation>このファイルには顔 %1 を使う武将はいません。</translation>
+    </message>
+    <message>
+        <source>这个文件中使用头像 %1 的武将：%2</source>
+        <translation>このファイルで顔 %1 を使う武将：%2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>无法读取头像 %1。</source>
+        <translation>顔 %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>没有可以写入的头像。</source>
+        <translation>書き込める顔がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceHistory</name>
+    <message>
+        <source>恢复原头像</source>
+        <translation>元の顔を復元</translation>
+    </message>
+    <message>
+        <source>换成自己的图片</source>
+        <translation>自分の画像に置き換え</translation>
+    </message>
+    <message>
+        <source>头像改动的时间</source>
+        <translation>顔の変更日時</translation>
+    </message>
+    <message>
+        <source>头像</source>
+        <translation>顔</translation>
+    </message>
+    <message>
+        <source>改动</source>
+        <translation>変更</translation>
+    </message>
+</context>
+<context>
+    <name>Faces</name>
+    <message>
+        <source>“%1”不是能读取的图片。请选择 PNG、JPEG、BMP、GIF 或 WebP 图片。</source>
+        <translation>「%1」は読み込める画像ではありません。PNG、JPEG、BMP、GIF、WebP のいずれかの画像を選択してください。</translation>
+    </message>
+    <message>
+        <source>无法读取图片“%1”：%2</source>
+        <translation>画像「%1」を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>图片“%1”有 %2 × %3 像素，太大了（最多 %4 万像素）。请先把它缩小再用。</source>
+        <translation>画像「%1」は %2 × %3 ピクセルで、大きすぎます（最大 %4 万ピクセル）。先に縮小してから使ってください。</translation>
+    </message>
+    <message>
+        <source>裁剪范围（左 %1，上 %2，宽 %3，高 %4）不在图片（%5 × %6 像素）之内。</source>
+        <translation>切り抜き範囲（左 %1、上 %2、幅 %3、高さ %4）が画像（%5 × %6 ピクセル）に収まっていません。</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：%2</source>
+        <translation>「%1」に書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>“%1”：%2</source>
+        <translation>「%1」：%2</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”。请检查它的上级文件夹是否存在、是否可写。</source>
+        <translation>フォルダー「%1」を作成できません。親フォルダーが存在し、書き込み可能か確認してください。</translation>
+    </message>
+    <message>
+        <source>原来的头像无法留存，所以没有替换：%1</source>
+        <translation>元の顔を保管できないため、置き換えませんでした：%1</translation>
+    </message>
+    <message>
+        <source>“%1”不是本程序留下的文件。请把它移走后再试。</source>
+        <translation>「%1」はこのプログラムが残したファイルではありません。移動してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>“%1”不存在，或不是本程序留下的文件。</source>
+        <translation>「%1」は存在しないか、このプログラムが残したファイルではありません。</translation>
+    </message>
+    <message>
+        <source>无法读取留存的头像“%1”：%2</source>
+        <translation>保管した顔「%1」を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>留存的头像“%1”只有 %2 字节，不是完整的头像（%3 字节）。</source>
+        <translation>保管した顔「%1」は %2 バイトしかなく、完全な顔（%3 バイト）ではありません。</translation>
+    </message>
+    <message>
+        <source>头像 %1 没有留存的原头像：它还没有被本程序替换过。</source>
+        <translation>顔 %1 には保管した元の顔がありません：このプログラムでまだ置き換えていません。</translation>
+    </message>
+    <message>
+        <source>图片的颜色无法减少到 236 种（颜色量化出错，代码 %1）。请换一张图片再试。</source>
+        <translation>画像の色を 236 色に減らせません（減色処理のエラー、コード %1）。別の画像でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>头像图片应是 %1 × %2 像素，这张是 %3 × %4。</source>
+        <translation>顔の画像は %1 × %2 ピクセルである必要がありますが、この画像は %3 × %4 です。</translation>
+    </message>
+    <message>
+        <source>头像编号 %1 没有头像：头像编号是 0 到 1593（其中有些编号空缺）和 2000 到 2049。</source>
+        <translation>顔番号 %1 の顔はありません：顔番号は 0～1593（一部は欠番）と 2000～2049 です。</translation>
+    </message>
+    <message>
+        <source>头像文件只有 %1 字节，装不下全部 1541 个头像（至少应有 %2 字节）；它可能不完整或不是游戏的头像文件。</source>
+        <translation>顔ファイルは %1 バイトしかなく、全 1541 個の顔が収まりません（%2 バイト以上必要です）。不完全か、ゲームの顔ファイルではない可能性があります。</translation>
+    </message>
+    <message>
+        <source>追加头像文件只有 %1 字节，装不下它的索引表（至少应有 %2 字节）；它可能不完整或不是游戏的追加头像文件。</source>
+        <translation>追加顔ファイルは %1 バイトしかなく、索引表が収まりません（%2 バイト以上必要です）。不完全か、ゲームの追加顔ファイルではない可能性があります。</translation>
+    </message>
+    <message>
+        <source>追加头像文件的索引表把头像 %1 放在第 %2 字节，但那里没有完整的头像（文件有 %3 字节）；文件可能已损坏。</source>
+        <translation>追加顔ファイルの索引表では顔 %1 が %2 バイト目にありますが、そこに完全な顔がありません（ファイルは %3 バイト）。ファイルが破損している可能性があります。</translation>
+    </message>
+    <message>
+        <source>无法读取头像文件“%1”：%2</source>
+        <translation>顔ファイル「%1」を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>头像文件和备份都未改动。</source>
+        <translation>顔ファイルとバックアップはどちらも変更されていません。</translation>
+    </message>
+    <message>
+        <source>没有找到头像 %1 所在的头像文件。请先选择游戏的安装目录。</source>
+        <translation>顔 %1 が入っている顔ファイルが見つかりません。先にゲームのインストール先を選択してください。</translation>
+    </message>
+    <message>
+        <source>无法写入头像文件“%1”：%2%3</source>
+        <translation>顔ファイル「%1」に書き込めません：%2%3</translation>
+    </message>
+    <message>
+        <source>没有写入头像文件“%1”：%2%3</source>
+        <translation>顔ファイル「%1」には書き込みませんでした：%2%3</translation>
+    </message>
+    <message>
+        <source>头像文件“%1”是只读的，所以没有替换头像。确实要替换时，请先让它可写（例如 chmod u+w）。%2</source>
+        <translation>顔ファイル「%1」は読み取り専用のため、顔を置き換えませんでした。本当に置き換える場合は、先に書き込み可能にしてください（例：chmod u+w）。%2</translation>
+    </message>
+    <message>
+        <source>无法写入备份“%1”：%2头像文件“%3”和原来的备份都未改动。</source>
+        <translation>バックアップ「%1」に書き込めません：%2顔ファイル「%3」と元のバックアップはどちらも変更されていません。</translation>
+    </message>
+    <message>
+        <source>头像文件“%1”在写入的同时被其他程序改动了，所以没有覆盖它。请等那个程序写完后再试。</source>
+        <translation>顔ファイル「%1」は書き込み中に他のプログラムによって変更されたため、上書きしませんでした。そのプログラムの書き込みが終わってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>无法写入头像文件“%1”：%2头像文件未改动，备份“%3”是它的完整副本。</source>
+        <translation>顔ファイル「%1」に書き込めません：%2顔ファイルは変更されていません。バックアップ「%3」は顔ファイルの完全なコピーです。</translation>
+    </message>
+</context>
+<context>
     <name>Fields</name>
     <message>
         <source>平凡</source>
@@ -1279,21 +1659,6 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
     </message>
 </context>
 <context>
-    <name>TextLimit</name>
-    <message>
-        <source>“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。</source>
-        <translation>「%1」はゲームのファイルに書き込めないため（ゲームのフォントに該当する文字がありません）、省略しました。</translation>
-    </message>
-    <message>
-        <source>“%1”无法存入武将档（GBK 中没有这个字），已略去。</source>
-        <translation>「%1」は武将ファイルに保存できないため（GBK にこの文字がありません）、省略しました。</translation>
-    </message>
-    <message>
-        <source>“%1”最多 %2 字节，放不下的部分已略去。</source>
-        <translation>「%1」は最大 %2 バイトです。収まらない部分は省略しました。</translation>
-    </message>
-</context>
-<context>
     <name>Guard</name>
     <message>
         <source>这不是一个有效的整数。</source>
@@ -1333,6 +1698,14 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
     <message>
         <source>还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。</source>
         <translation>履歴はまだありません。保存するたびに、ファイルの保存前の内容が履歴として残されます。</translation>
+    </message>
+    <message>
+        <source>正在读取…</source>
+        <translation>読み込み中…</translation>
+    </message>
+    <message>
+        <source>头像文件的改动（用“恢复原头像”可以换回游戏原来的头像）：</source>
+        <translation>顔ファイルの変更（「元の顔を復元」でゲーム本来の顔に戻せます）：</translation>
     </message>
 </context>
 <context>
@@ -1524,14 +1897,6 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
         <translation>ファイルの先頭で UTF-8 と示されていますが、UTF-8 ではないバイトが含まれています。</translation>
     </message>
     <message>
-        <source>不能换行</source>
-        <translation>改行は使用できません</translation>
-    </message>
-    <message>
-        <source>有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）</source>
-        <translation>%1 バイトあります。最大 %2 バイトです（漢字と改行はそれぞれ 2 バイトとして数えます）</translation>
-    </message>
-    <message>
         <source>有 %1 字节，最多 %2 字节</source>
         <translation>%1 バイトあります。最大 %2 バイトです</translation>
     </message>
@@ -1607,10 +1972,6 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
         <translation>ファイル「%1」を開けません：%2%3</translation>
     </message>
     <message>
-        <source>文件“%1”在保存的同时被其他程序（例如游戏）改动了，所以没有覆盖它；备份“%1.bak”是改动之前的内容。请等那个程序写完后再保存。</source>
-        <translation>ファイル「%1」は保存中に他のプログラム（ゲームなど）によって変更されたため、上書きしませんでした。バックアップ「%1.bak」は変更前の内容です。そのプログラムの書き込みが終わってから保存してください。</translation>
-    </message>
-    <message>
         <source>文件和备份都未改动。</source>
         <translation>ファイルとバックアップはどちらも変更されていません。</translation>
     </message>
@@ -1641,6 +2002,13 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
     <message>
         <source>保存文件“%1”时，其他程序（例如游戏）同时写入了它，它写入的内容没能放回文件：%2文件现在是编辑器保存的内容，备份“%3”是双方写入之前的内容。</source>
         <translation>ファイル「%1」の保存中に、他のプログラム（ゲームなど）も同時にファイルに書き込みました。そのプログラムが書き込んだ内容はファイルに戻せませんでした：%2ファイルは現在、エディターで保存した内容になっています。バックアップ「%3」は双方が書き込む前の内容です。</translation>
+    </message>
+</context>
+<context>
+    <name>OfficerList</name>
+    <message>
+        <source>查找条件请输入整数，例如 80；留空表示不按这一项查找。</source>
+        <translation>検索条件には 80 などの整数を入力してください。空欄の項目は検索条件に使用しません。</translation>
     </message>
 </context>
 <context>
@@ -2703,10 +3071,6 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
         <translation>ファイルには武将が1人含まれています。どの武将を置き換えますか？置き換えは元に戻すことができ、保存するまでファイルには書き込まれません。</translation>
     </message>
     <message>
-        <source>查找条件请输入整数，例如 80；留空表示不按这一项查找。</source>
-        <translation>検索条件には 80 などの整数を入力してください。空欄の項目は検索条件に使用しません。</translation>
-    </message>
-    <message>
         <source>三国志X自登陆武将文件 (*.S10);;所有文件 (*)</source>
         <translation>三國志X 登録武将ファイル (*.S10);;すべてのファイル (*)</translation>
     </message>
@@ -2849,6 +3213,33 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
     <message>
         <source>请先在列表中选中要修改的武将（按住 Ctrl 或 Shift 可以选中多名）。</source>
         <translation>先に一覧で変更する武将を選んでください（Ctrl か Shift を押しながらで複数選べます）。</translation>
+    </message>
+    <message>
+        <source>导出全部头像…</source>
+        <translation>すべての顔をエクスポート…</translation>
+    </message>
+</context>
+<context>
+    <name>TextLimit</name>
+    <message>
+        <source>“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。</source>
+        <translation>「%1」はゲームのファイルに書き込めないため（ゲームのフォントに該当する文字がありません）、省略しました。</translation>
+    </message>
+    <message>
+        <source>“%1”无法存入武将档（GBK 中没有这个字），已略去。</source>
+        <translation>「%1」は武将ファイルに保存できないため（GBK にこの文字がありません）、省略しました。</translation>
+    </message>
+    <message>
+        <source>“%1”最多 %2 字节，放不下的部分已略去。</source>
+        <translation>「%1」は最大 %2 バイトです。収まらない部分は省略しました。</translation>
+    </message>
+    <message>
+        <source>不能换行</source>
+        <translation>改行は使用できません</translation>
+    </message>
+    <message>
+        <source>有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）</source>
+        <translation>%1 バイトあります。最大 %2 バイトです（漢字と改行はそれぞれ 2 バイトとして数えます）</translation>
     </message>
 </context>
 <context>

@@ -114,10 +114,6 @@
         <translation>不認識的選項「%1」。</translation>
     </message>
     <message>
-        <source>没有给出命令（show、export、import、set、check、copy、swap、merge、history 或 diff）。</source>
-        <translation>沒有給出命令（show、export、import、set、check、copy、swap、merge、history 或 diff）。</translation>
-    </message>
-    <message>
         <source>命令 %1 的参数应为：%2</source>
         <translation>命令 %1 的參數應為：%2</translation>
     </message>
@@ -138,10 +134,6 @@
         <translation>diff 要和一樣東西比較：另一個檔案、--bak 或 --generation N，只能選一個。</translation>
     </message>
     <message>
-        <source>不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff）。</source>
-        <translation>不認識的命令「%1」（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff）。</translation>
-    </message>
-    <message>
         <source>%1：%2
 用法见 %1 --help。
 </source>
@@ -150,166 +142,8 @@
 </translation>
     </message>
     <message>
-        <source>用法：%1 [选项] 命令 参数…
-Quillmark 的命令行版本：不开窗口，查看、导出、导入和修改三国志X的新武将档（TPERSON.S10）。
-修改过的文件与窗口保存的一样：先备份为“文件.bak”，再整个替换。
-
-命令：
-  show 文件 [武将…]
-      不给武将时列出全部武将：编号、姓名、统率、武力、智力、政治、魅力，以制表符分隔。
-      给出武将编号（650 到 759）时列出每名武将的每一项。
-      --format tsv 总是给出上面的列表（只列给出的武将）；--format csv 或 json 把武将
-      （默认全部）按交换文件的格式写到标准输出，供脚本读取。
-  export 文件 交换文件 [武将…]
-      把武将（默认全部 110 名）导出为交换文件，与窗口的“导出”相同。交换文件写 - 时
-      写到标准输出。只替换普通文件：符号链接保留，替换它指向的文件；命名管道、设备、
-      文件夹和指向不存在的文件的符号链接都被拒绝。
-      交换文件的格式按扩展名：.json 是 JSON，其他（.csv）是 CSV 表格；也可用 --format 指定。
-  import 文件 交换文件
-      从交换文件（CSV 或 JSON，格式同上）导入武将，与窗口的“导入”相同，然后保存。
-      交换文件写 - 时从标准输入读取；也可以是命名管道。
-      文件有任何错误时什么也不改；不认识的列（或 JSON 的键）略过，并在报告中列出。
-  set 文件 武将 项=值…
-      按编辑器“确认修改”的规则修改武将：任何一项被拒绝时什么也不改，否则保存。
-      武将写编号、范围或用逗号隔开的列表（650、650-659、650-659,700）；几名武将一起修改，
-      其中一名不能改时（数值增减后超出范围）谁也不改，并指出是哪一名。
-      项写标签或字段名（武力 或 Wuli）。数值写整数（全角数字也可以），带正负号时是增减
-      （武力=+5、智力=-10），结果须在 0 到 65535 之间；选项写选项的文字（简体、繁体、英文、
-      日文都可以）或序号（从 0 起）；父亲、母亲、配偶、相性写人物编号、名字或“无”；
-      姓、名、字、读音、列传写文字，一次只能改一名武将。
-      技能=农业,商业 只留下这些技能（技能= 去掉全部），技能=+农业 增加，技能=-农业 去掉；
-      农业=1 或 农业=0 增减一项技能。
-  check 文件
-      检查文件能否打开；能打开时给出概况，并列出显示为“? ”的字。
-  copy 文件 来源武将 目标武将
-      把一名武将整个（连同游戏自己的字节）复制到另一个位置，然后保存。
-  swap 文件 武将 武将
-      交换两名武将的位置，然后保存；指向他们的父亲、母亲、配偶、相性随之改变。
-  merge 文件 另一个文件 武将[=目标]…
-      把另一个武将档中的武将整个带进来，然后保存；另一个文件只读取，不会被写入。
-      武将写另一个文件中的编号，目标写本文件中的编号；不写目标时依次放进本文件的空位
-      （类型为 255、姓和名都空的位置）。一起带来的武将之间的关系随之改变；
-      指向没有一起带来的武将的关系改为“无”，并逐一列出。
-  history 文件
-      列出每次保存前留下的历史版本：序号（1 是最新的）、时间，以及与文件现在不同的武将。
-  diff 文件 另一个文件 | --bak | --generation N
-      逐个武将列出两个状态的不同：项目、旧值 → 新值。diff A B 从 A 到 B；
-      --bak 和 --generation N 从备份或第 N 个历史版本到文件现在的内容。
-      退出码与 diff(1) 相同：0 相同，1 不同，2 出错。
-
-选项：
-  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开、
-                 修改会把显示为“? ”的字写进文件，或 copy、merge 的目标上已有武将时，
-                 仍然继续；没有它时这些情况都会被拒绝。
-  --text original | simplified
-                 show、export、import、set 中姓、名、字和列传的文字：original 是原文
-                 （游戏字形，不转换、不丢字，只能输入游戏字库里的字）；simplified 是
-                 简体中文（转换，默认）。
-  --format csv | json | tsv
-                 export、import 的交换文件格式（csv 或 json），不给时按文件的扩展名；
-                 show 的输出格式（见上）。
-  -h, --help     显示本帮助后退出。
-  -v, --version  显示版本后退出。
-
-退出码：0 完成；1 被拒绝，原因写在标准错误上，文件未改动；2 命令行用法有误。
-diff 除外（见上）。语言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，窗口中选过语言时按窗口的设置。
-
-例：
-  %1 show TPERSON.S10 650
-  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
-  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
-  %1 export TPERSON.S10 武将.csv
-  %1 export TPERSON.S10 - 650 651 | less
-  %1 show --format json TPERSON.S10 650
-  %1 swap TPERSON.S10 650 655
-  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662
-</source>
-        <translation>用法：%1 [選項] 命令 參數…
-Quillmark 的命令列版本：不開視窗，檢視、匯出、匯入和修改三國志X的新武將檔（TPERSON.S10）。
-修改過的檔案與視窗儲存的一樣：先備份為「檔案.bak」，再整個替換。
-
-命令：
-  show 檔案 [武將…]
-      不給武將時列出全部武將：編號、姓名、統率、武力、智力、政治、魅力，以定位字元分隔。
-      給出武將編號（650 到 759）時列出每名武將的每一項。
-      --format tsv 總是給出上面的列表（只列給出的武將）；--format csv 或 json 把武將
-      （預設全部）按交換檔案的格式寫到標準輸出，供指令碼讀取。
-  export 檔案 交換檔案 [武將…]
-      把武將（預設全部 110 名）匯出為交換檔案，與視窗的「匯出」相同。交換檔案寫 - 時
-      寫到標準輸出。只替換一般檔案：符號連結保留，替換它指向的檔案；具名管道、裝置、
-      資料夾和指向不存在的檔案的符號連結都被拒絕。
-      交換檔案的格式按副檔名：.json 是 JSON，其他（.csv）是 CSV 表格；也可用 --format 指定。
-  import 檔案 交換檔案
-      從交換檔案（CSV 或 JSON，格式同上）匯入武將，與視窗的「匯入」相同，然後儲存。
-      交換檔案寫 - 時從標準輸入讀取；也可以是具名管道。
-      檔案有任何錯誤時什麼也不改；不認識的欄（或 JSON 的鍵）略過，並在報告中列出。
-  set 檔案 武將 項=值…
-      按編輯器「確認修改」的規則修改武將：任何一項被拒絕時什麼也不改，否則儲存。
-      武將寫編號、範圍或用逗號隔開的列表（650、650-659、650-659,700）；幾名武將一起修改，
-      其中一名不能改時（數值增減後超出範圍）誰也不改，並指出是哪一名。
-      項寫標籤或欄位名（武力 或 Wuli）。數值寫整數（全形數字也可以），帶正負號時是增減
-      （武力=+5、智力=-10），結果須在 0 到 65535 之間；選項寫選項的文字（簡體、繁體、英文、
-      日文都可以）或序號（從 0 起）；父親、母親、配偶、相性寫人物編號、名字或「無」；
-      姓、名、字、讀音、列傳寫文字，一次只能改一名武將。
-      技能=农业,商业 只留下這些技能（技能= 去掉全部），技能=+农业 增加，技能=-农业 去掉；
-      农业=1 或 农业=0 增減一項技能。
-  check 檔案
-      檢查檔案能否開啟；能開啟時給出概況，並列出顯示為「? 」的字。
-  copy 檔案 來源武將 目標武將
-      把一名武將整個（連同遊戲自己的位元組）複製到另一個位置，然後儲存。
-  swap 檔案 武將 武將
-      交換兩名武將的位置，然後儲存；指向他們的父親、母親、配偶、相性隨之改變。
-  merge 檔案 另一個檔案 武將[=目標]…
-      把另一個武將檔中的武將整個帶進來，然後儲存；另一個檔案只讀取，不會被寫入。
-      武將寫另一個檔案中的編號，目標寫本檔案中的編號；不寫目標時依次放進本檔案的空位
-      （類型為 255、姓和名都空的位置）。一起帶來的武將之間的關係隨之改變；
-      指向沒有一起帶來的武將的關係改為「無」，並逐一列出。
-  history 檔案
-      列出每次儲存前留下的歷史版本：序號（1 是最新的）、時間，以及與檔案現在不同的武將。
-  diff 檔案 另一個檔案 | --bak | --generation N
-      逐個武將列出兩個狀態的不同：項目、舊值 → 新值。diff A B 從 A 到 B；
-      --bak 和 --generation N 從備份或第 N 個歷史版本到檔案現在的內容。
-      結束碼與 diff(1) 相同：0 相同，1 不同，2 出錯。
-
-選項：
-  -f, --force    儲存前檔案被其他程式改動過、檔案是唯讀的、檔案正在視窗中開啟、
-                 修改會把顯示為「? 」的字寫進檔案，或 copy、merge 的目標上已有武將時，
-                 仍然繼續；沒有它時這些情況都會被拒絕。
-  --text original | simplified
-                 show、export、import、set 中姓、名、字和列傳的文字：original 是原文
-                 （遊戲字形，不轉換、不丟字，只能輸入遊戲字庫裡的字）；simplified 是
-                 簡體中文（轉換，預設）。
-  --format csv | json | tsv
-                 export、import 的交換檔案格式（csv 或 json），不給時按檔案的副檔名；
-                 show 的輸出格式（見上）。
-  -h, --help     顯示本說明後結束。
-  -v, --version  顯示版本後結束。
-
-結束碼：0 完成；1 被拒絕，原因寫在標準錯誤上，檔案未改動；2 命令列用法有誤。
-diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視窗中選過語言時按視窗的設定。
-
-例：
-  %1 show TPERSON.S10 650
-  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
-  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
-  %1 export TPERSON.S10 武將.csv
-  %1 export TPERSON.S10 - 650 651 | less
-  %1 show --format json TPERSON.S10 650
-  %1 swap TPERSON.S10 650 655
-  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662
-</translation>
-    </message>
-    <message>
         <source>%1：%2</source>
         <translation>%1：%2</translation>
-    </message>
-    <message>
-        <source>不能换行。</source>
-        <translation>不能換行。</translation>
-    </message>
-    <message>
-        <source>有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）。</source>
-        <translation>有 %1 位元組，最多 %2 位元組（漢字和換行各算 2 位元組）。</translation>
     </message>
     <message>
         <source>“%1”不是“项=值”的形式。</source>
@@ -536,6 +370,276 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
         <source>有 %1 个字是本程序无法显示的日文汉字，显示为“? ”。保存不会改动它们，但修改所在的项会失去它们：
 </source>
         <translation>有 %1 個字是本程式無法顯示的日文漢字，顯示為「? 」。儲存不會改動它們，但修改所在的項會失去它們：
+</translation>
+    </message>
+    <message>
+        <source>export 头像 图片.png | import 头像 图片 | restore 头像</source>
+        <translation>export 頭像 圖片.png | import 頭像 圖片 | restore 頭像</translation>
+    </message>
+    <message>
+        <source>export 文件夹</source>
+        <translation>export 資料夾</translation>
+    </message>
+    <message>
+        <source>没有给出命令（show、export、import、set、check、copy、swap、merge、history、diff、face 或 faces）。</source>
+        <translation>沒有給出命令（show、export、import、set、check、copy、swap、merge、history、diff、face 或 faces）。</translation>
+    </message>
+    <message>
+        <source>不认识的命令“%1”（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff、face、faces）。</source>
+        <translation>不認識的命令「%1」（可用的命令：show、export、import、set、check、copy、swap、merge、history、diff、face、faces）。</translation>
+    </message>
+    <message>
+        <source>用法：%1 [选项] 命令 参数…
+Quillmark 的命令行版本：不开窗口，查看、导出、导入和修改三国志X的新武将档（TPERSON.S10）。
+修改过的文件与窗口保存的一样：先备份为“文件.bak”，再整个替换。
+
+命令：
+  show 文件 [武将…]
+      不给武将时列出全部武将：编号、姓名、统率、武力、智力、政治、魅力，以制表符分隔。
+      给出武将编号（650 到 759）时列出每名武将的每一项。
+      --format tsv 总是给出上面的列表（只列给出的武将）；--format csv 或 json 把武将
+      （默认全部）按交换文件的格式写到标准输出，供脚本读取。
+  export 文件 交换文件 [武将…]
+      把武将（默认全部 110 名）导出为交换文件，与窗口的“导出”相同。交换文件写 - 时
+      写到标准输出。只替换普通文件：符号链接保留，替换它指向的文件；命名管道、设备、
+      文件夹和指向不存在的文件的符号链接都被拒绝。
+      交换文件的格式按扩展名：.json 是 JSON，其他（.csv）是 CSV 表格；也可用 --format 指定。
+  import 文件 交换文件
+      从交换文件（CSV 或 JSON，格式同上）导入武将，与窗口的“导入”相同，然后保存。
+      交换文件写 - 时从标准输入读取；也可以是命名管道。
+      文件有任何错误时什么也不改；不认识的列（或 JSON 的键）略过，并在报告中列出。
+  set 文件 武将 项=值…
+      按编辑器“确认修改”的规则修改武将：任何一项被拒绝时什么也不改，否则保存。
+      武将写编号、范围或用逗号隔开的列表（650、650-659、650-659,700）；几名武将一起修改，
+      其中一名不能改时（数值增减后超出范围）谁也不改，并指出是哪一名。
+      项写标签或字段名（武力 或 Wuli）。数值写整数（全角数字也可以），带正负号时是增减
+      （武力=+5、智力=-10），结果须在 0 到 65535 之间；选项写选项的文字（简体、繁体、英文、
+      日文都可以）或序号（从 0 起）；父亲、母亲、配偶、相性写人物编号、名字或“无”；
+      姓、名、字、读音、列传写文字，一次只能改一名武将。
+      技能=农业,商业 只留下这些技能（技能= 去掉全部），技能=+农业 增加，技能=-农业 去掉；
+      农业=1 或 农业=0 增减一项技能。
+  check 文件
+      检查文件能否打开；能打开时给出概况，并列出显示为“? ”的字。
+  copy 文件 来源武将 目标武将
+      把一名武将整个（连同游戏自己的字节）复制到另一个位置，然后保存。
+  swap 文件 武将 武将
+      交换两名武将的位置，然后保存；指向他们的父亲、母亲、配偶、相性随之改变。
+  merge 文件 另一个文件 武将[=目标]…
+      把另一个武将档中的武将整个带进来，然后保存；另一个文件只读取，不会被写入。
+      武将写另一个文件中的编号，目标写本文件中的编号；不写目标时依次放进本文件的空位
+      （类型为 255、姓和名都空的位置）。一起带来的武将之间的关系随之改变；
+      指向没有一起带来的武将的关系改为“无”，并逐一列出。
+  history 文件
+      列出每次保存前留下的历史版本：序号（1 是最新的）、时间，以及与文件现在不同的武将。
+  diff 文件 另一个文件 | --bak | --generation N
+      逐个武将列出两个状态的不同：项目、旧值 → 新值。diff A B 从 A 到 B；
+      --bak 和 --generation N 从备份或第 N 个历史版本到文件现在的内容。
+      退出码与 diff(1) 相同：0 相同，1 不同，2 出错。
+  face export 头像 图片.png
+      把一个头像（头像编号 0 到 1593 或 2000 到 2049）存为 64 × 80 的 PNG，颜色与游戏的完全相同。
+  faces export 文件夹
+      把全部头像存为文件夹中的 face-0000.png … face-2049.png。
+  face import 头像 图片 [--crop 左,上,宽,高]
+      把图片（PNG、JPEG、BMP、GIF 等）换成这个头像：裁剪（默认取图片中间最大的 64:80 部分）、
+      缩小，颜色减少到头像的调色板。只改动头像文件中这一个头像，先备份为“头像文件.bak”；
+      游戏原来的头像留存在 ~/.local/state/quillmark/faces/。
+  face restore 头像
+      把头像恢复为游戏原来的头像，与替换前逐字节相同。
+
+选项：
+  -f, --force    保存前文件被其他程序改动过、文件是只读的、文件正在窗口中打开、
+                 修改会把显示为“? ”的字写进文件，或 copy、merge 的目标上已有武将时，
+                 仍然继续；没有它时这些情况都会被拒绝。
+  --text original | simplified
+                 show、export、import、set 中姓、名、字和列传的文字：original 是原文
+                 （游戏字形，不转换、不丢字，只能输入游戏字库里的字）；simplified 是
+                 简体中文（转换，默认）。
+  --format csv | json | tsv
+                 export、import 的交换文件格式（csv 或 json），不给时按文件的扩展名；
+                 show 的输出格式（见上）。
+  --game 目录    face 和 faces 使用的游戏安装目录；不给时与窗口一样查找（注册表，
+                 然后是记住的目录）。
+  --crop 左,上,宽,高
+                 face import 取图片中的这一部分（像素）。
+  -h, --help     显示本帮助后退出。
+  -v, --version  显示版本后退出。
+
+退出码：0 完成；1 被拒绝，原因写在标准错误上，文件未改动；2 命令行用法有误。
+diff 除外（见上）。语言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，窗口中选过语言时按窗口的设置。
+
+例：
+  %1 show TPERSON.S10 650
+  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
+  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
+  %1 export TPERSON.S10 武将.csv
+  %1 export TPERSON.S10 - 650 651 | less
+  %1 show --format json TPERSON.S10 650
+  %1 swap TPERSON.S10 650 655
+  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662
+  %1 face import 2000 我的照片.jpg --crop 120,40,480,600
+</source>
+        <translation>用法：%1 [選項] 命令 參數…
+Quillmark 的命令列版本：不開視窗，檢視、匯出、匯入和修改三國志X的新武將檔（TPERSON.S10）。
+修改過的檔案與視窗儲存的一樣：先備份為「檔案.bak」，再整個替換。
+
+命令：
+  show 檔案 [武將…]
+      不給武將時列出全部武將：編號、姓名、統率、武力、智力、政治、魅力，以定位字元分隔。
+      給出武將編號（650 到 759）時列出每名武將的每一項。
+      --format tsv 總是給出上面的列表（只列給出的武將）；--format csv 或 json 把武將
+      （預設全部）按交換檔案的格式寫到標準輸出，供指令碼讀取。
+  export 檔案 交換檔案 [武將…]
+      把武將（預設全部 110 名）匯出為交換檔案，與視窗的「匯出」相同。交換檔案寫 - 時
+      寫到標準輸出。只替換一般檔案：符號連結保留，替換它指向的檔案；具名管道、裝置、
+      資料夾和指向不存在的檔案的符號連結都被拒絕。
+      交換檔案的格式按副檔名：.json 是 JSON，其他（.csv）是 CSV 表格；也可用 --format 指定。
+  import 檔案 交換檔案
+      從交換檔案（CSV 或 JSON，格式同上）匯入武將，與視窗的「匯入」相同，然後儲存。
+      交換檔案寫 - 時從標準輸入讀取；也可以是具名管道。
+      檔案有任何錯誤時什麼也不改；不認識的欄（或 JSON 的鍵）略過，並在報告中列出。
+  set 檔案 武將 項=值…
+      按編輯器「確認修改」的規則修改武將：任何一項被拒絕時什麼也不改，否則儲存。
+      武將寫編號、範圍或用逗號隔開的列表（650、650-659、650-659,700）；幾名武將一起修改，
+      其中一名不能改時（數值增減後超出範圍）誰也不改，並指出是哪一名。
+      項寫標籤或欄位名（武力 或 Wuli）。數值寫整數（全形數字也可以），帶正負號時是增減
+      （武力=+5、智力=-10），結果須在 0 到 65535 之間；選項寫選項的文字（簡體、繁體、英文、
+      日文都可以）或序號（從 0 起）；父親、母親、配偶、相性寫人物編號、名字或「無」；
+      姓、名、字、讀音、列傳寫文字，一次只能改一名武將。
+      技能=农业,商业 只留下這些技能（技能= 去掉全部），技能=+农业 增加，技能=-农业 去掉；
+      农业=1 或 农业=0 增減一項技能。
+  check 檔案
+      檢查檔案能否開啟；能開啟時給出概況，並列出顯示為「? 」的字。
+  copy 檔案 來源武將 目標武將
+      把一名武將整個（連同遊戲自己的位元組）複製到另一個位置，然後儲存。
+  swap 檔案 武將 武將
+      交換兩名武將的位置，然後儲存；指向他們的父親、母親、配偶、相性隨之改變。
+  merge 檔案 另一個檔案 武將[=目標]…
+      把另一個武將檔中的武將整個帶進來，然後儲存；另一個檔案只讀取，不會被寫入。
+      武將寫另一個檔案中的編號，目標寫本檔案中的編號；不寫目標時依次放進本檔案的空位
+      （類型為 255、姓和名都空的位置）。一起帶來的武將之間的關係隨之改變；
+      指向沒有一起帶來的武將的關係改為「無」，並逐一列出。
+  history 檔案
+      列出每次儲存前留下的歷史版本：序號（1 是最新的）、時間，以及與檔案現在不同的武將。
+  diff 檔案 另一個檔案 | --bak | --generation N
+      逐個武將列出兩個狀態的不同：項目、舊值 → 新值。diff A B 從 A 到 B；
+      --bak 和 --generation N 從備份或第 N 個歷史版本到檔案現在的內容。
+      結束碼與 diff(1) 相同：0 相同，1 不同，2 出錯。
+  face export 頭像 圖片.png
+      把一個頭像（頭像編號 0 到 1593 或 2000 到 2049）存為 64 × 80 的 PNG，顏色與遊戲的完全相同。
+  faces export 資料夾
+      把全部頭像存為資料夾中的 face-0000.png … face-2049.png。
+  face import 頭像 圖片 [--crop 左,上,寬,高]
+      把圖片（PNG、JPEG、BMP、GIF 等）換成這個頭像：裁切（預設取圖片中間最大的 64:80 部分）、
+      縮小，顏色減少到頭像的調色盤。只改動頭像檔案中這一個頭像，先備份為「頭像檔案.bak」；
+      遊戲原來的頭像保留在 ~/.local/state/quillmark/faces/。
+  face restore 頭像
+      把頭像還原為遊戲原來的頭像，與替換前逐位元組相同。
+
+選項：
+  -f, --force    儲存前檔案被其他程式改動過、檔案是唯讀的、檔案正在視窗中開啟、
+                 修改會把顯示為「? 」的字寫進檔案，或 copy、merge 的目標上已有武將時，
+                 仍然繼續；沒有它時這些情況都會被拒絕。
+  --text original | simplified
+                 show、export、import、set 中姓、名、字和列傳的文字：original 是原文
+                 （遊戲字形，不轉換、不丟字，只能輸入遊戲字庫裡的字）；simplified 是
+                 簡體中文（轉換，預設）。
+  --format csv | json | tsv
+                 export、import 的交換檔案格式（csv 或 json），不給時按檔案的副檔名；
+                 show 的輸出格式（見上）。
+  --game 目錄    face 和 faces 使用的遊戲安裝目錄；不給時與視窗一樣尋找（登錄檔，
+                 然後是記住的目錄）。
+  --crop 左,上,寬,高
+                 face import 取圖片中的這一部分（像素）。
+  -h, --help     顯示本說明後結束。
+  -v, --version  顯示版本後結束。
+
+結束碼：0 完成；1 被拒絕，原因寫在標準錯誤上，檔案未改動；2 命令列用法有誤。
+diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視窗中選過語言時按視窗的設定。
+
+例：
+  %1 show TPERSON.S10 650
+  %1 set TPERSON.S10 650 武力=99 性格=冷静 父亲=无 技能=农业,商业
+  %1 set TPERSON.S10 650-659,700 武力=+5 技能=+农业
+  %1 export TPERSON.S10 武將.csv
+  %1 export TPERSON.S10 - 650 651 | less
+  %1 show --format json TPERSON.S10 650
+  %1 swap TPERSON.S10 650 655
+  %1 merge TPERSON.S10 朋友的TPERSON.S10 660=651 661 662
+  %1 face import 2000 我的照片.jpg --crop 120,40,480,600
+</translation>
+    </message>
+    <message>
+        <source>已把头像 %1 导出为“%2”。</source>
+        <translation>已把頭像 %1 匯出為「%2」。</translation>
+    </message>
+    <message>
+        <source>导出中止：已导出 %1 个头像（共 %2 个）。</source>
+        <translation>匯出中止：已匯出 %1 個頭像（共 %2 個）。</translation>
+    </message>
+    <message>
+        <source>已把 %1 个头像导出到“%2”。</source>
+        <translation>已把 %1 個頭像匯出到「%2」。</translation>
+    </message>
+    <message>
+        <source>已写入“%1”，写入前的内容在“%1.bak”。</source>
+        <translation>已寫入「%1」，寫入前的內容在「%1.bak」。</translation>
+    </message>
+    <message>
+        <source>已把头像 %1 换成“%2”。游戏原来的头像已留存，可用 face restore %1 恢复。</source>
+        <translation>已把頭像 %1 換成「%2」。遊戲原來的頭像已保留，可用 face restore %1 還原。</translation>
+    </message>
+    <message>
+        <source>头像 %1 已经是这张图片，头像文件未写入。</source>
+        <translation>頭像 %1 已經是這張圖片，頭像檔案未寫入。</translation>
+    </message>
+    <message>
+        <source>已把头像 %1 恢复为游戏原来的头像。</source>
+        <translation>已把頭像 %1 還原為遊戲原來的頭像。</translation>
+    </message>
+    <message>
+        <source>头像 %1 已经是游戏原来的头像，头像文件未写入。</source>
+        <translation>頭像 %1 已經是遊戲原來的頭像，頭像檔案未寫入。</translation>
+    </message>
+    <message>
+        <source>未找到三国志X的安装目录。请用 --game 目录 指定它，例如 %1 --game ~/.wine/drive_c/Koei/San10 faces export 头像。</source>
+        <translation>找不到三國志X的安裝目錄。請用 --game 目錄 指定它，例如 %1 --game ~/.wine/drive_c/Koei/San10 faces export 頭像。</translation>
+    </message>
+    <message>
+        <source>游戏的安装目录“%1”不存在或不是文件夹。</source>
+        <translation>遊戲的安裝目錄「%1」不存在或不是資料夾。</translation>
+    </message>
+    <message>
+        <source>--game 后面应是游戏的安装目录。</source>
+        <translation>--game 後面應是遊戲的安裝目錄。</translation>
+    </message>
+    <message>
+        <source>--crop 后面应是 左,上,宽,高 四个整数（像素，宽和高至少为 1），例如 --crop 100,50,640,800。</source>
+        <translation>--crop 後面應是 左,上,寬,高 四個整數（像素，寬和高至少為 1），例如 --crop 100,50,640,800。</translation>
+    </message>
+    <message>
+        <source>--game 和 --crop 只用于 face 和 faces。</source>
+        <translation>--game 和 --crop 只用於 face 和 faces。</translation>
+    </message>
+    <message>
+        <source>命令 faces 的参数应为：export 文件夹</source>
+        <translation>命令 faces 的參數應為：export 資料夾</translation>
+    </message>
+    <message>
+        <source>命令 face 的参数应为：export 头像 图片.png、import 头像 图片 或 restore 头像</source>
+        <translation>命令 face 的參數應為：export 頭像 圖片.png、import 頭像 圖片 或 restore 頭像</translation>
+    </message>
+    <message>
+        <source>“%1”不是头像编号（0 到 1593，或 2000 到 2049）。</source>
+        <translation>「%1」不是頭像編號（0 到 1593，或 2000 到 2049）。</translation>
+    </message>
+    <message>
+        <source>--crop 只用于 face import。</source>
+        <translation>--crop 只用於 face import。</translation>
+    </message>
+    <message>
+        <source>头像命令需要的模块 quillmark-cli-faces.so 没有找到或无法载入（查找了：%1）。请重新安装 Quillmark。什么也没有改动。
+</source>
+        <translation>頭像命令需要的模組 quillmark-cli-faces.so 找不到或無法載入（尋找了：%1）。請重新安裝 Quillmark。什麼也沒有改動。
 </translation>
     </message>
 </context>
@@ -1030,6 +1134,280 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
     </message>
 </context>
 <context>
+    <name>FaceActions</name>
+    <message>
+        <source>图片 (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;PNG 图片 (*.png);;JPEG 图片 (*.jpg *.jpeg);;BMP 图片 (*.bmp);;GIF 图片 (*.gif);;WebP 图片 (*.webp);;所有文件 (*)</source>
+        <translation>圖片 (*.png *.jpg *.jpeg *.bmp *.gif *.webp);;PNG 圖片 (*.png);;JPEG 圖片 (*.jpg *.jpeg);;BMP 圖片 (*.bmp);;GIF 圖片 (*.gif);;WebP 圖片 (*.webp);;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <source>把全部头像导出到文件夹</source>
+        <translation>把全部頭像匯出到資料夾</translation>
+    </message>
+    <message>
+        <source>导出头像…</source>
+        <translation>匯出頭像…</translation>
+    </message>
+    <message>
+        <source>换成自己的图片…</source>
+        <translation>換成自己的圖片…</translation>
+    </message>
+    <message>
+        <source>恢复原头像</source>
+        <translation>還原原始頭像</translation>
+    </message>
+    <message>
+        <source>PNG 图片 (*.png)</source>
+        <translation>PNG 圖片 (*.png)</translation>
+    </message>
+    <message>
+        <source>没有找到游戏的头像文件。请先选择游戏的安装目录。</source>
+        <translation>找不到遊戲的頭像檔案。請先選擇遊戲的安裝目錄。</translation>
+    </message>
+    <message>
+        <source>正在导出头像到“%1”…</source>
+        <translation>正在匯出頭像到「%1」…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>导出全部头像</source>
+        <translation>匯出全部頭像</translation>
+    </message>
+    <message>
+        <source>导出头像时内存不足。</source>
+        <translation>匯出頭像時記憶體不足。</translation>
+    </message>
+    <message>
+        <source>%1
+已导出 %2 个头像到“%3”。</source>
+        <translation>%1
+已匯出 %2 個頭像到「%3」。</translation>
+    </message>
+    <message>
+        <source>已取消：已导出 %1 个头像（共 %2 个）到“%3”。</source>
+        <translation>已取消：已匯出 %1 個頭像（共 %2 個）到「%3」。</translation>
+    </message>
+    <message>
+        <source>已导出 %1 个头像到“%2”。</source>
+        <translation>已匯出 %1 個頭像到「%2」。</translation>
+    </message>
+    <message>
+        <source>换成自己的头像</source>
+        <translation>換成自己的頭像</translation>
+    </message>
+    <message>
+        <source>图片已写入头像 %1，武将 %2 的头像改为 %1；保存新武将档后，游戏中也会这样显示。“撤销”可换回原来的头像编号，右键点头像选“恢复原头像”可把头像文件恢复原样。</source>
+        <translation>圖片已寫入頭像 %1，武將 %2 的頭像改為 %1；儲存新武將檔後，遊戲中也會這樣顯示。「復原」可換回原來的頭像編號，在頭像上按右鍵選「還原原始頭像」可把頭像檔案還原成原樣。</translation>
+    </message>
+    <message>
+        <source>头像 %1 没有换过，不需要恢复。</source>
+        <translation>頭像 %1 沒有換過，不需要還原。</translation>
+    </message>
+    <message>
+        <source>把头像 %1 恢复成游戏原来的样子吗？现在的图片会留在历史版本中。</source>
+        <translation>要把頭像 %1 還原成遊戲原來的樣子嗎？現在的圖片會保留在歷史版本中。</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>头像 %1 已经是游戏原来的样子。</source>
+        <translation>頭像 %1 已經是遊戲原來的樣子。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceCropDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>换成自己的图片</source>
+        <translation>換成自己的圖片</translation>
+    </message>
+    <message>
+        <source>拖动方框选择头像的部分，滚动滚轮放大或缩小。</source>
+        <translation>拖曳方框選擇頭像的部分，捲動滑鼠滾輪放大或縮小。</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>游戏中的样子（原大与两倍）：</source>
+        <translation>遊戲中的樣子（原始大小與兩倍）：</translation>
+    </message>
+    <message>
+        <source>游戏自带的武将也可能使用主头像文件中的头像，换掉它，这些武将的样子也会跟着变。写入前会备份头像文件并保留原来的头像，随时可以恢复。</source>
+        <translation>遊戲內建的武將也可能使用主頭像檔案中的頭像，換掉它，這些武將的樣子也會跟著改變。寫入前會備份頭像檔案並保留原來的頭像，隨時可以還原。</translation>
+    </message>
+    <message>
+        <source>写入头像编号：</source>
+        <translation>寫入頭像編號：</translation>
+    </message>
+    <message>
+        <source>这个文件中没有武将使用头像 %1。</source>
+        <translation>這個檔案中沒有武將使用頭像 %1。</translation>
+    </message>
+    <message>
+        <source>这个文件中使用头像 %1 的武将：%2</source>
+        <translation>這個檔案中使用頭像 %1 的武將：%2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>无法读取头像 %1。</source>
+        <translation>無法讀取頭像 %1。</translation>
+    </message>
+    <message>
+        <source>没有可以写入的头像。</source>
+        <translation>沒有可以寫入的頭像。</translation>
+    </message>
+</context>
+<context>
+    <name>FaceHistory</name>
+    <message>
+        <source>恢复原头像</source>
+        <translation>還原原始頭像</translation>
+    </message>
+    <message>
+        <source>换成自己的图片</source>
+        <translation>換成自己的圖片</translation>
+    </message>
+    <message>
+        <source>头像改动的时间</source>
+        <translation>頭像變更的時間</translation>
+    </message>
+    <message>
+        <source>头像</source>
+        <translation>頭像</translation>
+    </message>
+    <message>
+        <source>改动</source>
+        <translation>變更</translation>
+    </message>
+</context>
+<context>
+    <name>Faces</name>
+    <message>
+        <source>“%1”不是能读取的图片。请选择 PNG、JPEG、BMP、GIF 或 WebP 图片。</source>
+        <translation>「%1」不是可以讀取的圖片。請選擇 PNG、JPEG、BMP、GIF 或 WebP 圖片。</translation>
+    </message>
+    <message>
+        <source>无法读取图片“%1”：%2</source>
+        <translation>無法讀取圖片「%1」：%2</translation>
+    </message>
+    <message>
+        <source>图片“%1”有 %2 × %3 像素，太大了（最多 %4 万像素）。请先把它缩小再用。</source>
+        <translation>圖片「%1」有 %2 × %3 像素，太大了（最多 %4 萬像素）。請先把它縮小再使用。</translation>
+    </message>
+    <message>
+        <source>裁剪范围（左 %1，上 %2，宽 %3，高 %4）不在图片（%5 × %6 像素）之内。</source>
+        <translation>裁切範圍（左 %1，上 %2，寬 %3，高 %4）不在圖片（%5 × %6 像素）之內。</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：%2</source>
+        <translation>無法寫入「%1」：%2</translation>
+    </message>
+    <message>
+        <source>“%1”：%2</source>
+        <translation>「%1」：%2</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹“%1”。请检查它的上级文件夹是否存在、是否可写。</source>
+        <translation>無法建立資料夾「%1」。請檢查它的上層資料夾是否存在、是否可寫入。</translation>
+    </message>
+    <message>
+        <source>原来的头像无法留存，所以没有替换：%1</source>
+        <translation>原來的頭像無法保留，所以沒有替換：%1</translation>
+    </message>
+    <message>
+        <source>“%1”不是本程序留下的文件。请把它移走后再试。</source>
+        <translation>「%1」不是本程式留下的檔案。請把它移走後再試。</translation>
+    </message>
+    <message>
+        <source>“%1”不存在，或不是本程序留下的文件。</source>
+        <translation>「%1」不存在，或不是本程式留下的檔案。</translation>
+    </message>
+    <message>
+        <source>无法读取留存的头像“%1”：%2</source>
+        <translation>無法讀取保留的頭像「%1」：%2</translation>
+    </message>
+    <message>
+        <source>留存的头像“%1”只有 %2 字节，不是完整的头像（%3 字节）。</source>
+        <translation>保留的頭像「%1」只有 %2 位元組，不是完整的頭像（%3 位元組）。</translation>
+    </message>
+    <message>
+        <source>头像 %1 没有留存的原头像：它还没有被本程序替换过。</source>
+        <translation>頭像 %1 沒有保留的原始頭像：它還沒有被本程式替換過。</translation>
+    </message>
+    <message>
+        <source>图片的颜色无法减少到 236 种（颜色量化出错，代码 %1）。请换一张图片再试。</source>
+        <translation>圖片的顏色無法減少到 236 種（色彩量化出錯，代碼 %1）。請換一張圖片再試。</translation>
+    </message>
+    <message>
+        <source>头像图片应是 %1 × %2 像素，这张是 %3 × %4。</source>
+        <translation>頭像圖片應是 %1 × %2 像素，這張是 %3 × %4。</translation>
+    </message>
+    <message>
+        <source>头像编号 %1 没有头像：头像编号是 0 到 1593（其中有些编号空缺）和 2000 到 2049。</source>
+        <translation>頭像編號 %1 沒有頭像：頭像編號是 0 到 1593（其中有些編號空缺）和 2000 到 2049。</translation>
+    </message>
+    <message>
+        <source>头像文件只有 %1 字节，装不下全部 1541 个头像（至少应有 %2 字节）；它可能不完整或不是游戏的头像文件。</source>
+        <translation>頭像檔案只有 %1 位元組，容納不下全部 1541 個頭像（至少應有 %2 位元組）；它可能不完整或不是遊戲的頭像檔案。</translation>
+    </message>
+    <message>
+        <source>追加头像文件只有 %1 字节，装不下它的索引表（至少应有 %2 字节）；它可能不完整或不是游戏的追加头像文件。</source>
+        <translation>追加頭像檔案只有 %1 位元組，容納不下它的索引表（至少應有 %2 位元組）；它可能不完整或不是遊戲的追加頭像檔案。</translation>
+    </message>
+    <message>
+        <source>追加头像文件的索引表把头像 %1 放在第 %2 字节，但那里没有完整的头像（文件有 %3 字节）；文件可能已损坏。</source>
+        <translation>追加頭像檔案的索引表把頭像 %1 放在第 %2 位元組，但那裡沒有完整的頭像（檔案有 %3 位元組）；檔案可能已損毀。</translation>
+    </message>
+    <message>
+        <source>无法读取头像文件“%1”：%2</source>
+        <translation>無法讀取頭像檔案「%1」：%2</translation>
+    </message>
+    <message>
+        <source>头像文件和备份都未改动。</source>
+        <translation>頭像檔案和備份都未變更。</translation>
+    </message>
+    <message>
+        <source>没有找到头像 %1 所在的头像文件。请先选择游戏的安装目录。</source>
+        <translation>找不到頭像 %1 所在的頭像檔案。請先選擇遊戲的安裝目錄。</translation>
+    </message>
+    <message>
+        <source>无法写入头像文件“%1”：%2%3</source>
+        <translation>無法寫入頭像檔案「%1」：%2%3</translation>
+    </message>
+    <message>
+        <source>没有写入头像文件“%1”：%2%3</source>
+        <translation>沒有寫入頭像檔案「%1」：%2%3</translation>
+    </message>
+    <message>
+        <source>头像文件“%1”是只读的，所以没有替换头像。确实要替换时，请先让它可写（例如 chmod u+w）。%2</source>
+        <translation>頭像檔案「%1」是唯讀的，所以沒有替換頭像。確實要替換時，請先讓它可寫入（例如 chmod u+w）。%2</translation>
+    </message>
+    <message>
+        <source>无法写入备份“%1”：%2头像文件“%3”和原来的备份都未改动。</source>
+        <translation>無法寫入備份「%1」：%2頭像檔案「%3」和原來的備份都未變更。</translation>
+    </message>
+    <message>
+        <source>头像文件“%1”在写入的同时被其他程序改动了，所以没有覆盖它。请等那个程序写完后再试。</source>
+        <translation>頭像檔案「%1」在寫入的同時被其他程式變更了，所以沒有覆寫它。請等該程式寫入完成後再試。</translation>
+    </message>
+    <message>
+        <source>无法写入头像文件“%1”：%2头像文件未改动，备份“%3”是它的完整副本。</source>
+        <translation>無法寫入頭像檔案「%1」：%2頭像檔案未變更，備份「%3」是它的完整副本。</translation>
+    </message>
+</context>
+<context>
     <name>Fields</name>
     <message>
         <source>平凡</source>
@@ -1272,21 +1650,6 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
     </message>
 </context>
 <context>
-    <name>TextLimit</name>
-    <message>
-        <source>“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。</source>
-        <translation>「%1」無法寫入遊戲的檔案（遊戲的字型中沒有對應的字），已略去。</translation>
-    </message>
-    <message>
-        <source>“%1”无法存入武将档（GBK 中没有这个字），已略去。</source>
-        <translation>「%1」無法存入武將檔（GBK 中沒有這個字），已略去。</translation>
-    </message>
-    <message>
-        <source>“%1”最多 %2 字节，放不下的部分已略去。</source>
-        <translation>「%1」最多 %2 位元組，容納不下的部分已略去。</translation>
-    </message>
-</context>
-<context>
     <name>Guard</name>
     <message>
         <source>这不是一个有效的整数。</source>
@@ -1326,6 +1689,14 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
     <message>
         <source>还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。</source>
         <translation>還沒有歷史版本：每次儲存前，檔案原來的內容會保留為一個歷史版本。</translation>
+    </message>
+    <message>
+        <source>正在读取…</source>
+        <translation>正在讀取…</translation>
+    </message>
+    <message>
+        <source>头像文件的改动（用“恢复原头像”可以换回游戏原来的头像）：</source>
+        <translation>頭像檔案的變更（用「還原原始頭像」可以換回遊戲原來的頭像）：</translation>
     </message>
 </context>
 <context>
@@ -1517,14 +1888,6 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
         <translation>檔案開頭標明是 UTF-8 編碼，其中卻有不是 UTF-8 的位元組。</translation>
     </message>
     <message>
-        <source>不能换行</source>
-        <translation>不能換行</translation>
-    </message>
-    <message>
-        <source>有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）</source>
-        <translation>有 %1 位元組，最多 %2 位元組（漢字和換行各算 2 位元組）</translation>
-    </message>
-    <message>
         <source>有 %1 字节，最多 %2 字节</source>
         <translation>有 %1 位元組，最多 %2 位元組</translation>
     </message>
@@ -1600,10 +1963,6 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
         <translation>無法開啟檔案「%1」：%2%3</translation>
     </message>
     <message>
-        <source>文件“%1”在保存的同时被其他程序（例如游戏）改动了，所以没有覆盖它；备份“%1.bak”是改动之前的内容。请等那个程序写完后再保存。</source>
-        <translation>檔案「%1」在儲存的同時被其他程式（例如遊戲）變更了，因此沒有覆寫它；備份「%1.bak」是變更之前的內容。請等該程式寫入完成後再儲存。</translation>
-    </message>
-    <message>
         <source>文件和备份都未改动。</source>
         <translation>檔案和備份都未變更。</translation>
     </message>
@@ -1634,6 +1993,13 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
     <message>
         <source>保存文件“%1”时，其他程序（例如游戏）同时写入了它，它写入的内容没能放回文件：%2文件现在是编辑器保存的内容，备份“%3”是双方写入之前的内容。</source>
         <translation>儲存檔案「%1」時，其他程式（例如遊戲）同時寫入了它，該程式寫入的內容未能放回檔案：%2檔案現在是編輯器儲存的內容，備份「%3」是雙方寫入之前的內容。</translation>
+    </message>
+</context>
+<context>
+    <name>OfficerList</name>
+    <message>
+        <source>查找条件请输入整数，例如 80；留空表示不按这一项查找。</source>
+        <translation>尋找條件請輸入整數，例如 80；留空表示不依這一項尋找。</translation>
     </message>
 </context>
 <context>
@@ -2696,10 +3062,6 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
         <translation>檔案中有一名武將。要取代哪一名武將？取代後可以復原，儲存前不會寫入檔案。</translation>
     </message>
     <message>
-        <source>查找条件请输入整数，例如 80；留空表示不按这一项查找。</source>
-        <translation>尋找條件請輸入整數，例如 80；留空表示不依這一項尋找。</translation>
-    </message>
-    <message>
         <source>三国志X自登陆武将文件 (*.S10);;所有文件 (*)</source>
         <translation>三國志X自登錄武將檔案 (*.S10);;所有檔案 (*)</translation>
     </message>
@@ -2842,6 +3204,33 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
     <message>
         <source>请先在列表中选中要修改的武将（按住 Ctrl 或 Shift 可以选中多名）。</source>
         <translation>請先在列表中選中要修改的武將（按住 Ctrl 或 Shift 可以選中多名）。</translation>
+    </message>
+    <message>
+        <source>导出全部头像…</source>
+        <translation>匯出全部頭像…</translation>
+    </message>
+</context>
+<context>
+    <name>TextLimit</name>
+    <message>
+        <source>“%1”无法写入游戏的文件（游戏的字库里没有对应的字），已略去。</source>
+        <translation>「%1」無法寫入遊戲的檔案（遊戲的字型中沒有對應的字），已略去。</translation>
+    </message>
+    <message>
+        <source>“%1”无法存入武将档（GBK 中没有这个字），已略去。</source>
+        <translation>「%1」無法存入武將檔（GBK 中沒有這個字），已略去。</translation>
+    </message>
+    <message>
+        <source>“%1”最多 %2 字节，放不下的部分已略去。</source>
+        <translation>「%1」最多 %2 位元組，容納不下的部分已略去。</translation>
+    </message>
+    <message>
+        <source>不能换行</source>
+        <translation>不能換行</translation>
+    </message>
+    <message>
+        <source>有 %1 字节，最多 %2 字节（汉字和换行各算 2 字节）</source>
+        <translation>有 %1 位元組，最多 %2 位元組（漢字和換行各算 2 位元組）</translation>
     </message>
 </context>
 <context>
