@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/FileBytes.h"
 #include "support/MainWindowFixture.h"
 
 #include <QFile>
@@ -13,12 +14,6 @@ using Kind = RecordingPrompts::Shown::Kind;
 
 // Where Wuli of a slot lies in the file, written out apart from the layout table.
 int WuliAt(int slot) { return 4 + 260 * slot + 0x18; }
-
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class FileChangedTest : public MainWindowFixture {
 protected:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Window tests: officers as whole things. Copy and paste through the clipboard, swap, clear,
 // move, and the merge from another officer file; each one step that undo takes back whole.
+#include "support/FileBytes.h"
 #include "support/MainWindowFixture.h"
 
 #include "document/OfficerExchange.h"
@@ -28,12 +29,6 @@ using Kind = RecordingPrompts::Shown::Kind;
 // The sample's officers 650..661 are registered; 650 and 654 are married, 654's 相性 is 656,
 // 656's father is 661, and 653's 相性 is 651. From 662 on the slots are empty.
 constexpr int kZhaoFei = 0, kChenJing = 4, kWuYue = 6;
-
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class OfficersWindowTest : public MainWindowFixture {
 protected:

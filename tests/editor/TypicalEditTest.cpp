@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/FileBytes.h"
 #include "support/MainWindowFixture.h"
 
 #include <QCheckBox>
@@ -12,12 +13,6 @@
 namespace {
 
 class TypicalEditTest : public MainWindowFixture {};
-
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Record offsets written out by hand: Wuli 24..25, Skills 47..52, Registered 62, Type 71, and the
 // texts Xing 81, Ming 86, Zi 91, Yin 96 and Story 107 with their widths.
