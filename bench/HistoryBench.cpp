@@ -92,6 +92,27 @@ void BM_HistoryWindow(benchmark::State& state)
 }
 BENCHMARK(BM_HistoryWindow)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The same as the player meets it, whole: from 文件 > 历史版本… to the dialog on the screen with
+// every row in it, painted.
+void BM_HistoryWindowShown(benchmark::State& state)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "quillmark_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    History& history = HistoryOf(static_cast<int>(state.range(0)));
+    RecordingPrompts prompts;
+    for (auto _ : state) {
+        HistoryDialog dialog(nullptr, prompts, *history.doc, [](int) {});
+        dialog.show();
+        while (!dialog.Filled())
+            QCoreApplication::processEvents();
+        dialog.grab(); // paints every visible row
+    }
+}
+BENCHMARK(BM_HistoryWindowShown)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 // The first listing of a history without its index, as after an update: every generation read.
 void BM_HistoryListUnindexed(benchmark::State& state)
 {

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QProcessEnvironment>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -80,7 +81,14 @@ protected:
 int main(int argc, char** argv)
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(QM_VERSION));
-    {
+    QStringList raw;
+    for (int i = 0; i < argc; ++i)
+        raw << QString::fromLocal8Bit(argv[i]);
+    // A start with options, which may only print, or without a display is served first by a
+    // console application; the usual start (no option, or a file) goes straight to the window and
+    // reads the translations once.
+    const bool options = std::ranges::any_of(raw.mid(1), [](const QString& a) { return a.startsWith(u'-'); });
+    if (options || LacksDisplay(raw, QProcessEnvironment::systemEnvironment())) {
         // Options that only print are served before the GUI exists, so they need no display.
         QCoreApplication console(argc, argv);
         const AppLanguage language(WindowLanguage());
