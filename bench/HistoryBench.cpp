@@ -135,7 +135,8 @@ void BM_Save(benchmark::State& state)
     Document& doc = *history.doc;
     std::uint16_t wuli = 0;
     for (auto _ : state) {
-        doc.ChangeSlots(QStringLiteral("bench"), {0}, [&](OfficerTable& table) { table[0].SetValue(Field::Wuli, ++wuli % 100); });
+        wuli = static_cast<std::uint16_t>((wuli + 1) % 100);
+        doc.Edit({0}, {FieldEdit{Field::Wuli, FieldEdit::Op::Set, wuli}});
         if (!doc.Save().done)
             state.SkipWithError("the save failed");
         state.PauseTiming();

@@ -44,9 +44,9 @@ BENCHMARK(BM_LoadOfficerFile);
 void BM_SaveOfficerFile(benchmark::State& state)
 {
     Fixture fixture;
+    SaveOptions options;
+    options.allowReadOnly = true;
     for (auto _ : state)
-        SaveOptions options;
-        options.allowReadOnly = true;
         benchmark::DoNotOptimize(WriteOfficerFileIfUnchanged(fixture.path, fixture.table, options));
 }
 BENCHMARK(BM_SaveOfficerFile);
