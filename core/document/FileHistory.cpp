@@ -5,7 +5,6 @@
 #include "officers/SafeFile.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -125,28 +124,6 @@ void NewestFirst(std::vector<Generation>& generations)
     });
 }
 
-// The history's folders are the program's own state folders, for the user alone (PrivateFolder).
-std::optional<QString> WhyNotOurs(const QString& path)
-{
-    return PrivateFolderRefusal(path);
-}
-
-std::optional<QString> MakeParents(const QString& path)
-{
-    return MakePrivateParents(path);
-}
-
-std::optional<QString> OwnFolder(const QString& path)
-{
-    return MakePrivateFolder(path);
-}
-
-// Whether `path` is a file the user's own saves could have written: no link, nobody else's.
-bool OwnFile(const QString& path)
-{
-    struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
-}
 
 } // namespace
 
@@ -162,9 +139,7 @@ QString FileHistory::DefaultRoot()
 
 QString FileHistory::FolderFor(const QString& officerFile) const
 {
-    const QString canonical = QFileInfo(officerFile).canonicalFilePath();
-    const QByteArray key = QFile::encodeName(canonical.isEmpty() ? QFileInfo(officerFile).absoluteFilePath() : canonical);
-    return QDir(root_).filePath(QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()));
+    return QDir(root_).filePath(StateKeyOf(officerFile));
 }
 
 std::vector<Generation> FileHistory::List(const QString& officerFile) const
@@ -173,7 +148,7 @@ std::vector<Generation> FileHistory::List(const QString& officerFile) const
     // Only what the user's own saves kept: anything planted by someone else would be offered as
     // a state of the user's file.
     const QString folderPath = FolderFor(officerFile);
-    if (WhyNotOurs(root_) || WhyNotOurs(folderPath))
+    if (PrivateFolderRefusal(root_) || PrivateFolderRefusal(folderPath))
         return generations;
     generations = std::move(ReadFolder(folderPath, true).generations);
     NewestFirst(generations);
@@ -183,11 +158,11 @@ std::vector<Generation> FileHistory::List(const QString& officerFile) const
 std::optional<QString> FileHistory::Keep(const QString& officerFile, const QByteArray& bytes, const QDateTime& when) const
 {
     const QString folder = FolderFor(officerFile);
-    std::optional<QString> why = MakeParents(root_);
+    std::optional<QString> why = MakePrivateParents(root_);
     if (!why)
-        why = OwnFolder(root_);
+        why = MakePrivateFolder(root_);
     if (!why)
-        why = OwnFolder(folder);
+        why = MakePrivateFolder(folder);
     if (why)
         return QCoreApplication::translate("FileHistory", "历史版本没有保存：%1").arg(*why);
     // The folder is read once: a save costs the same however long the history has grown.
@@ -230,10 +205,10 @@ std::optional<QString> FileHistory::Keep(const QString& officerFile, const QByte
 std::optional<QByteArray> FileHistory::ReadIndex(const QString& officerFile) const
 {
     const QString folder = FolderFor(officerFile);
-    if (WhyNotOurs(root_) || WhyNotOurs(folder))
+    if (PrivateFolderRefusal(root_) || PrivateFolderRefusal(folder))
         return std::nullopt;
     const QString path = InFolder(folder, kIndex);
-    if (!OwnFile(path))
+    if (!IsPrivateFile(path))
         return std::nullopt;
     FileContents contents;
     if (ReadRegularFile(path, contents, kMaxIndexSize))
@@ -244,7 +219,7 @@ std::optional<QByteArray> FileHistory::ReadIndex(const QString& officerFile) con
 void FileHistory::WriteIndex(const QString& officerFile, const QByteArray& bytes) const
 {
     const QString folder = FolderFor(officerFile);
-    if (WhyNotOurs(root_) || WhyNotOurs(folder))
+    if (PrivateFolderRefusal(root_) || PrivateFolderRefusal(folder))
         return;
     (void)ReplaceFile(InFolder(folder, kIndex), bytes, 0600, ::getuid(), ::getgid());
 }

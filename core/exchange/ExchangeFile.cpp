@@ -4,10 +4,6 @@
 #include "officers/SafeFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -52,35 +48,9 @@ ExchangeRead ReadExchangeStream(int fd, const QString& name, const ExchangeForma
 
 std::optional<QString> WriteExchangeFile(const QString& path, const QByteArray& bytes)
 {
-    auto refused = [&path](const FileFailure& failure) {
-        return QCoreApplication::translate("OfficerCsv", "无法导出到“%1”：%2文件未写入；原有的文件（如果有）未改动。")
-            .arg(path, failure.reason);
-    };
     // Through a link the file it points to is replaced, so the link stays, as a save does.
-    QString target;
-    if (const std::optional<FileFailure> failure = ReplaceTarget(path, target))
-        return refused(*failure);
-
-    // A file that is replaced keeps its permissions and owner; a new one is readable by all,
-    // in the group a setgid folder gives.
-    mode_t mode = 0644;
-    uid_t owner = ::geteuid();
-    gid_t group = ::getegid();
-    struct stat info {};
-    if (::stat(QFile::encodeName(target).constData(), &info) == 0 && S_ISREG(info.st_mode)) {
-        mode = info.st_mode & 0777;
-        owner = info.st_uid;
-        group = info.st_gid;
-    } else if (::stat(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), &info) == 0
-               && (info.st_mode & S_ISGID)) {
-        group = info.st_gid;
-    }
-    // Checked again just before the rename: what took the file's place meanwhile stays.
-    const LastCheck stillRegular = [&target]() -> std::optional<FileFailure> {
-        QString again;
-        return ReplaceTarget(target, again);
-    };
-    if (const std::optional<FileFailure> failure = ReplaceFile(target, bytes, mode, owner, group, stillRegular))
-        return refused(*failure);
+    if (const std::optional<FileFailure> failure = ReplaceChosenFile(path, bytes))
+        return QCoreApplication::translate("OfficerCsv", "无法导出到“%1”：%2文件未写入；原有的文件（如果有）未改动。")
+            .arg(path, failure->reason);
     return std::nullopt;
 }

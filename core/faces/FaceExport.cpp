@@ -8,35 +8,15 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
-// A file that is replaced keeps its permissions and owner; a new one is readable by all. A link
-// stays, and the file it names is replaced.
 std::optional<QString> WriteOut(const QString& path, const QByteArray& bytes)
 {
-    const auto refused = [&path](const QString& reason) {
-        return QCoreApplication::translate("Faces", "无法写入“%1”：%2").arg(path, reason);
-    };
-    QString target;
-    if (const std::optional<FileFailure> failure = ReplaceTarget(path, target))
-        return refused(failure->reason);
-    mode_t mode = 0644;
-    uid_t owner = ::geteuid();
-    gid_t group = ::getegid();
-    struct stat info {};
-    if (::stat(QFile::encodeName(target).constData(), &info) == 0 && S_ISREG(info.st_mode)) {
-        mode = info.st_mode & 0777;
-        owner = info.st_uid;
-        group = info.st_gid;
-    }
-    if (const std::optional<FileFailure> failure = ReplaceFile(target, bytes, mode, owner, group))
-        return refused(failure->reason);
+    if (const std::optional<FileFailure> failure = ReplaceChosenFile(path, bytes))
+        return QCoreApplication::translate("Faces", "无法写入“%1”：%2").arg(path, failure->reason);
     return std::nullopt;
 }
 

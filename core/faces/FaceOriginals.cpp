@@ -5,7 +5,6 @@
 #include "officers/SafeFile.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -74,9 +73,7 @@ QString FaceOriginals::DefaultRoot()
 
 QString FaceOriginals::FolderFor(const QString& archive) const
 {
-    const QString canonical = QFileInfo(archive).canonicalFilePath();
-    const QByteArray key = QFile::encodeName(canonical.isEmpty() ? QFileInfo(archive).absoluteFilePath() : canonical);
-    return QDir(root_).filePath(QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex()));
+    return QDir(root_).filePath(StateKeyOf(archive));
 }
 
 std::optional<QString> FaceOriginals::Keep(const QString& archive, std::int32_t face, const FaceRecord& replaced,

@@ -82,16 +82,8 @@ FaceWritten WriteFace(const ArchivePaths& paths, std::int32_t face, const FaceRe
         return Failed(path, QCoreApplication::translate("Faces", "无法写入备份“%1”：%2头像文件“%3”和原来的备份都未改动。").arg(backup, failure->reason, path));
     }
     // Whatever changed the archive since it was read must not vanish under the rename.
-    const LastCheck stillAsRead = [&]() -> std::optional<FileFailure> {
-        FileContents now;
-        if (const std::optional<FileFailure> failure = ReadRegularFile(target, now, kMaxArchiveSize))
-            return failure;
-        if (now.bytes != current.bytes)
-            return FileFailure{{}, 0, true};
-        return std::nullopt;
-    };
-    if (const std::optional<FileFailure> failure =
-            ReplaceFile(target, patched, current.mode, current.owner, current.group, stillAsRead)) {
+    if (const std::optional<FileFailure> failure = ReplaceFile(target, patched, current.mode, current.owner, current.group,
+                                                               StillHolds(target, current.bytes, kMaxArchiveSize))) {
         FaceOriginals::Forget(kept);
         if (failure->changedMeanwhile)
             return Failed(path, QCoreApplication::translate("Faces", "头像文件“%1”在写入的同时被其他程序改动了，所以没有覆盖它。请等那个程序写完后再试。")

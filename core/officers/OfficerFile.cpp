@@ -290,16 +290,8 @@ OfficerFileSave WriteOfficerFileIfUnchanged(const QString& path, const OfficerTa
         if (lastRead >= 0)
             ::close(lastRead);
     });
-    const LastCheck stillAsRead = [&]() -> std::optional<FileFailure> {
-        FileContents now;
-        if (const std::optional<FileFailure> failure = ReadRegularFile(target, now, kMaxFileSize, &lastRead))
-            return failure;
-        if (now.bytes != current.bytes)
-            return FileFailure{{}, 0, true};
-        return std::nullopt;
-    };
-    if (const std::optional<FileFailure> failure =
-            ReplaceFile(target, patched, current.mode, current.owner, current.group, stillAsRead)) {
+    if (const std::optional<FileFailure> failure = ReplaceFile(target, patched, current.mode, current.owner, current.group,
+                                                               StillHolds(target, current.bytes, kMaxFileSize, &lastRead))) {
         if (failure->changedMeanwhile)
             return {std::nullopt, true, false, {}, {}};
         return Failed(QCoreApplication::translate("OfficerFile", "无法保存文件“%1”：%2文件未改动，备份“%3”是它的完整副本。")

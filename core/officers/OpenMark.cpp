@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OpenMark.h"
+#include "PrivateFolder.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,10 +34,7 @@ QByteArray OpenMark::MarkName(const QString& path)
 {
     if (folder_.isEmpty())
         folder_ = DefaultFolder();
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    const QByteArray key = QFile::encodeName(canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical);
-    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex();
-    return QFile::encodeName(QDir(folder_).filePath(QStringLiteral("open-%1.mark").arg(QString::fromLatin1(hash))));
+    return QFile::encodeName(QDir(folder_).filePath(QStringLiteral("open-%1.mark").arg(StateKeyOf(path))));
 }
 
 bool OpenMark::HeldElsewhere(const QString& path)

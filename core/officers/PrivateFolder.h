@@ -26,3 +26,7 @@ std::optional<QString> PrivateFolderRefusal(const QString& path);
 
 // Whether `path` is a file the user's own writes could have made: no link, nobody else's.
 bool IsPrivateFile(const QString& path);
+
+// The name a state of one file is kept under: the SHA-1 of its canonical path (its absolute path
+// while it does not exist), in hex, so that every name of one file finds the same state.
+QString StateKeyOf(const QString& path);

@@ -349,6 +349,42 @@ std::optional<FileFailure> ReplaceTarget(const QString& path, QString& target)
     return std::nullopt;
 }
 
+LastCheck StillHolds(const QString& path, const QByteArray& bytes, qint64 maxSize, int* lastRead)
+{
+    return [path, bytes, maxSize, lastRead]() -> std::optional<FileFailure> {
+        FileContents now;
+        if (std::optional<FileFailure> failure = ReadRegularFile(path, now, maxSize, lastRead))
+            return failure;
+        if (now.bytes != bytes)
+            return FileFailure{{}, 0, true};
+        return std::nullopt;
+    };
+}
+
+std::optional<FileFailure> ReplaceChosenFile(const QString& path, const QByteArray& bytes)
+{
+    QString target;
+    if (std::optional<FileFailure> failure = ReplaceTarget(path, target))
+        return failure;
+    mode_t mode = 0644;
+    uid_t owner = ::geteuid();
+    gid_t group = ::getegid();
+    struct stat info {};
+    if (::stat(QFile::encodeName(target).constData(), &info) == 0 && S_ISREG(info.st_mode)) {
+        mode = info.st_mode & 0777;
+        owner = info.st_uid;
+        group = info.st_gid;
+    } else if (::stat(QFile::encodeName(QFileInfo(target).absolutePath()).constData(), &info) == 0
+               && (info.st_mode & S_ISGID)) {
+        group = info.st_gid;
+    }
+    const LastCheck stillRegular = [&target]() -> std::optional<FileFailure> {
+        QString again;
+        return ReplaceTarget(target, again);
+    };
+    return ReplaceFile(target, bytes, mode, owner, group, stillRegular);
+}
+
 std::optional<QByteArray> ReadAgain(int fd, qint64 maxSize)
 {
     QByteArray bytes;

@@ -64,6 +64,12 @@ std::optional<QByteArray> ReadAgain(int fd, qint64 maxSize = kMaxFileSize);
 // keeps its old bytes.
 using LastCheck = std::function<std::optional<FileFailure>()>;
 
+// The last check of a file replaced from bytes read before: it passes while the file at `path`
+// still holds `bytes`, and says changedMeanwhile when another program wrote it since. With
+// `lastRead`, the file it read stays open there (for ReadAgain after the rename).
+LastCheck StillHolds(const QString& path, const QByteArray& bytes, qint64 maxSize = kMaxFileSize,
+                     int* lastRead = nullptr);
+
 // Replaces `path` with `bytes`: writes a temporary file of its own beside `path`, syncs it, runs
 // `lastCheck`, renames the temporary file over `path` and syncs the folder (as far as the file
 // system can: the new bytes are in place by then, so a folder that cannot be synced is no
@@ -73,6 +79,12 @@ using LastCheck = std::function<std::optional<FileFailure>()>;
 // system cannot keep (FAT, some FUSE drivers) are not an error.
 [[nodiscard]] std::optional<FileFailure> ReplaceFile(const QString& path, const QByteArray& bytes, mode_t mode,
                                                      uid_t owner, gid_t group, const LastCheck& lastCheck = {});
+
+// A file the player named (an export, a picture) written whole: through ReplaceTarget, so a link
+// stays and nothing but a regular file is replaced; a replaced file keeps its permissions and
+// owner, a new one is readable by all, in the group a setgid folder gives; and what took the
+// file's place before the rename stays.
+[[nodiscard]] std::optional<FileFailure> ReplaceChosenFile(const QString& path, const QByteArray& bytes);
 
 // The Chinese reason for a system error number, with advice where the player can act on it.
 // Never the system's own (English) text.
