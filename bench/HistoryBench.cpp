@@ -74,14 +74,20 @@ void BM_HistoryList(benchmark::State& state)
 }
 BENCHMARK(BM_HistoryList)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The list of 文件 > 历史版本…: the dialog made and filled in.
-void BM_HistoryWindow(benchmark::State& state)
+// The windows' application, made once, without a display.
+void Windows()
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "quillmark_bench";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
+}
+
+// The list of 文件 > 历史版本…: the dialog made and filled in.
+void BM_HistoryWindow(benchmark::State& state)
+{
+    Windows();
     History& history = HistoryOf(static_cast<int>(state.range(0)));
     RecordingPrompts prompts;
     for (auto _ : state) {
@@ -96,11 +102,7 @@ BENCHMARK(BM_HistoryWindow)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMill
 // every row in it, painted.
 void BM_HistoryWindowShown(benchmark::State& state)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "quillmark_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    Windows();
     History& history = HistoryOf(static_cast<int>(state.range(0)));
     RecordingPrompts prompts;
     for (auto _ : state) {

@@ -2,25 +2,11 @@
 // An empty Qt Widgets window, built as Quillmark is, that ends the moment it is on the screen:
 // what bench/startup.sh holds Quillmark's start-up against. With --text it shows one line of
 // text, and so reads the system's fonts as every window with words does.
+#include "app/ExitAtFirstFrame.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
-#include <QWindow>
-#include <unistd.h>
-
-namespace {
-
-class ExitAtFirstFrame : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed())
-            ::_exit(0);
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {

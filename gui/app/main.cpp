@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
+#include "app/ExitAtFirstFrame.h"
 #include "help/InstalledFiles.h"
 #include "help/TForm_Help.h"
 #include "codeconv/Jislib.h"
@@ -19,11 +20,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QProcessEnvironment>
-#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -63,18 +62,6 @@ int PrintGameDir()
     std::fputs((dir + u'\n').toLocal8Bit().constData(), stdout);
     return 0;
 }
-
-// For bench/startup.sh: ends the program the moment its first window is on the screen, the end
-// of start-up as the player sees it.
-class ExitAtFirstFrame : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && watched->isWindowType() && static_cast<QWindow*>(watched)->isExposed())
-            ::_exit(0);
-        return false;
-    }
-};
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "faces/FaceTargets.h"
 #include "picker/TfrmPic.h"
 #include "portraits/PortraitDecoder.h"
+#include "support/WhenDialog.h"
 #include "tools/SampleGame.h"
 #include "tools/SampleOfficers.h"
 #include "widgets/RecordingPrompts.h"
@@ -31,23 +32,6 @@
 namespace {
 
 constexpr int kChen = 0; // the sample's first officer: face 131, outside the faces a picture may take
-
-// Acts on the modal dialog of that name once it is up; the watch ends with the returned timer.
-std::unique_ptr<QTimer> WhenDialog(const QString& name, std::function<void(QWidget*)> act)
-{
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(5);
-    QTimer* t = timer.get();
-    QObject::connect(t, &QTimer::timeout, [t, name, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal->objectName() == name) {
-            t->stop();
-            act(modal);
-        }
-    });
-    timer->start();
-    return timer;
-}
 
 QImage Rgb(const QImage& image)
 {

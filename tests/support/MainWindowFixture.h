@@ -7,6 +7,7 @@
 #include "chooser/InstallDirDialog.h"
 #include "officers/OfficerFile.h"
 #include "widgets/RecordingPrompts.h"
+#include "support/WhenDialog.h"
 #include "platform/Registry.h"
 #include "tools/SampleGame.h"
 
@@ -156,22 +157,6 @@ protected:
         return timer;
     }
 
-    // Acts on the dialog of that name once it is the modal one (dialogs open on dialogs).
-    static std::unique_ptr<QTimer> WhenDialog(const QString& name, std::function<void(QWidget*)> act)
-    {
-        auto timer = std::make_unique<QTimer>();
-        timer->setInterval(5);
-        QTimer* t = timer.get();
-        QObject::connect(t, &QTimer::timeout, [t, name, act] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->objectName() == name) {
-                t->stop();
-                act(modal);
-            }
-        });
-        timer->start();
-        return timer;
-    }
 
     SampleGameOptions options;
     QTemporaryDir game;
