@@ -406,13 +406,34 @@ private:
                                .arg(document_.FileName());
             return;
         }
-        // Just opened, the table is the file as it is now.
+        // Just opened, the table is the file as it is now. A long history is megabytes of text,
+        // and most rows name the same officers as the row before: written as UTF-8 at once, each
+        // description converted once.
+        std::vector<QByteArray> descriptions(rows.size());
+        QString described; // the names the description was made of, shared with their rows
+        qsizetype length = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const HistoryRow& row = rows[i];
-            const QString what = !row.readable     ? row.names
-                                 : row.differing == 0 ? QCoreApplication::translate("Cli", "与文件现在相同")
-                                                      : QCoreApplication::translate("Cli", "%1 名武将不同：%2").arg(row.differing).arg(row.names);
-            result_.out += QStringLiteral("%1\t%2\t%3\n").arg(i + 1).arg(row.when, what);
+            if (i > 0 && row.names.constData() == described.constData() && row.names.size() == described.size()) {
+                descriptions[i] = descriptions[i - 1];
+            } else {
+                described = row.names;
+                descriptions[i] = (!row.readable          ? row.names
+                                   : row.differing == 0 ? QCoreApplication::translate("Cli", "与文件现在相同")
+                                                        : QCoreApplication::translate("Cli", "%1 名武将不同：%2").arg(row.differing).arg(row.names))
+                                      .toUtf8();
+            }
+            length += 24 + row.when.size() + descriptions[i].size(); // the number, two tabs and the newline within 24
+        }
+        QByteArray& out = result_.data;
+        out.reserve(out.size() + length);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            out += QByteArray::number(static_cast<qulonglong>(i + 1));
+            out += '\t';
+            out += rows[i].when.toUtf8();
+            out += '\t';
+            out += descriptions[i];
+            out += '\n';
         }
     }
 

@@ -19,7 +19,7 @@ enum CliExit : int {
 
 struct CliResult {
     int exitCode = kCliDone;
-    QByteArray data; // an exchange file for standard output, written as it is, before `out`
+    QByteArray data; // for standard output as it is, before `out`: an exchange file, a long listing
     QString out;     // what show, check, --help and --version print
     QString err;     // messages
 };

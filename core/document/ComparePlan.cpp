@@ -4,6 +4,9 @@
 #include "officers/OfficerFile.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -24,7 +27,16 @@ std::optional<LoadedState> FromBytes(const QByteArray& bytes, const QString& wha
 
 QString GenerationTime(const Generation& generation)
 {
-    return generation.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // The C library's local time, formatted by hand: a history of a thousand generations is
+    // listed at once, and Qt's conversion costs several times as much for the same answer.
+    const std::time_t seconds = static_cast<std::time_t>(generation.when.toSecsSinceEpoch());
+    std::tm local{};
+    if (!::localtime_r(&seconds, &local))
+        return generation.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+                                     local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return QString::fromLatin1(text, std::clamp(length, 0, static_cast<int>(sizeof text) - 1));
 }
 
 std::vector<StateSource> StatesOf(const Document& document)

@@ -84,6 +84,7 @@ FolderNames ReadFolder(const QString& folder, bool own = false)
         ::close(fd);
         return names;
     }
+    const uid_t user = ::geteuid();
     while (const dirent* entry = ::readdir(dir)) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
             continue;
@@ -96,7 +97,7 @@ FolderNames ReadFolder(const QString& folder, bool own = false)
                 generation.when = *when;
                 struct stat info {};
                 if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
-                    || info.st_uid != ::geteuid())
+                    || info.st_uid != user)
                     continue;
                 generation.size = info.st_size;
                 generation.changed = static_cast<qint64>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;

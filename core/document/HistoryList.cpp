@@ -8,17 +8,19 @@
 #include "officers/Roster.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <cstring>
 
 namespace {
 
-constexpr char kMagic[8] = {'Q', 'M', 'H', 'I', 'D', 'X', '0', '1'};
-constexpr qsizetype kHeaderBytes = 16;   // the magic, then what the fingerprints were made with
-constexpr qsizetype kNameBytes = 24;     // yyyyMMdd-HHmmss-zzz.S10, zeros after
-constexpr qsizetype kFingerprintBytes = 2 * kSlotCount * 8;
-constexpr qsizetype kEntryBytes = kNameBytes + 3 * 8 + kFingerprintBytes + 8; // the last 8: a check of the rest
-static_assert(kEntryBytes % 8 == 0, "entries are checked a word at a time");
+constexpr char kMagic[8] = {'Q', 'M', 'H', 'I', 'D', 'X', '0', '2'};
+constexpr qsizetype kHeaderBytes = 16; // the magic, then what the fingerprints were made with
+constexpr qsizetype kNameBytes = 24;   // yyyyMMdd-HHmmss-zzz.S10, zeros after
+// An entry: the generation's name, what was seen of its file (size, change time, inode), a word
+// with the number of changed officers in each code, then for each code the changed officers'
+// slots (a byte each, padded to a word) and their fingerprints, and last a check of the rest.
+// The first entry's officers changed from all zeros.
+constexpr qsizetype kFixedBytes = kNameBytes + 3 * 8 + 8;
+constexpr int kCodes = 2;
 
 constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
 constexpr std::uint64_t kFnvPrime = 1099511628211ull;
@@ -47,7 +49,7 @@ std::uint64_t MadeWith()
     return Mix(hash, JisCodes.data(), sizeof JisCodes);
 }
 
-// The check of an entry, a word at a time: the index of a long history is read at every listing.
+// The check of an entry, a word at a time.
 std::uint64_t Check(const char* data, qsizetype size)
 {
     std::uint64_t hash = kFnvOffset;
@@ -72,12 +74,71 @@ void Put(QByteArray& bytes, const T& value)
 }
 
 template <typename T>
-T Take(const char*& at)
+T Take(const char* at)
 {
     T value;
     std::memcpy(&value, at, sizeof value);
-    at += sizeof value;
     return value;
+}
+
+constexpr qsizetype Padded(qsizetype size)
+{
+    return (size + 7) / 8 * 8;
+}
+
+// One entry of the index as it lies in the bytes, checked.
+struct EntryView {
+    const char* name = nullptr;
+    qint64 size = 0;
+    qint64 changed = 0;
+    quint64 inode = 0;
+    std::array<quint32, kCodes> counts{};
+    std::array<const unsigned char*, kCodes> changedSlots{};
+    std::array<const char*, kCodes> fingerprints{};
+    qsizetype length = 0; // 0: no whole, checked entry
+
+    // Sets `current` to what the entry's generation holds in `code`, from what the entry before held.
+    template <typename Apply>
+    void Changes(int code, Apply apply) const
+    {
+        const std::size_t c = static_cast<std::size_t>(code);
+        for (quint32 i = 0; i < counts[c]; ++i)
+            apply(changedSlots[c][i], Take<std::uint64_t>(fingerprints[c] + 8 * i));
+    }
+};
+
+// The entry at `at`; one of length 0 when what lies there is not a whole, checked entry.
+EntryView ReadEntry(const QByteArray& bytes, qsizetype at)
+{
+    const qsizetype left = bytes.size() - at;
+    if (at < kHeaderBytes || left < kFixedBytes + 8)
+        return {};
+    const char* data = bytes.constData() + at;
+    EntryView entry;
+    entry.name = data;
+    entry.size = Take<qint64>(data + kNameBytes);
+    entry.changed = Take<qint64>(data + kNameBytes + 8);
+    entry.inode = Take<quint64>(data + kNameBytes + 16);
+    qsizetype length = kFixedBytes;
+    for (std::size_t code = 0; code < kCodes; ++code) {
+        entry.counts[code] = Take<quint32>(data + kNameBytes + 24 + 4 * static_cast<qsizetype>(code));
+        if (entry.counts[code] > static_cast<quint32>(kSlotCount))
+            return {};
+        const qsizetype count = entry.counts[code];
+        if (length + Padded(count) + 8 * count > left - 8)
+            return {};
+        entry.changedSlots[code] = reinterpret_cast<const unsigned char*>(data + length);
+        for (qsizetype i = 0; i < count; ++i)
+            if (entry.changedSlots[code][i] >= kSlotCount)
+                return {};
+        length += Padded(count);
+        entry.fingerprints[code] = data + length;
+        length += 8 * count;
+    }
+    if (Check(data, length) != Take<std::uint64_t>(data + length))
+        return {};
+    entry.length = length + 8;
+    return entry;
 }
 
 } // namespace
@@ -93,46 +154,57 @@ HistoryList::HistoryList(const Document& document)
 
     std::optional<QByteArray> bytes = document.History().ReadIndex(document.FileName());
     if (!bytes || bytes->size() < kHeaderBytes || std::memcmp(bytes->constData(), kMagic, sizeof kMagic) != 0
-        || [&] { const char* at = bytes->constData() + sizeof kMagic; return Take<std::uint64_t>(at); }() != MadeWith()) {
+        || Take<std::uint64_t>(bytes->constData() + sizeof kMagic) != MadeWith()) {
         changed_ = true;
         return;
     }
     indexBytes_ = std::move(*bytes);
-    qsizetype offset = kHeaderBytes;
-    indexed_.reserve((indexBytes_.size() - kHeaderBytes) / kEntryBytes);
-    for (; offset + kEntryBytes <= indexBytes_.size(); offset += kEntryBytes) {
-        const char* at = indexBytes_.constData() + offset;
-        const std::uint64_t check = Check(at, kEntryBytes - 8);
-        if (std::memcmp(&check, at + kEntryBytes - 8, 8) != 0) {
-            changed_ = true; // a damaged entry is read from its generation again
-            continue;
-        }
-        indexed_.insert(QString::fromLatin1(at, static_cast<qsizetype>(::strnlen(at, kNameBytes))), offset);
+    // Walked from the newest, keeping what each officer is in the document's code and whether
+    // that differs from the table now.
+    const int code = CodeIndex(document_.Mode());
+    Fingerprints current{};
+    Differing differing;
+    for (std::size_t slot = 0; slot < now_.size(); ++slot)
+        differing[slot] = now_[slot] != 0;
+    qsizetype at = kHeaderBytes;
+    for (EntryView entry = ReadEntry(indexBytes_, at); entry.length > 0; entry = ReadEntry(indexBytes_, at)) {
+        entry.Changes(code, [&](std::size_t slot, std::uint64_t fingerprint) {
+            current[slot] = fingerprint;
+            differing[slot] = fingerprint != now_[slot];
+        });
+        Name name{};
+        std::memcpy(name.data(), entry.name, name.size());
+        // Written newest first, so each name goes before all the others.
+        indexed_.emplace_hint(indexed_.begin(), name, Indexed{{entry.size, entry.changed, entry.inode}, differing});
+        at += entry.length;
     }
-    if (offset != indexBytes_.size())
-        changed_ = true;
+    indexEnd_ = at;
+    if (at != indexBytes_.size())
+        changed_ = true; // a damaged entry: it and what follows are read from the generations again
 }
 
-const std::array<std::uint64_t, kSlotCount>* HistoryList::FingerprintsOf(const Generation& generation, QString* error)
+HistoryList::Name HistoryList::NameKey(const Generation& generation)
 {
-    const std::size_t code = static_cast<std::size_t>(CodeIndex(document_.Mode()));
-    const QString name = QFileInfo(generation.path).fileName();
-    const auto same = [&generation](qint64 size, qint64 changed, quint64 inode) {
-        return size == generation.size && changed == generation.changed && inode == generation.inode;
-    };
-    if (const auto found = learned_.constFind(name); found != learned_.cend() && same(found->size, found->changed, found->inode))
-        return &found->fingerprints[code];
-    if (const auto found = indexed_.constFind(name); found != indexed_.cend()) {
-        const char* at = indexBytes_.constData() + *found + kNameBytes;
-        const qint64 size = Take<qint64>(at);
-        const qint64 changed = Take<qint64>(at);
-        const quint64 inode = Take<quint64>(at);
-        if (same(size, changed, inode)) {
-            std::memcpy(fingerprints_.data(), at + code * sizeof fingerprints_, sizeof fingerprints_);
-            return &fingerprints_;
-        }
-    }
+    // Generations are named in ASCII, yyyyMMdd-HHmmss-zzz.S10; the path ends in the name.
+    static_assert(std::tuple_size_v<Name> == kNameBytes, "a key is an index entry's name");
+    Name key{};
+    const QStringView path(generation.path);
+    const QStringView name = path.sliced(path.lastIndexOf(u'/') + 1);
+    for (qsizetype at = 0; at < name.size() && at < kNameBytes; ++at)
+        key[static_cast<std::size_t>(at)] = static_cast<char>(name[at].unicode());
+    return key;
+}
 
+HistoryList::FileSeen HistoryList::SeenOf(const Generation& generation)
+{
+    return {generation.size, generation.changed, generation.inode};
+}
+
+const HistoryList::Learned* HistoryList::LearnedOf(const Generation& generation, QString* error)
+{
+    const Name name = NameKey(generation);
+    if (const auto found = learned_.find(name); found != learned_.end() && found->second.file == SeenOf(generation))
+        return &found->second;
     const std::optional<QByteArray> bytes = ReadGeneration(generation, error);
     if (!bytes)
         return nullptr;
@@ -140,13 +212,13 @@ const std::array<std::uint64_t, kSlotCount>* HistoryList::FingerprintsOf(const G
         *error = QCoreApplication::translate("ComparePlan", "“%1”不是完整的武将档。").arg(GenerationTime(generation));
         return nullptr;
     }
-    Entry entry{generation.size, generation.changed, generation.inode, {}};
+    Learned learned{SeenOf(generation), {}};
     for (const TextMode mode : {TextMode::Simplified, TextMode::Original})
         for (int slot = 0; slot < kSlotCount; ++slot)
-            entry.fingerprints[static_cast<std::size_t>(CodeIndex(mode))][static_cast<std::size_t>(slot)] =
+            learned.fingerprints[static_cast<std::size_t>(CodeIndex(mode))][static_cast<std::size_t>(slot)] =
                 ComparedFingerprint(ReadOfficerRecord(bytes->constData() + kHeaderSize + slot * kRecordSize, mode));
     changed_ = true;
-    return &learned_.insert(name, entry)->fingerprints[code];
+    return &(learned_[name] = learned);
 }
 
 QString HistoryList::NameOf(int slot)
@@ -171,6 +243,11 @@ QString HistoryList::NamesOf(const Differing& differing)
         names = QCoreApplication::translate("ComparePlan", "与编辑器中的武将相同");
     } else {
         const QString separator = QCoreApplication::translate("ComparePlan", "、", "list separator");
+        qsizetype length = 0;
+        for (int slot = 0; slot < kSlotCount; ++slot)
+            if (differing.test(static_cast<std::size_t>(slot)))
+                length += NameOf(slot).size() + separator.size();
+        names.reserve(length);
         for (int slot = 0; slot < kSlotCount; ++slot) {
             if (!differing.test(static_cast<std::size_t>(slot)))
                 continue;
@@ -187,16 +264,22 @@ HistoryRow HistoryList::Row(std::size_t index)
 {
     const Generation& generation = generations_[index];
     HistoryRow row{generation, GenerationTime(generation), 0, {}, false};
-    QString error;
-    const std::array<std::uint64_t, kSlotCount>* then = FingerprintsOf(generation, &error);
-    if (!then) {
-        row.names = error;
-        return row;
-    }
     Differing differing;
-    for (int slot = 0; slot < kSlotCount; ++slot)
-        if ((*then)[static_cast<std::size_t>(slot)] != now_[static_cast<std::size_t>(slot)])
-            differing.set(static_cast<std::size_t>(slot));
+    const Name name = NameKey(generation);
+    if (const auto indexed = indexed_.find(name);
+        indexed != indexed_.end() && indexed->second.file == SeenOf(generation) && !learned_.contains(name)) {
+        differing = indexed->second.differing;
+    } else {
+        QString error;
+        const Learned* learned = LearnedOf(generation, &error);
+        if (!learned) {
+            row.names = error;
+            return row;
+        }
+        const Fingerprints& then = learned->fingerprints[static_cast<std::size_t>(CodeIndex(document_.Mode()))];
+        for (std::size_t slot = 0; slot < then.size(); ++slot)
+            differing[slot] = then[slot] != now_[slot];
+    }
     row.differing = static_cast<int>(differing.count());
     row.names = NamesOf(differing);
     row.readable = true;
@@ -208,31 +291,66 @@ void HistoryList::Finish()
     if (!document_.IsOpen())
         return;
     // Unchanged, and no generation has gone since: nothing to write.
-    if (!changed_ && static_cast<std::size_t>(indexed_.size()) == generations_.size())
+    if (!changed_ && indexed_.size() == generations_.size())
         return;
+    // Each entry written says what changed since the one written before it, so the old index is
+    // walked beside the generations, both newest first, to know each one whole.
     QByteArray bytes;
-    bytes.reserve(kHeaderBytes + static_cast<qsizetype>(generations_.size()) * kEntryBytes);
     bytes.append(kMagic, sizeof kMagic);
     Put(bytes, MadeWith());
+    std::array<Fingerprints, kCodes> written{};
+    std::array<Fingerprints, kCodes> old{};
+    qsizetype oldAt = kHeaderBytes;
+    EntryView oldEntry = oldAt < indexEnd_ ? ReadEntry(indexBytes_, oldAt) : EntryView{};
+    // Takes the old entry's changes and goes on to the next.
+    const auto step = [&] {
+        for (int code = 0; code < kCodes; ++code)
+            oldEntry.Changes(code, [&](std::size_t slot, std::uint64_t fingerprint) {
+                old[static_cast<std::size_t>(code)][slot] = fingerprint;
+            });
+        oldAt += oldEntry.length;
+        oldEntry = oldAt < indexEnd_ ? ReadEntry(indexBytes_, oldAt) : EntryView{};
+    };
     for (const Generation& generation : generations_) {
-        const QString name = QFileInfo(generation.path).fileName();
-        if (name.size() > kNameBytes)
-            continue;
-        if (const auto found = learned_.constFind(name); found != learned_.cend()) {
-            const qsizetype start = bytes.size();
-            QByteArray latin = name.toLatin1();
-            latin.resize(kNameBytes, '\0');
-            bytes.append(latin);
-            Put(bytes, found->size);
-            Put(bytes, found->changed);
-            Put(bytes, found->inode);
-            for (const auto& code : found->fingerprints)
-                for (const std::uint64_t fingerprint : code)
-                    Put(bytes, fingerprint);
-            Put(bytes, Check(bytes.constData() + start, bytes.size() - start));
-        } else if (const auto indexed = indexed_.constFind(name); indexed != indexed_.cend()) {
-            bytes.append(indexBytes_.constData() + *indexed, kEntryBytes);
+        const Name name = NameKey(generation);
+        const std::array<Fingerprints, kCodes>* whole = nullptr;
+        if (const auto found = learned_.find(name); found != learned_.end()) {
+            whole = &found->second.fingerprints;
+        } else {
+            // Passes the entries of generations gone since, which stay in the chain of changes.
+            while (oldEntry.length > 0 && std::memcmp(oldEntry.name, name.data(), name.size()) > 0)
+                step();
+            if (oldEntry.length > 0 && std::memcmp(oldEntry.name, name.data(), name.size()) == 0) {
+                const bool same = FileSeen{oldEntry.size, oldEntry.changed, oldEntry.inode} == SeenOf(generation);
+                step();
+                if (same)
+                    whole = &old;
+            }
         }
+        if (!whole)
+            continue; // not read this time: the next listing reads it
+        bytes.append(name.data(), kNameBytes);
+        Put(bytes, generation.size);
+        Put(bytes, generation.changed);
+        Put(bytes, generation.inode);
+        std::array<std::vector<std::size_t>, kCodes> changes;
+        for (std::size_t code = 0; code < kCodes; ++code) {
+            for (std::size_t slot = 0; slot < kSlotCount; ++slot)
+                if ((*whole)[code][slot] != written[code][slot])
+                    changes[code].push_back(slot);
+            Put(bytes, static_cast<quint32>(changes[code].size()));
+        }
+        const qsizetype start = bytes.size() - kFixedBytes;
+        for (std::size_t code = 0; code < kCodes; ++code) {
+            const qsizetype count = static_cast<qsizetype>(changes[code].size());
+            for (const std::size_t slot : changes[code])
+                bytes.append(static_cast<char>(slot));
+            bytes.append(Padded(count) - count, '\0');
+            for (const std::size_t slot : changes[code])
+                Put(bytes, (*whole)[code][slot]);
+        }
+        Put(bytes, Check(bytes.constData() + start, bytes.size() - start));
+        written = *whole;
     }
     document_.History().WriteIndex(document_.FileName(), bytes);
     changed_ = false;

@@ -11,18 +11,20 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 // The history as the player lists it: each generation, when it was replaced, and which officers
 // differ from the table now, as CompareStates would name them.
 //
 // Reading and comparing every generation made a listing cost as much as the history is long. So
-// the listing keeps an index in the history's folder: for each generation, a fingerprint per
-// officer of all the comparison looks at, in both codes (see ComparedFingerprint). A listing
-// then reads one file and compares numbers; a generation the index lacks, or one whose file is
-// no longer the file indexed, is read and compared as before and added. The index is rebuilt
-// whenever it is missing, unreadable or made by another layout or code table. It is only for
-// the listing: a comparison or a restore always reads the generation itself.
+// the listing keeps an index in the history's folder: for each generation, what the comparison
+// looks at of each officer as a fingerprint, in both codes (see ComparedFingerprint), and only
+// those that differ from the generation listed before it, as most saves change few officers. A
+// listing then reads one small file and compares numbers; a generation the index lacks, or one
+// whose file is no longer the file indexed, is read and compared as before and added. The index
+// is made again whenever it is missing, unreadable or made by another layout or code table. It
+// is only for the listing: a comparison or a restore always reads the generation itself.
 
 struct HistoryRow {
     Generation generation;
@@ -48,28 +50,42 @@ public:
     void Finish();
 
 private:
-    struct Entry {
+    using Fingerprints = std::array<std::uint64_t, kSlotCount>;
+    using Differing = std::bitset<kSlotCount>;
+    // What the listing saw of a generation's file, so that the index can tell it is the same file.
+    struct FileSeen {
         qint64 size = 0;
         qint64 changed = 0;
         quint64 inode = 0;
-        std::array<std::array<std::uint64_t, kSlotCount>, 2> fingerprints{}; // Simplified, Original
+        bool operator==(const FileSeen&) const = default;
     };
+    struct Learned {
+        FileSeen file;
+        std::array<Fingerprints, 2> fingerprints{}; // Simplified, Original
+    };
+    struct Indexed {
+        FileSeen file;
+        Differing differing; // from the table now, in the document's code
+    };
+    // A generation's file name as the index spells it: yyyyMMdd-HHmmss-zzz.S10, zeros after.
+    using Name = std::array<char, 24>;
+    static Name NameKey(const Generation& generation);
+    static FileSeen SeenOf(const Generation& generation);
 
-    const std::array<std::uint64_t, kSlotCount>* FingerprintsOf(const Generation& generation, QString* error);
+    const Learned* LearnedOf(const Generation& generation, QString* error);
     QString NameOf(int slot);
-    using Differing = std::bitset<kSlotCount>;
     QString NamesOf(const Differing& differing);
 
     const Document& document_;
     std::vector<Generation> generations_;
-    std::array<std::uint64_t, kSlotCount> now_{};
+    Fingerprints now_{};
     std::array<QString, kSlotCount> names_;
-    // The index as read, and where each generation's entry lies in it, by the generation's file
-    // name: read in place, as a long history's index is megabytes.
+    // The index as read, up to its first damaged entry: each entry only says what changed since
+    // the one before it, so what follows a damaged one is read from the generations again.
     QByteArray indexBytes_;
-    QHash<QString, qsizetype> indexed_;
-    QHash<QString, Entry> learned_; // read from the generations this time
-    std::array<std::uint64_t, kSlotCount> fingerprints_{}; // the row's, as FingerprintsOf found them
+    qsizetype indexEnd_ = 0;
+    std::map<Name, Indexed> indexed_;
+    std::map<Name, Learned> learned_; // read from the generations this time
     QHash<std::pair<std::uint64_t, std::uint64_t>, QString> namesBySet_;
     bool changed_ = false;
 };

@@ -95,7 +95,8 @@ std::optional<FileFailure> TooLarge(qint64 size, qint64 maxSize)
 int ReadFrom(int fd, qint64 size, qint64 maxSize, QByteArray& bytes)
 {
     // One byte more than the limit tells a file that grew past it since it was measured.
-    bytes = QByteArray(static_cast<qsizetype>(std::min<qint64>(size, maxSize) + 1), '\0');
+    // Left unset: only what was read is kept.
+    bytes = QByteArray(static_cast<qsizetype>(std::min<qint64>(size, maxSize) + 1), Qt::Uninitialized);
     qsizetype filled = 0;
     while (true) {
         if (filled == bytes.size()) {

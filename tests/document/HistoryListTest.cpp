@@ -197,4 +197,39 @@ TEST_F(HistoryListTest, ABadIndexIsMadeAgainAndListsTheSame)
     EXPECT_EQ(listed, FullComparisons());
 }
 
+// The index keeps for each generation only what changed since the one before it: generations
+// gone from the middle and the end, new ones in front, and a listing that read only some rows
+// (as the window reads the rows it shows) still list what the whole comparison lists.
+TEST_F(HistoryListTest, TheIndexFollowsTheHistoryAsItChanges)
+{
+    MakeHistory(60);
+    (void)HistoryRows(*doc);
+    std::vector<Generation> generations = doc->History().List(path);
+    ASSERT_EQ(generations.size(), 60u);
+    for (const std::size_t gone : {30u, 31u, 45u, 59u})
+        ASSERT_TRUE(QFile::remove(generations[gone].path));
+    EXPECT_EQ(Listed(HistoryRows(*doc)), FullComparisons()) << "generations gone";
+
+    // Two saves in front, then a listing that reads only its first rows and its last.
+    const FileHistory history(root);
+    QByteArray bytes = Bytes(path);
+    for (int save = 0; save < 2; ++save) {
+        bytes[At(save + 7, InfoOf(Field::Zhili).offset)] ^= 0x11;
+        ASSERT_FALSE(history.Keep(path, bytes, QDateTime::currentDateTimeUtc().addSecs(save + 1)));
+    }
+    {
+        HistoryList partly(*doc);
+        ASSERT_EQ(partly.Size(), 58u);
+        for (const std::size_t row : {0u, 1u, 2u, 57u})
+            (void)partly.Row(row);
+        partly.Finish();
+    }
+    const std::vector<std::pair<int, QString>> expected = FullComparisons();
+    EXPECT_EQ(Listed(HistoryRows(*doc)), expected) << "after a partial listing";
+    const QByteArray index = Bytes(IndexPath());
+    EXPECT_EQ(Listed(HistoryRows(*doc)), expected) << "from the index alone";
+    EXPECT_EQ(Bytes(IndexPath()), index) << "nothing new to keep";
+    EXPECT_LT(index.size(), 58 * 2 * kSlotCount * 8 / 4) << "changes are kept, not every officer of every generation";
+}
+
 } // namespace
