@@ -1690,18 +1690,6 @@ Unrecognised columns of the file were skipped: “%1”.</translation>
         <translation>Each time you save, the previous contents of “%1” are kept as a version in History. Select a version and click “Compare…” to see how it differs from the officers in the editor; you can then restore officers from it.</translation>
     </message>
     <message>
-        <source>保存时被替换的版本</source>
-        <translation>Version replaced on save</translation>
-    </message>
-    <message>
-        <source>不同的武将</source>
-        <translation>Officers that differ</translation>
-    </message>
-    <message>
-        <source>武将</source>
-        <translation>Officers</translation>
-    </message>
-    <message>
         <source>比较…</source>
         <translation>Compare…</translation>
     </message>
@@ -1714,12 +1702,23 @@ Unrecognised columns of the file were skipped: “%1”.</translation>
         <translation>There is no history yet: each time you save, the previous contents of the file are kept as a version in History.</translation>
     </message>
     <message>
-        <source>正在读取…</source>
-        <translation>Reading…</translation>
-    </message>
-    <message>
         <source>头像文件的改动（用“恢复原头像”可以换回游戏原来的头像）：</source>
         <translation>Changes to the portrait files (Restore the original portrait puts the game&apos;s own portrait back):</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>保存时被替换的版本</source>
+        <translation>Version replaced on save</translation>
+    </message>
+    <message>
+        <source>不同的武将</source>
+        <translation>Officers that differ</translation>
+    </message>
+    <message>
+        <source>武将</source>
+        <translation>Officers</translation>
     </message>
 </context>
 <context>

@@ -1676,18 +1676,6 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
         <translation>保存するたびに、「%1」の保存前の内容が履歴として残されます。履歴を選択して「比較…」をクリックすると、エディター内の武将との違いを確認でき、武将を復元することもできます。</translation>
     </message>
     <message>
-        <source>保存时被替换的版本</source>
-        <translation>保存時に置き換えられた版</translation>
-    </message>
-    <message>
-        <source>不同的武将</source>
-        <translation>異なる武将</translation>
-    </message>
-    <message>
-        <source>武将</source>
-        <translation>武将</translation>
-    </message>
-    <message>
         <source>比较…</source>
         <translation>比較…</translation>
     </message>
@@ -1700,12 +1688,23 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
         <translation>履歴はまだありません。保存するたびに、ファイルの保存前の内容が履歴として残されます。</translation>
     </message>
     <message>
-        <source>正在读取…</source>
-        <translation>読み込み中…</translation>
-    </message>
-    <message>
         <source>头像文件的改动（用“恢复原头像”可以换回游戏原来的头像）：</source>
         <translation>顔ファイルの変更（「元の顔を復元」でゲーム本来の顔に戻せます）：</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>保存时被替换的版本</source>
+        <translation>保存時に置き換えられた版</translation>
+    </message>
+    <message>
+        <source>不同的武将</source>
+        <translation>異なる武将</translation>
+    </message>
+    <message>
+        <source>武将</source>
+        <translation>武将</translation>
     </message>
 </context>
 <context>

@@ -1667,18 +1667,6 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
         <translation>每次儲存前，「%1」原來的內容會保留為一個歷史版本。選取一個版本，按「比較…」查看它與編輯器中的武將有什麼不同，並可以把武將還原回來。</translation>
     </message>
     <message>
-        <source>保存时被替换的版本</source>
-        <translation>儲存時被取代的版本</translation>
-    </message>
-    <message>
-        <source>不同的武将</source>
-        <translation>不同的武將</translation>
-    </message>
-    <message>
-        <source>武将</source>
-        <translation>武將</translation>
-    </message>
-    <message>
         <source>比较…</source>
         <translation>比較…</translation>
     </message>
@@ -1691,12 +1679,23 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
         <translation>還沒有歷史版本：每次儲存前，檔案原來的內容會保留為一個歷史版本。</translation>
     </message>
     <message>
-        <source>正在读取…</source>
-        <translation>正在讀取…</translation>
-    </message>
-    <message>
         <source>头像文件的改动（用“恢复原头像”可以换回游戏原来的头像）：</source>
         <translation>頭像檔案的變更（用「還原原始頭像」可以換回遊戲原來的頭像）：</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>保存时被替换的版本</source>
+        <translation>儲存時被取代的版本</translation>
+    </message>
+    <message>
+        <source>不同的武将</source>
+        <translation>不同的武將</translation>
+    </message>
+    <message>
+        <source>武将</source>
+        <translation>武將</translation>
     </message>
 </context>
 <context>

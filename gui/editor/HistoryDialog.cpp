@@ -1,21 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HistoryDialog.h"
 
+#include "HistoryModel.h"
 #include "widgets/Guard.h"
 
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// Gives the style only as much of a long text as its cell can show. The style lays out the
+// whole text to cut it short, and a row naming a hundred officers is wider than any screen:
+// painting such rows cost more than listing a thousand generations. The text is measured a
+// character at a time, from widths kept per character, and cut with room to spare, so the style
+// still cuts it where it would have.
+class FittingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int room = option->rect.width();
+        if (room <= 0)
+            return;
+        if (option->font != font_) {
+            font_ = option->font;
+            widths_.clear();
+        }
+        const QFontMetrics metrics(font_);
+        // Kerning draws a text a little narrower than its characters side by side.
+        const int enough = room + room / 16 + 2 * metrics.height();
+        int width = 0;
+        for (qsizetype at = 0; at < option->text.size(); ++at) {
+            const char16_t character = option->text[at].unicode();
+            auto found = widths_.constFind(character);
+            if (found == widths_.cend())
+                found = widths_.insert(character, metrics.horizontalAdvance(QChar(character)));
+            width += *found;
+            if (width > enough) {
+                option->text.truncate(at + 1);
+                return;
+            }
+        }
+    }
+
+private:
+    mutable QFont font_;
+    mutable QHash<char16_t, int> widths_;
+};
+
+} // namespace
 
 HistoryDialog::HistoryDialog(QWidget* owner, Prompts& prompts, const Document& document, std::function<void(int)> compare,
                              const std::vector<FaceHistoryRow>& faceChanges)
-    : QDialog(owner), prompts_(prompts), document_(document), compare_(std::move(compare)), tree_(new QTreeWidget(this)),
-      filler_(new QTimer(this))
+    : QDialog(owner), prompts_(prompts), document_(document), compare_(std::move(compare)), model_(new HistoryModel(this)),
+      tree_(new QTreeView(this))
 {
     setObjectName(QStringLiteral("HistoryDialog"));
     setWindowTitle(tr("历史版本"));
@@ -31,7 +80,14 @@ HistoryDialog::HistoryDialog(QWidget* owner, Prompts& prompts, const Document& d
     tree_->setObjectName(QStringLiteral("Tree_Generations"));
     tree_->setRootIsDecorated(false);
     tree_->setUniformRowHeights(true);
-    tree_->setHeaderLabels({tr("保存时被替换的版本"), tr("不同的武将"), tr("武将")});
+    tree_->setModel(model_);
+    tree_->setItemDelegate(new FittingDelegate(tree_));
+    // Measured from the header and a time, never from the rows: measuring a column asks every row.
+    const QString aTime = QStringLiteral("0000-00-00 00:00:00");
+    const int margin = 2 * tree_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree_) + 16;
+    for (int column = 0; column < 2; ++column)
+        tree_->setColumnWidth(column, std::max(tree_->header()->sectionSizeHint(column),
+                                               tree_->fontMetrics().horizontalAdvance(column == 0 ? aTime : QStringLiteral("000")) + margin));
     layout->addWidget(tree_);
     if (!faceChanges.empty()) {
         auto* facesIntro = new QLabel(tr("头像文件的改动（用“恢复原头像”可以换回游戏原来的头像）："), this);
@@ -54,74 +110,24 @@ HistoryDialog::HistoryDialog(QWidget* owner, Prompts& prompts, const Document& d
     layout->addLayout(buttons);
 
     connect(compareButton, &QPushButton::clicked, this, GuardedSlot(prompts_, this, &HistoryDialog::Btn_CompareClick));
-    connect(tree_, &QTreeWidget::itemDoubleClicked, this,
-            [this] { Guarded(prompts_, this, [this] { Btn_CompareClick(); }); });
+    connect(tree_, &QTreeView::doubleClicked, this, [this] { Guarded(prompts_, this, [this] { Btn_CompareClick(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     compareButton->setDefault(true);
-    filler_->setInterval(0);
-    connect(filler_, &QTimer::timeout, this, GuardedSlot(prompts_, this, &HistoryDialog::FillSlice));
     Fill();
 }
 
-HistoryDialog::~HistoryDialog()
-{
-    // What was read before the dialog closed spares the next listing reading it again.
-    if (list_)
-        list_->Finish();
-}
-
-bool HistoryDialog::Filled() const
-{
-    return !list_ || next_ >= list_->Size();
-}
+HistoryDialog::~HistoryDialog() = default;
 
 void HistoryDialog::Fill()
 {
-    filler_->stop();
-    tree_->clear();
-    if (list_)
-        list_->Finish();
-    list_ = std::make_unique<HistoryList>(document_);
-    next_ = 0;
-    for (std::size_t i = 0; i < list_->Size(); ++i) {
-        auto* item = new QTreeWidgetItem(tree_);
-        item->setText(0, GenerationTime(list_->At(i)));
-        item->setText(2, tr("正在读取…"));
-    }
-    if (tree_->topLevelItemCount() > 0)
-        tree_->setCurrentItem(tree_->topLevelItem(0));
-    tree_->resizeColumnToContents(0);
-    // The first slice before the dialog shows: with the history's index that is all of it.
-    FillSlice();
-}
-
-void HistoryDialog::FillSlice()
-{
-    // Short enough that the window answers between slices.
-    constexpr qint64 kSliceMs = 30;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (list_ && next_ < list_->Size() && elapsed.elapsed() < kSliceMs) {
-        const HistoryRow row = list_->Row(next_);
-        QTreeWidgetItem* item = tree_->topLevelItem(static_cast<int>(next_));
-        item->setText(1, row.readable ? QString::number(row.differing) : QString());
-        item->setText(2, row.names);
-        item->setToolTip(2, row.names);
-        ++next_;
-    }
-    if (!Filled()) {
-        filler_->start();
-        return;
-    }
-    filler_->stop();
-    if (list_)
-        list_->Finish();
-    tree_->resizeColumnToContents(1);
+    model_->List(document_);
+    if (model_->rowCount() > 0)
+        tree_->setCurrentIndex(model_->index(0, 0));
 }
 
 void HistoryDialog::Btn_CompareClick()
 {
-    const int row = tree_->indexOfTopLevelItem(tree_->currentItem());
+    const int row = tree_->currentIndex().isValid() ? tree_->currentIndex().row() : -1;
     if (row < 0) {
         prompts_.ShowMessage(this, tr("还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。"));
         return;

@@ -3,22 +3,19 @@
 
 #include "document/ComparePlan.h"
 #include "faces/FaceHistory.h"
-#include "document/HistoryList.h"
 #include "widgets/Prompts.h"
 
 #include <QDialog>
 #include <functional>
-#include <memory>
 
-class QTimer;
-class QTreeWidget;
+class HistoryModel;
+class QTreeView;
 
 // The generations of the officer file, newest first: when each was replaced, how many officers
 // differ from the table now, and who. "比较…" opens the comparison of the chosen generation
 // with the table through `compare` (the generation's index, newest 0).
 //
-// Every generation is listed at once by its time; what differs is filled in a slice at a time
-// between the window's events, so a long history that has to be read never freezes the window.
+// The list reads only the rows it shows (see HistoryModel), so a long history opens at once.
 class HistoryDialog : public QDialog {
     Q_OBJECT
 
@@ -31,18 +28,12 @@ public:
 
     void Btn_CompareClick();
 
-    // Whether every row is filled in.
-    bool Filled() const;
-
 private:
     void Fill();
-    void FillSlice();
 
     Prompts& prompts_;
     const Document& document_;
     std::function<void(int)> compare_;
-    QTreeWidget* tree_;
-    QTimer* filler_;
-    std::unique_ptr<HistoryList> list_;
-    std::size_t next_ = 0;
+    HistoryModel* model_;
+    QTreeView* tree_;
 };

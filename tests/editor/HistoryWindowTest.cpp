@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 #include <QTreeWidget>
 
 namespace {
@@ -67,10 +68,10 @@ TEST_F(HistoryWindowTest, TheHistoryListsTheGenerationsAndComparesOne)
         dialog->findChild<QPushButton*>("Btn_Close")->click();
     });
     const auto history = WhenDialog("HistoryDialog", [&](QWidget* dialog) {
-        auto* tree = dialog->findChild<QTreeWidget*>("Tree_Generations");
-        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-            counts << tree->topLevelItem(row)->text(1);
-            names << tree->topLevelItem(row)->text(2);
+        const QAbstractItemModel* generations = dialog->findChild<QTreeView*>("Tree_Generations")->model();
+        for (int row = 0; row < generations->rowCount(); ++row) {
+            counts << generations->index(row, 1).data().toString();
+            names << generations->index(row, 2).data().toString();
         }
         dialog->findChild<QPushButton*>("Btn_Compare")->click(); // the newest is chosen
         dialog->findChild<QPushButton*>("Btn_Close")->click();
