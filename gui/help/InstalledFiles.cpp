@@ -47,16 +47,22 @@ public:
         painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
 
+    // The sizes a window hands the window system. X11 takes every available size with each
+    // window (_NET_WM_ICON), decoded and sent at its first show; a desktop draws large icons
+    // from the installed icon theme. The larger pictures are still drawn when asked for.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
         for (const int side : files_.keys())
-            sizes << QSize(side, side);
+            if (side <= kLargestWindowIcon)
+                sizes << QSize(side, side);
         return sizes;
     }
 
     QIconEngine* clone() const override { return new PictureIconEngine(files_); }
     QString key() const override { return QStringLiteral("PictureIconEngine"); }
+
+    static constexpr int kLargestWindowIcon = 64;
 
 private:
     // The smallest picture at least as large as asked, else the largest.

@@ -49,6 +49,10 @@ TEST(InstalledFilesTest, IconCarriesEveryDrawnSizeFromTheResources)
         EXPECT_NE(icon.pixmap(size).toImage().pixelColor(size / 2, size / 2).alpha(), 0)
             << "a drawn picture, not a blank one";
     }
+    // What each window hands the window system at its first show stays small.
+    const QList<QSize> offered = icon.availableSizes();
+    EXPECT_TRUE(offered.contains(QSize(16, 16)) && offered.contains(QSize(48, 48)));
+    EXPECT_FALSE(offered.contains(QSize(256, 256)) || offered.contains(QSize(512, 512)));
 }
 
 } // namespace
