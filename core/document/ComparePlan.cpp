@@ -4,8 +4,6 @@
 #include "officers/OfficerFile.h"
 
 #include <QCoreApplication>
-#include <algorithm>
-#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -27,16 +25,29 @@ std::optional<LoadedState> FromBytes(const QByteArray& bytes, const QString& wha
 
 QString GenerationTime(const Generation& generation)
 {
-    // The C library's local time, formatted by hand: a history of a thousand generations is
+    // The C library's local time, written out by hand: a history of a thousand generations is
     // listed at once, and Qt's conversion costs several times as much for the same answer.
     const std::time_t seconds = static_cast<std::time_t>(generation.when.toSecsSinceEpoch());
     std::tm local{};
-    if (!::localtime_r(&seconds, &local))
+    if (!::localtime_r(&seconds, &local) || local.tm_year < -1900 || local.tm_year > 9999 - 1900)
         return generation.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    char text[32];
-    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
-                                     local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return QString::fromLatin1(text, std::clamp(length, 0, static_cast<int>(sizeof text) - 1));
+    char16_t text[19];
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = digits - 1; i >= 0; --i, value /= 10)
+            text[at + i] = static_cast<char16_t>(u'0' + value % 10);
+    };
+    put(0, local.tm_year + 1900, 4);
+    text[4] = u'-';
+    put(5, local.tm_mon + 1, 2);
+    text[7] = u'-';
+    put(8, local.tm_mday, 2);
+    text[10] = u' ';
+    put(11, local.tm_hour, 2);
+    text[13] = u':';
+    put(14, local.tm_min, 2);
+    text[16] = u':';
+    put(17, local.tm_sec, 2);
+    return QString(reinterpret_cast<const QChar*>(text), 19);
 }
 
 std::vector<StateSource> StatesOf(const Document& document)
@@ -50,6 +61,15 @@ std::vector<StateSource> StatesOf(const Document& document)
         for (const Generation& generation : document.History().List(document.FileName()))
             states.push_back({StateKind::Generation, QCoreApplication::translate("ComparePlan", "历史版本 %1").arg(GenerationTime(generation)), generation});
     return states;
+}
+
+std::optional<int> StateOfGeneration(const Document& document, const Generation& generation)
+{
+    const std::vector<StateSource> states = StatesOf(document);
+    for (std::size_t i = kFirstGenerationState; i < states.size(); ++i)
+        if (states[i].generation.path == generation.path)
+            return static_cast<int>(i);
+    return std::nullopt;
 }
 
 std::optional<LoadedState> LoadState(const Document& document, const StateSource& source, QString* error)

@@ -43,6 +43,10 @@ constexpr int kFirstGenerationState = 3; // the newest; the older ones follow
 // on disk, the .bak, then the generations newest first.
 std::vector<StateSource> StatesOf(const Document& document);
 
+// Where StatesOf puts a generation listed before, found by its file: a save since may have put
+// a newer one before it. Nothing when it has gone since.
+std::optional<int> StateOfGeneration(const Document& document, const Generation& generation);
+
 // Reads a state, its texts in the document's code; nothing, with the reason in `error`, when it
 // cannot be read or is not a whole officer file. Reading never writes anything.
 std::optional<LoadedState> LoadState(const Document& document, const StateSource& source, QString* error);

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -70,9 +72,24 @@ struct FolderNames {
     bool others = false; // something the history does not write itself, such as a killed save's temporary
 };
 
+// Whether what was looked at is a generation the user's saves kept: their own file, no link.
+bool Own(const struct stat& info, uid_t user)
+{
+    return S_ISREG(info.st_mode) && info.st_uid == user;
+}
+
+void Saw(Generation& generation, const struct stat& info)
+{
+    generation.size = info.st_size;
+    generation.changed = static_cast<qint64>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    generation.inode = info.st_ino;
+    generation.looked = true;
+}
+
 // With `own`, only the generations that are the user's own files, no link, nobody else's, each
-// with its time and what the listing saw of it; without, by name alone (names sort as times do).
-FolderNames ReadFolder(const QString& folder, bool own = false)
+// with its time and what the listing saw of it (with Look::Later, only what the folder tells:
+// anything but a link or a folder, and its inode); without, by name alone (names sort as times do).
+FolderNames ReadFolder(const QString& folder, bool own = false, Look look = Look::Now)
 {
     FolderNames names;
     // Through a descriptor that cannot be a link, as the folder was checked to be none.
@@ -95,13 +112,16 @@ FolderNames ReadFolder(const QString& folder, bool own = false)
                 if (!when)
                     continue;
                 generation.when = *when;
-                struct stat info {};
-                if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
-                    || info.st_uid != user)
-                    continue;
-                generation.size = info.st_size;
-                generation.changed = static_cast<qint64>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
-                generation.inode = info.st_ino;
+                if (look == Look::Later) {
+                    if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN)
+                        continue;
+                    generation.inode = entry->d_ino;
+                } else {
+                    struct stat info {};
+                    if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !Own(info, user))
+                        continue;
+                    Saw(generation, info);
+                }
             }
             names.generations.push_back(std::move(generation));
             continue;
@@ -117,12 +137,26 @@ FolderNames ReadFolder(const QString& folder, bool own = false)
     return names;
 }
 
-// The names of one folder are of one length and sort as their times do.
+// The names of one folder are of one length and sort as their times do; sorted by their digits
+// as one number, as a long history is sorted at every listing.
 void NewestFirst(std::vector<Generation>& generations)
 {
-    std::sort(generations.begin(), generations.end(), [](const Generation& a, const Generation& b) {
-        return QStringView(a.path).last(kNameLength) > QStringView(b.path).last(kNameLength);
-    });
+    std::vector<std::pair<std::uint64_t, std::size_t>> keys;
+    keys.reserve(generations.size());
+    for (std::size_t i = 0; i < generations.size(); ++i) {
+        const QStringView name = QStringView(generations[i].path).last(kNameLength);
+        std::uint64_t key = 0;
+        for (qsizetype at = 0; at < 19; ++at)
+            if (at != 8 && at != 15)
+                key = key * 10 + static_cast<std::uint64_t>(name[at].unicode() - u'0');
+        keys.emplace_back(key, i);
+    }
+    std::sort(keys.begin(), keys.end(), std::greater<>());
+    std::vector<Generation> sorted;
+    sorted.reserve(generations.size());
+    for (const auto& [key, i] : keys)
+        sorted.push_back(std::move(generations[i]));
+    generations = std::move(sorted);
 }
 
 
@@ -143,7 +177,7 @@ QString FileHistory::FolderFor(const QString& officerFile) const
     return QDir(root_).filePath(StateKeyOf(officerFile));
 }
 
-std::vector<Generation> FileHistory::List(const QString& officerFile) const
+std::vector<Generation> FileHistory::List(const QString& officerFile, Look look) const
 {
     std::vector<Generation> generations;
     // Only what the user's own saves kept: anything planted by someone else would be offered as
@@ -151,7 +185,7 @@ std::vector<Generation> FileHistory::List(const QString& officerFile) const
     const QString folderPath = FolderFor(officerFile);
     if (PrivateFolderRefusal(root_) || PrivateFolderRefusal(folderPath))
         return generations;
-    generations = std::move(ReadFolder(folderPath, true).generations);
+    generations = std::move(ReadFolder(folderPath, true, look).generations);
     NewestFirst(generations);
     return generations;
 }
@@ -223,6 +257,19 @@ void FileHistory::WriteIndex(const QString& officerFile, const QByteArray& bytes
     if (PrivateFolderRefusal(root_) || PrivateFolderRefusal(folder))
         return;
     (void)ReplaceFile(InFolder(folder, kIndex), bytes, 0600, ::getuid(), ::getgid());
+}
+
+std::optional<QString> LookAt(Generation& generation)
+{
+    if (generation.looked)
+        return std::nullopt;
+    struct stat info {};
+    if (::lstat(QFile::encodeName(generation.path).constData(), &info) != 0)
+        return QCoreApplication::translate("FileHistory", "无法读取历史版本“%1”：%2").arg(generation.path, SystemReason(errno, generation.path));
+    if (!Own(info, ::geteuid()))
+        return QCoreApplication::translate("FileHistory", "“%1”不是这个用户保存时留下的历史版本，没有读取。").arg(generation.path);
+    Saw(generation, info);
+    return std::nullopt;
 }
 
 std::optional<QByteArray> ReadGeneration(const Generation& generation, QString* error)

@@ -21,7 +21,14 @@ struct Generation {
     qint64 size = 0;
     qint64 changed = 0; // status change time, ns
     quint64 inode = 0;
+    // Whether the file was looked at: listed with Look::Later, only its name and inode are known
+    // until LookAt.
+    bool looked = false;
 };
+
+// Whether a listing looks at each generation's file at once, or leaves it to LookAt for those
+// that are shown: a window shows a few rows of a history of thousands.
+enum class Look { Now, Later };
 
 class FileHistory {
 public:
@@ -43,7 +50,9 @@ public:
                                 const QDateTime& when = QDateTime::currentDateTimeUtc()) const;
 
     // The generations of an officer file, newest first: the user's own files only, never a link.
-    std::vector<Generation> List(const QString& officerFile) const;
+    // With Look::Later, the names of files and of what the folder cannot tell apart from one
+    // (see LookAt).
+    std::vector<Generation> List(const QString& officerFile, Look look = Look::Now) const;
 
     // The listing's index of the generations (see HistoryList.h), a file of the history beside
     // them under the same rules: the user's own, never a link, replaced whole. Nothing when it is
@@ -58,6 +67,10 @@ public:
 private:
     QString root_;
 };
+
+// Looks at a generation listed with Look::Later as List looks at each: whether it is the user's
+// own file and no link, and what its file is. The reason when it is not, as a Chinese sentence.
+std::optional<QString> LookAt(Generation& generation);
 
 // The bytes of a generation, read the way the officer file is read; nothing with `error` set
 // when it cannot be read.

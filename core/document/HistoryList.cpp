@@ -8,6 +8,8 @@
 #include "officers/Roster.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -143,12 +145,12 @@ EntryView ReadEntry(const QByteArray& bytes, qsizetype at)
 
 } // namespace
 
-HistoryList::HistoryList(const Document& document)
+HistoryList::HistoryList(const Document& document, Look look)
     : document_(document)
 {
     if (!document.IsOpen())
         return;
-    generations_ = document.History().List(document.FileName());
+    generations_ = document.History().List(document.FileName(), look);
     for (int slot = 0; slot < kSlotCount; ++slot)
         now_[static_cast<std::size_t>(slot)] = ComparedFingerprint(document.Table()[slot]);
 
@@ -165,17 +167,16 @@ HistoryList::HistoryList(const Document& document)
     Fingerprints current{};
     Differing differing;
     for (std::size_t slot = 0; slot < now_.size(); ++slot)
-        differing[slot] = now_[slot] != 0;
+        differing.Set(slot, now_[slot] != 0);
     qsizetype at = kHeaderBytes;
     for (EntryView entry = ReadEntry(indexBytes_, at); entry.length > 0; entry = ReadEntry(indexBytes_, at)) {
         entry.Changes(code, [&](std::size_t slot, std::uint64_t fingerprint) {
             current[slot] = fingerprint;
-            differing[slot] = fingerprint != now_[slot];
+            differing.Set(slot, fingerprint != now_[slot]);
         });
-        Name name{};
-        std::memcpy(name.data(), entry.name, name.size());
-        // Written newest first, so each name goes before all the others.
-        indexed_.emplace_hint(indexed_.begin(), name, Indexed{{entry.size, entry.changed, entry.inode}, differing});
+        IndexedEntry& indexed = indexed_.emplace_back();
+        std::memcpy(indexed.name.data(), entry.name, indexed.name.size());
+        indexed.indexed = {{entry.size, entry.changed, entry.inode}, differing};
         at += entry.length;
     }
     indexEnd_ = at;
@@ -229,27 +230,37 @@ QString HistoryList::NameOf(int slot)
     return name;
 }
 
+void HistoryList::Differing::Set(std::size_t slot, bool on)
+{
+    static_assert(kSlotCount <= 128, "two words hold a bit per slot");
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    std::uint64_t& word = words[slot / 64];
+    word = on ? word | bit : word & ~bit;
+}
+
+int HistoryList::Differing::Count() const
+{
+    return std::popcount(words[0]) + std::popcount(words[1]);
+}
+
 QString HistoryList::NamesOf(const Differing& differing)
 {
     // Going back, the officers that differ soon stop changing: most rows name the same ones.
-    std::pair<std::uint64_t, std::uint64_t> key{};
-    for (std::size_t slot = 0; slot < differing.size(); ++slot)
-        if (differing.test(slot))
-            (slot < 64 ? key.first : key.second) |= std::uint64_t{1} << (slot % 64);
+    const std::pair<std::uint64_t, std::uint64_t> key{differing.words[0], differing.words[1]};
     if (const auto found = namesBySet_.constFind(key); found != namesBySet_.cend())
         return *found;
     QString names;
-    if (differing.none()) {
+    if (differing.Count() == 0) {
         names = QCoreApplication::translate("ComparePlan", "与编辑器中的武将相同");
     } else {
         const QString separator = QCoreApplication::translate("ComparePlan", "、", "list separator");
         qsizetype length = 0;
         for (int slot = 0; slot < kSlotCount; ++slot)
-            if (differing.test(static_cast<std::size_t>(slot)))
+            if (differing.Test(static_cast<std::size_t>(slot)))
                 length += NameOf(slot).size() + separator.size();
         names.reserve(length);
         for (int slot = 0; slot < kSlotCount; ++slot) {
-            if (!differing.test(static_cast<std::size_t>(slot)))
+            if (!differing.Test(static_cast<std::size_t>(slot)))
                 continue;
             if (!names.isEmpty())
                 names += separator;
@@ -260,15 +271,32 @@ QString HistoryList::NamesOf(const Differing& differing)
     return names;
 }
 
+const HistoryList::Indexed* HistoryList::IndexedOf(const Name& name)
+{
+    // Rows are mostly asked newest first, as the index lists them.
+    if (nextIndexed_ < indexed_.size() && indexed_[nextIndexed_].name == name)
+        return &indexed_[nextIndexed_++].indexed;
+    const auto at = std::lower_bound(indexed_.begin(), indexed_.end(), name,
+                                     [](const IndexedEntry& entry, const Name& wanted) { return entry.name > wanted; });
+    if (at == indexed_.end() || at->name != name)
+        return nullptr;
+    nextIndexed_ = static_cast<std::size_t>(at - indexed_.begin()) + 1;
+    return &at->indexed;
+}
+
 HistoryRow HistoryList::Row(std::size_t index)
 {
-    const Generation& generation = generations_[index];
+    Generation& generation = generations_[index];
     HistoryRow row{generation, GenerationTime(generation), 0, {}, false};
+    if (const std::optional<QString> refused = LookAt(generation)) {
+        row.names = *refused;
+        return row;
+    }
+    row.generation = generation;
     Differing differing;
     const Name name = NameKey(generation);
-    if (const auto indexed = indexed_.find(name);
-        indexed != indexed_.end() && indexed->second.file == SeenOf(generation) && !learned_.contains(name)) {
-        differing = indexed->second.differing;
+    if (const Indexed* indexed = IndexedOf(name); indexed && indexed->file == SeenOf(generation) && !learned_.contains(name)) {
+        differing = indexed->differing;
     } else {
         QString error;
         const Learned* learned = LearnedOf(generation, &error);
@@ -278,9 +306,9 @@ HistoryRow HistoryList::Row(std::size_t index)
         }
         const Fingerprints& then = learned->fingerprints[static_cast<std::size_t>(CodeIndex(document_.Mode()))];
         for (std::size_t slot = 0; slot < then.size(); ++slot)
-            differing[slot] = then[slot] != now_[slot];
+            differing.Set(slot, then[slot] != now_[slot]);
     }
-    row.differing = static_cast<int>(differing.count());
+    row.differing = differing.Count();
     row.names = NamesOf(differing);
     row.readable = true;
     return row;
@@ -314,25 +342,31 @@ void HistoryList::Finish()
     for (const Generation& generation : generations_) {
         const Name name = NameKey(generation);
         const std::array<Fingerprints, kCodes>* whole = nullptr;
+        FileSeen seen;
         if (const auto found = learned_.find(name); found != learned_.end()) {
             whole = &found->second.fingerprints;
+            seen = found->second.file;
         } else {
             // Passes the entries of generations gone since, which stay in the chain of changes.
             while (oldEntry.length > 0 && std::memcmp(oldEntry.name, name.data(), name.size()) > 0)
                 step();
             if (oldEntry.length > 0 && std::memcmp(oldEntry.name, name.data(), name.size()) == 0) {
-                const bool same = FileSeen{oldEntry.size, oldEntry.changed, oldEntry.inode} == SeenOf(generation);
+                const FileSeen indexed{oldEntry.size, oldEntry.changed, oldEntry.inode};
+                // A row not shown was not looked at: its entry stays while its file is the one indexed.
+                const bool same = generation.looked ? indexed == SeenOf(generation) : indexed.inode == generation.inode;
                 step();
-                if (same)
+                if (same) {
                     whole = &old;
+                    seen = indexed;
+                }
             }
         }
         if (!whole)
             continue; // not read this time: the next listing reads it
         bytes.append(name.data(), kNameBytes);
-        Put(bytes, generation.size);
-        Put(bytes, generation.changed);
-        Put(bytes, generation.inode);
+        Put(bytes, seen.size);
+        Put(bytes, seen.changed);
+        Put(bytes, seen.inode);
         std::array<std::vector<std::size_t>, kCodes> changes;
         for (std::size_t code = 0; code < kCodes; ++code) {
             for (std::size_t slot = 0; slot < kSlotCount; ++slot)

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -36,8 +35,9 @@ struct HistoryRow {
 
 class HistoryList {
 public:
-    // Lists the generations of the document's file and reads the index; no generation is read yet.
-    explicit HistoryList(const Document& document);
+    // Lists the generations of the document's file and reads the index; no generation is read
+    // yet. With Look::Later each generation's file is looked at when its row is asked for.
+    explicit HistoryList(const Document& document, Look look = Look::Now);
 
     std::size_t Size() const { return generations_.size(); }
     const Generation& At(std::size_t index) const { return generations_[index]; }
@@ -51,7 +51,13 @@ public:
 
 private:
     using Fingerprints = std::array<std::uint64_t, kSlotCount>;
-    using Differing = std::bitset<kSlotCount>;
+    // Which officers differ from the table now, a bit per slot.
+    struct Differing {
+        std::array<std::uint64_t, 2> words{};
+        void Set(std::size_t slot, bool on);
+        bool Test(std::size_t slot) const { return (words[slot / 64] >> (slot % 64)) & 1; }
+        int Count() const;
+    };
     // What the listing saw of a generation's file, so that the index can tell it is the same file.
     struct FileSeen {
         qint64 size = 0;
@@ -69,10 +75,15 @@ private:
     };
     // A generation's file name as the index spells it: yyyyMMdd-HHmmss-zzz.S10, zeros after.
     using Name = std::array<char, 24>;
+    struct IndexedEntry {
+        Name name;
+        Indexed indexed;
+    };
     static Name NameKey(const Generation& generation);
     static FileSeen SeenOf(const Generation& generation);
 
     const Learned* LearnedOf(const Generation& generation, QString* error);
+    const Indexed* IndexedOf(const Name& name);
     QString NameOf(int slot);
     QString NamesOf(const Differing& differing);
 
@@ -84,7 +95,8 @@ private:
     // the one before it, so what follows a damaged one is read from the generations again.
     QByteArray indexBytes_;
     qsizetype indexEnd_ = 0;
-    std::map<Name, Indexed> indexed_;
+    std::vector<IndexedEntry> indexed_; // newest first, as the generations are listed
+    std::size_t nextIndexed_ = 0;        // where the next row's entry lies when rows are asked in order
     std::map<Name, Learned> learned_; // read from the generations this time
     QHash<std::pair<std::uint64_t, std::uint64_t>, QString> namesBySet_;
     bool changed_ = false;

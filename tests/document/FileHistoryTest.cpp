@@ -2,6 +2,7 @@
 #include "support/FileBytes.h"
 #include "codeconv/Jislib.h"
 #include "document/Compare.h"
+#include "document/ComparePlan.h"
 #include "document/Document.h"
 #include "officers/OfficerFile.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -267,6 +269,16 @@ TEST_F(FileHistoryTest, AGenerationThatIsALinkOrAnotherUsersIsNotListed)
     const std::vector<Generation> listed = history.List(path);
     ASSERT_EQ(listed.size(), given ? 1u : 2u);
     EXPECT_EQ(ReadGeneration(listed.front()), "ours");
+
+    // Listed to be looked at later, the link is left out by what the folder tells of it, and
+    // another user's file is refused when looked at.
+    std::vector<Generation> later = history.List(path, Look::Later);
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_EQ(QFileInfo(later.back().path).fileName(), "20240102-000000-000.S10");
+    EXPECT_FALSE(LookAt(later.front()));
+    EXPECT_EQ(later.front().inode, listed.front().inode);
+    EXPECT_EQ(later.front().size, listed.front().size);
+    EXPECT_EQ(LookAt(later.back()).has_value(), given);
 }
 
 // Each generation has a name of its own, so what a killed save left is never replaced by a
@@ -293,6 +305,30 @@ TEST_F(FileHistoryTest, WhatAKilledSaveLeftInTheHistoryIsClearedAndALiveWritersI
         EXPECT_FALSE(QFileInfo::exists(folder.filePath(name))) << name.toStdString();
     EXPECT_EQ(Bytes(folder.filePath(live)), "half a generation");
     EXPECT_EQ(history.List(path).size(), 2u);
+}
+
+// A generation's time is the local time Qt gives, written by hand, in a zone with summer time
+// too, on either side of its changes.
+TEST(GenerationTimeTest, IsTheLocalTimeQtGives)
+{
+    const QByteArray zone = qgetenv("TZ");
+    for (const char* tz : {"UTC", "Europe/Berlin", "America/St_Johns", "Asia/Shanghai"}) {
+        SCOPED_TRACE(tz);
+        qputenv("TZ", tz);
+        ::tzset();
+        for (const char* utc : {"2026-03-29T00:59:59.999Z", "2026-03-29T01:00:00Z", "2026-10-25T00:30:00Z",
+                                "2026-10-25T01:30:00Z", "2000-01-01T00:00:00Z", "1999-12-31T23:59:59Z", "2038-01-19T03:14:08Z"}) {
+            SCOPED_TRACE(utc);
+            const Generation generation{{}, QDateTime::fromString(QString::fromLatin1(utc), Qt::ISODateWithMs)};
+            ASSERT_TRUE(generation.when.isValid());
+            EXPECT_EQ(GenerationTime(generation), generation.when.toLocalTime().toString("yyyy-MM-dd HH:mm:ss"));
+        }
+    }
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    ::tzset();
 }
 
 } // namespace

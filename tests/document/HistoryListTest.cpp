@@ -147,6 +147,11 @@ TEST_F(HistoryListTest, TheListNamesWhatTheWholeComparisonNames)
         EXPECT_TRUE(S_ISREG(info.st_mode));
         EXPECT_EQ(info.st_mode & 07777, 0600u);
         EXPECT_EQ(Listed(HistoryRows(*doc)), expected) << "read from the index";
+        HistoryList shown(*doc, Look::Later); // as the window lists them
+        std::vector<HistoryRow> rows;
+        for (std::size_t row = 0; row < shown.Size(); ++row)
+            rows.push_back(shown.Row(row));
+        EXPECT_EQ(Listed(rows), expected) << "each file looked at when its row is asked for";
         if (mode == TextMode::Simplified)
             simplified = expected;
         else
@@ -218,7 +223,7 @@ TEST_F(HistoryListTest, TheIndexFollowsTheHistoryAsItChanges)
         ASSERT_FALSE(history.Keep(path, bytes, QDateTime::currentDateTimeUtc().addSecs(save + 1)));
     }
     {
-        HistoryList partly(*doc);
+        HistoryList partly(*doc, Look::Later);
         ASSERT_EQ(partly.Size(), 58u);
         for (const std::size_t row : {0u, 1u, 2u, 57u})
             (void)partly.Row(row);
