@@ -92,7 +92,7 @@ void BM_HistoryWindowShown(benchmark::State& state)
     History& history = HistoryOf(static_cast<int>(state.range(0)));
     RecordingPrompts prompts;
     for (auto _ : state) {
-        HistoryDialog dialog(nullptr, prompts, *history.doc, [](int) {});
+        HistoryDialog dialog(nullptr, prompts, *history.doc, [](const Generation&) {});
         dialog.show();
         QCoreApplication::processEvents();
         dialog.grab(); // paints every visible row

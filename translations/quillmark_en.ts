@@ -1671,6 +1671,10 @@ Unrecognised columns of the file were skipped: “%1”.</translation>
         <source>无法读取历史版本“%1”：%2</source>
         <translation>Could not read the history version “%1”: %2</translation>
     </message>
+    <message>
+        <source>“%1”不是这个用户保存时留下的历史版本，没有读取。</source>
+        <translation>“%1” is not a history version this user&apos;s saves kept; it was not read.</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -3232,6 +3236,10 @@ This officer file has no registered officers; all %1 of its slots are listed bel
     <message>
         <source>导出全部头像…</source>
         <translation>Export all portraits…</translation>
+    </message>
+    <message>
+        <source>这个历史版本已经不在了。</source>
+        <translation>This history version is no longer there.</translation>
     </message>
 </context>
 <context>

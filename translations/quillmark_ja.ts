@@ -1657,6 +1657,10 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
         <source>无法读取历史版本“%1”：%2</source>
         <translation>履歴「%1」を読み込めません：%2</translation>
     </message>
+    <message>
+        <source>“%1”不是这个用户保存时留下的历史版本，没有读取。</source>
+        <translation>「%1」はこのユーザーの保存で残された履歴ではないため、読み込みませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -3216,6 +3220,10 @@ diff は除く（上記参照）。言語は LANGUAGE、LC_ALL、LC_MESSAGES、L
     <message>
         <source>导出全部头像…</source>
         <translation>すべての顔をエクスポート…</translation>
+    </message>
+    <message>
+        <source>这个历史版本已经不在了。</source>
+        <translation>この履歴はもうありません。</translation>
     </message>
 </context>
 <context>

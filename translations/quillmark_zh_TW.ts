@@ -1648,6 +1648,10 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
         <source>无法读取历史版本“%1”：%2</source>
         <translation>無法讀取歷史版本「%1」：%2</translation>
     </message>
+    <message>
+        <source>“%1”不是这个用户保存时留下的历史版本，没有读取。</source>
+        <translation>「%1」不是這個使用者儲存時留下的歷史版本，沒有讀取。</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -3207,6 +3211,10 @@ diff 除外（見上）。語言按 LANGUAGE、LC_ALL、LC_MESSAGES、LANG，視
     <message>
         <source>导出全部头像…</source>
         <translation>匯出全部頭像…</translation>
+    </message>
+    <message>
+        <source>这个历史版本已经不在了。</source>
+        <translation>這個歷史版本已經不在了。</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@ protected:
         }
         const QFontMetrics metrics(font_);
         // Kerning draws a text a little narrower than its characters side by side.
-        const int enough = room + room / 16 + 2 * metrics.height();
+        const int enough = room + 2 * metrics.height();
         int width = 0;
         for (qsizetype at = 0; at < option->text.size(); ++at) {
             const char16_t character = option->text[at].unicode();
@@ -61,7 +61,7 @@ private:
 
 } // namespace
 
-HistoryDialog::HistoryDialog(QWidget* owner, Prompts& prompts, const Document& document, std::function<void(int)> compare,
+HistoryDialog::HistoryDialog(QWidget* owner, Prompts& prompts, const Document& document, std::function<void(const Generation&)> compare,
                              const std::vector<FaceHistoryRow>& faceChanges)
     : QDialog(owner), prompts_(prompts), document_(document), compare_(std::move(compare)), model_(new HistoryModel(this)),
       tree_(new QTreeView(this))
@@ -132,6 +132,7 @@ void HistoryDialog::Btn_CompareClick()
         prompts_.ShowMessage(this, tr("还没有历史版本：每次保存前，文件原来的内容会留作一个历史版本。"));
         return;
     }
-    compare_(row);
+    const Generation chosen = model_->GenerationAt(row); // the listing is made afresh below
+    compare_(chosen);
     Fill(); // a restore changes what differs from the table
 }

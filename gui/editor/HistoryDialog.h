@@ -13,7 +13,7 @@ class QTreeView;
 
 // The generations of the officer file, newest first: when each was replaced, how many officers
 // differ from the table now, and who. "比较…" opens the comparison of the chosen generation
-// with the table through `compare` (the generation's index, newest 0).
+// with the table through `compare`.
 //
 // The list reads only the rows it shows (see HistoryModel), so a long history opens at once.
 class HistoryDialog : public QDialog {
@@ -22,7 +22,7 @@ class HistoryDialog : public QDialog {
 public:
     // `faceChanges`: the portraits replaced and restored, shown beside the generations when there
     // are any.
-    HistoryDialog(QWidget* owner, Prompts& prompts, const Document& document, std::function<void(int)> compare,
+    HistoryDialog(QWidget* owner, Prompts& prompts, const Document& document, std::function<void(const Generation&)> compare,
                   const std::vector<FaceHistoryRow>& faceChanges = {});
     ~HistoryDialog() override;
 
@@ -33,7 +33,7 @@ private:
 
     Prompts& prompts_;
     const Document& document_;
-    std::function<void(int)> compare_;
+    std::function<void(const Generation&)> compare_;
     HistoryModel* model_;
     QTreeView* tree_;
 };

@@ -16,7 +16,7 @@ void HistoryModel::List(const Document& document)
 {
     beginResetModel();
     Finish();
-    list_ = std::make_unique<HistoryList>(document);
+    list_ = std::make_unique<HistoryList>(document, Look::Later);
     rows_.assign(list_->Size(), std::nullopt);
     endResetModel();
 }
@@ -25,6 +25,11 @@ void HistoryModel::Finish()
 {
     if (list_)
         list_->Finish();
+}
+
+const Generation& HistoryModel::GenerationAt(int row) const
+{
+    return list_->At(static_cast<std::size_t>(row));
 }
 
 int HistoryModel::rowCount(const QModelIndex& parent) const

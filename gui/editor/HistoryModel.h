@@ -24,6 +24,9 @@ public:
     // Keeps what was read in the history's index (see HistoryList::Finish).
     void Finish();
 
+    // The generation a row stands for, as the listing found it.
+    const Generation& GenerationAt(int row) const;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -282,7 +282,12 @@ void TForm_Main::Menu_HistoryClick()
         return;
     HistoryDialog dialog(
         this, prompts_, document_,
-        [this](int generation) { ShowComparison(kFirstGenerationState + generation, kTableState); },
+        [this](const Generation& generation) {
+            if (const std::optional<int> state = StateOfGeneration(document_, generation))
+                ShowComparison(*state, kTableState);
+            else
+                prompts_.ShowMessage(this, tr("这个历史版本已经不在了。"));
+        },
         FaceHistoryRows(faceActions_->Archives()));
     dialog.exec();
 }

@@ -2,6 +2,7 @@
 #include "support/MainWindowFixture.h"
 
 #include "document/ComparePlan.h"
+#include "officers/OfficerFile.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -90,6 +91,33 @@ TEST_F(HistoryWindowTest, TheHistoryListsTheGenerationsAndComparesOne)
     EXPECT_EQ(before, "历史版本 " + GenerationTime(generations[0]));
     EXPECT_EQ(after, "编辑器中的武将");
     EXPECT_FALSE(window->IsModified()) << "looking restores nothing";
+}
+
+// Another copy of Quillmark saves the file while the history is open: "比较…" still compares the
+// generation the player chose, not the one that came to stand in its place.
+TEST_F(HistoryWindowTest, TheChosenGenerationIsComparedAfterASaveElsewhere)
+{
+    EditAndSave({1}, 91);
+    EditAndSave({2}, 92);
+    const std::vector<Generation> before = window->Doc().History().List(OfficerFile());
+    ASSERT_EQ(before.size(), 2u);
+
+    QString compared;
+    const auto compare = WhenDialog("CompareDialog", [&](QWidget* dialog) {
+        compared = dialog->findChild<QComboBox*>("ComboBox_Before")->currentText();
+        dialog->findChild<QPushButton*>("Btn_Close")->click();
+    });
+    const auto history = WhenDialog("HistoryDialog", [&](QWidget* dialog) {
+        // A save elsewhere keeps the file's bytes as a newer generation.
+        ASSERT_FALSE(window->Doc().History().Keep(OfficerFile(), QByteArray(kOfficerFileSize, '\1'),
+                                                  QDateTime::currentDateTimeUtc().addSecs(60)));
+        dialog->findChild<QPushButton*>("Btn_Compare")->click(); // the newest as listed
+        dialog->findChild<QPushButton*>("Btn_Close")->click();
+    });
+    Control<QAction>("Menu_History")->trigger();
+
+    ASSERT_EQ(window->Doc().History().List(OfficerFile()).size(), 3u);
+    EXPECT_EQ(compared, "历史版本 " + GenerationTime(before.front()));
 }
 
 // Restoring one officer from the oldest generation changes only its slot, as one step; the
