@@ -23,12 +23,13 @@ for slot in range(110):
 '
 
 # Wall time of one run in microseconds.
+# Wall time of one run in microseconds, read from the shell's own clock: a clock read by another
+# program would add that program's start to every figure, and flatter the ratio.
 micros() {
-  local start end
-  start=$(date +%s%N)
+  local start=$EPOCHREALTIME end
   "$@" > /dev/null 2>&1
-  end=$(date +%s%N)
-  echo $(((end - start) / 1000))
+  end=$EPOCHREALTIME
+  echo $(((${end/./} - ${start/./})))
 }
 
 median() {

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     // The window's language: the one chosen in its menu, else the system's (LANGUAGE, LC_ALL,
     // LC_MESSAGES, LANG), from the same translations.
-    const AppLanguage language(ChooseLanguage(Settings().Language()));
+    const AppLanguage language(ChooseLanguage(Settings().Language()), false);
     try {
         const CliResult result = RunCli(QCoreApplication::arguments(), QString());
         Write(stdout, result.data);

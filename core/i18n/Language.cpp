@@ -77,13 +77,13 @@ bool LoadQtTranslation(QTranslator& translator, const QString& language)
     return translator.load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-AppLanguage::AppLanguage(const QString& language)
+AppLanguage::AppLanguage(const QString& language, bool qtTexts)
     : language_(language)
 {
     QLocale::setDefault(LocaleOf(language));
     if (LoadTranslation(own_, language))
         ownInstalled_ = QCoreApplication::installTranslator(&own_);
-    if (LoadQtTranslation(qt_, language))
+    if (qtTexts && LoadQtTranslation(qt_, language))
         qtInstalled_ = QCoreApplication::installTranslator(&qt_);
 }
 

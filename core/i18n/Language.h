@@ -39,7 +39,9 @@ bool LoadQtTranslation(QTranslator& translator, const QString& language);
 // load) and the default locale set, for as long as it lives.
 class AppLanguage {
 public:
-    explicit AppLanguage(const QString& language);
+    // `qtTexts`: also Qt's own texts, for the windows' standard buttons and dialogs; a program
+    // without windows shows none of them.
+    explicit AppLanguage(const QString& language, bool qtTexts = true);
     ~AppLanguage();
     AppLanguage(const AppLanguage&) = delete;
     AppLanguage& operator=(const AppLanguage&) = delete;
