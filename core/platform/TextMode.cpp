@@ -3,6 +3,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <optional>
 
 const char* TextCodecName(TextMode mode)
 {
@@ -13,12 +14,14 @@ const char* TextCodecName(TextMode mode)
 QString TextToString(const QByteArray& bytes, TextMode mode)
 {
     // Opening ICU's converter by name costs many times the decoding of a name: one decoder per
-    // code and thread, its state cleared before each text.
-    thread_local QStringDecoder decoders[] = {QStringDecoder(TextCodecName(TextMode::Simplified)),
-                                              QStringDecoder(TextCodecName(TextMode::Original))};
-    QStringDecoder& decoder = decoders[mode == TextMode::Original ? 1 : 0];
-    decoder.resetState();
-    return decoder.decode(bytes);
+    // code and thread, opened at its first text (most runs read one code only), its state
+    // cleared before each text.
+    thread_local std::optional<QStringDecoder> decoders[2];
+    std::optional<QStringDecoder>& decoder = decoders[mode == TextMode::Original ? 1 : 0];
+    if (!decoder)
+        decoder.emplace(TextCodecName(mode));
+    decoder->resetState();
+    return decoder->decode(bytes);
 }
 
 std::optional<QByteArray> StringToText(const QString& text, TextMode mode)
