@@ -31,8 +31,13 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         const int room = option->rect.width();
-        if (room <= 0)
+        if (room <= 0) {
+            // Asked for the size of a row (one line whatever its length): its height is what
+            // counts, and the list's columns are not measured from their rows.
+            if (option->text.size() > kMeasured)
+                option->text.truncate(kMeasured);
             return;
+        }
         if (option->font != font_) {
             font_ = option->font;
             widths_.clear();
@@ -55,6 +60,8 @@ protected:
     }
 
 private:
+    static constexpr qsizetype kMeasured = 128;
+
     mutable QFont font_;
     mutable QHash<char16_t, int> widths_;
 };
