@@ -25,19 +25,7 @@ for slot in range(110):
     print(650 + slot, name.decode("cp932", "replace"), sep="\t")
 '
 
-# Wall time of one run in microseconds.
-# Wall time of one run in microseconds, read from the shell's own clock: a clock read by another
-# program would add that program's start to every figure, and flatter the ratio.
-micros() {
-  local start=$EPOCHREALTIME end
-  "$@" > /dev/null 2>&1
-  end=$EPOCHREALTIME
-  echo $(((${end/./} - ${start/./})))
-}
-
-median() {
-  sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
-}
+source "$(dirname "$0")/timing.sh"
 
 declare -a show_t cat_t py_t core_t
 # Python's start takes a hundred times as long and leaves the caches cold for whatever follows

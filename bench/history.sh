@@ -17,17 +17,7 @@ work=${4:-${TMPDIR:-/tmp}/quillmark-history-bench}
 export XDG_STATE_HOME=$work/state
 mkdir -p "$work"
 
-# Wall time of one run in microseconds, read from the shell's own clock.
-micros() {
-  local start=$EPOCHREALTIME end
-  "$@" > /dev/null 2>&1 || true
-  end=$EPOCHREALTIME
-  echo $(((${end/./} - ${start/./})))
-}
-
-median() {
-  sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
-}
+source "$(dirname "$0")/timing.sh"
 
 # The history's folder of an officer file, as the program names it.
 folder_of() {

@@ -19,16 +19,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM=offscreen
 fi
 
-micros() {
-  local start=$EPOCHREALTIME end
-  "$@" > /dev/null 2>&1
-  end=$EPOCHREALTIME
-  echo $(((${end/./} - ${start/./})))
-}
-
-median() {
-  sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
-}
+source "$(dirname "$0")/timing.sh"
 
 declare -a app_t empty_t text_t
 for ((i = 0; i < runs; ++i)); do
