@@ -99,7 +99,8 @@ struct EntryView {
     std::array<const char*, kCodes> fingerprints{};
     qsizetype length = 0; // 0: no whole, checked entry
 
-    // Sets `current` to what the entry's generation holds in `code`, from what the entry before held.
+    // Hands `apply` each officer (slot, fingerprint) whose fingerprint in `code` changed since
+    // the entry before.
     template <typename Apply>
     void Changes(int code, Apply apply) const
     {
@@ -161,19 +162,15 @@ HistoryList::HistoryList(const Document& document, Look look)
         return;
     }
     indexBytes_ = std::move(*bytes);
-    // Walked from the newest, keeping what each officer is in the document's code and whether
-    // that differs from the table now.
+    // Walked from the newest, keeping whether each officer in the document's code differs from
+    // the table now.
     const int code = CodeIndex(document_.Mode());
-    Fingerprints current{};
     Differing differing;
     for (std::size_t slot = 0; slot < now_.size(); ++slot)
         differing.Set(slot, now_[slot] != 0);
     qsizetype at = kHeaderBytes;
     for (EntryView entry = ReadEntry(indexBytes_, at); entry.length > 0; entry = ReadEntry(indexBytes_, at)) {
-        entry.Changes(code, [&](std::size_t slot, std::uint64_t fingerprint) {
-            current[slot] = fingerprint;
-            differing.Set(slot, fingerprint != now_[slot]);
-        });
+        entry.Changes(code, [&](std::size_t slot, std::uint64_t fingerprint) { differing.Set(slot, fingerprint != now_[slot]); });
         IndexedEntry& indexed = indexed_.emplace_back();
         std::memcpy(indexed.name.data(), entry.name, indexed.name.size());
         indexed.indexed = {{entry.size, entry.changed, entry.inode}, differing};
@@ -287,12 +284,12 @@ const HistoryList::Indexed* HistoryList::IndexedOf(const Name& name)
 HistoryRow HistoryList::Row(std::size_t index)
 {
     Generation& generation = generations_[index];
+    const std::optional<QString> refused = LookAt(generation);
     HistoryRow row{generation, GenerationTime(generation), 0, {}, false};
-    if (const std::optional<QString> refused = LookAt(generation)) {
+    if (refused) {
         row.names = *refused;
         return row;
     }
-    row.generation = generation;
     Differing differing;
     const Name name = NameKey(generation);
     if (const Indexed* indexed = IndexedOf(name); indexed && indexed->file == SeenOf(generation) && !learned_.contains(name)) {

@@ -123,8 +123,6 @@ HistoryDialog::HistoryDialog(QWidget* owner, Prompts& prompts, const Document& d
     Fill();
 }
 
-HistoryDialog::~HistoryDialog() = default;
-
 void HistoryDialog::Fill()
 {
     model_->List(document_);

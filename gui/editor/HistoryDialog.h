@@ -24,7 +24,6 @@ public:
     // are any.
     HistoryDialog(QWidget* owner, Prompts& prompts, const Document& document, std::function<void(const Generation&)> compare,
                   const std::vector<FaceHistoryRow>& faceChanges = {});
-    ~HistoryDialog() override;
 
     void Btn_CompareClick();
 
